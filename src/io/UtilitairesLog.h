@@ -1,0 +1,37 @@
+// The conversion log: its creation by the first line, its counted messages and its statistics.
+#pragma once
+
+#include <string_view>
+
+#include "state/DeclarationsGlobales.h"
+
+namespace morvalis {
+
+// Writes one log line: "LECTURE: " or "ECRITURE: " when AvecPrefixe, "ligne N: " when
+// AvecNumeroLigne (N being the source line read last), then the message. The first line creates
+// the log. With CompterErreur the read or write counter, chosen by EstLecture, grows by one.
+void EcrireLog(EtatGlobal& etat, bool EstLecture, bool AvecNumeroLigne, bool AvecPrefixe,
+               bool CompterErreur, std::string_view Message);
+
+// The four uses the program makes of EcrireLog.
+inline void SignalerErreurLecture(EtatGlobal& etat, std::string_view message) {
+  EcrireLog(etat, true, true, true, true, message);
+}
+inline void SignalerErreurEcriture(EtatGlobal& etat, std::string_view message) {
+  EcrireLog(etat, false, true, true, true, message);
+}
+inline void SignalerRemarqueEcriture(EtatGlobal& etat, std::string_view message) {
+  EcrireLog(etat, false, true, true, false, message);
+}
+inline void EcrireLigneLog(EtatGlobal& etat, std::string_view texte) {
+  EcrireLog(etat, true, false, false, false, texte);
+}
+
+void CompterLigneIgnoree(EtatGlobal& etat);
+// Closes a log left open and sets the three counters to 0.
+void InitialiserLog(EtatGlobal& etat);
+void FermerLog(EtatGlobal& etat);
+// The four statistics: to a box in window mode or to standard output, then to the log.
+void EcrireBilanLog(EtatGlobal& etat);
+
+}  // namespace morvalis

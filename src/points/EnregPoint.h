@@ -1,0 +1,32 @@
+// One surveyed point between the reading of its source line and the writing of its target line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace morvalis {
+
+// Topic of a line whose topic column is blank.
+inline constexpr std::int32_t kThemeVide = 10;
+
+struct EnregPoint {
+  std::int32_t Theme = 0;
+  std::int16_t Commune = 0;
+  std::int16_t Plan = 0;
+  std::string NumeroPoint;  // the window as read, blanks included
+  std::int32_t Nature = 0;
+  std::int32_t FichePFP3 = 0;  // 1 "O", 2 "N", 3 blank, 0 not given
+  std::int32_t Fiabilite = 0;  // 3 "R"
+  std::int16_t Valeur = 0;
+  double CoordY = 0.0;
+  double CoordX = 0.0;
+  double Altitude = 0.0;  // 0 means no altitude
+  std::string Commentaire;
+  std::string TypePoint;
+  double PrecPlan = 0.0;
+  std::int32_t FiabPlan = 0;  // 1 "O", 2 "N"
+  double PrecAlt = 0.0;
+  std::int32_t FiabAlt = 0;  // 1 "O", 2 "N"
+};
+
+}  // namespace morvalis

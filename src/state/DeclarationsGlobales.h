@@ -1,0 +1,42 @@
+// The program-wide state: the file names, the open streams and the counters of the current run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "io/FluxEcriture.h"
+#include "io/FluxLecture.h"
+#include "state/Services.h"
+#include "tables/TablesValeurs.h"
+
+namespace morvalis {
+
+struct EtatGlobal {
+  explicit EtatGlobal(Services& services) : services(services) {}
+  EtatGlobal(const EtatGlobal&) = delete;
+  EtatGlobal& operator=(const EtatGlobal&) = delete;
+
+  Services& services;
+
+  bool ModeInteractif = false;
+  // File names are the system's bytes; the log and the console show them in Windows-1252.
+  std::string NomFichierSource;
+  FluxLecture FichierSource;
+  std::string NomFichierCible;
+  FluxEcriture FichierCible;
+  std::string NomFichierLog;
+  FluxEcriture FichierLog;
+  bool FichierLogOuvert = false;
+  // 64-bit so that a file of any length is counted exactly.
+  std::int64_t NbErreursLecture = 0;
+  std::int64_t NbErreursEcriture = 0;
+  std::int64_t NbLignesIgnorees = 0;
+  std::int32_t TypeFichierSource = 0;
+
+  TablesValeurs Tables;
+};
+
+// Resets the file names and the log's open flag, then builds the value tables.
+void InitialiserGlobales(EtatGlobal& etat);
+
+}  // namespace morvalis

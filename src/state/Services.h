@@ -1,0 +1,45 @@
+// What the engine needs of its surroundings: a console, message boxes, the end of the process
+// and the clock. Main gives the real ones; tests give their own and read what was asked of them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace morvalis {
+
+// Standard output. The text is Windows-1252 and carries its own line ends.
+class Console {
+ public:
+  virtual ~Console() = default;
+  virtual void Ecrire(std::string_view texte) = 0;
+};
+
+// A modal box with an OK button; returns once it is dismissed. Texts are Windows-1252.
+class BoiteMessage {
+ public:
+  virtual ~BoiteMessage() = default;
+  virtual void Afficher(std::string_view texte, std::string_view titre, bool iconeCritique) = 0;
+};
+
+// Ends the process at once with an exit status.
+class FinProgramme {
+ public:
+  virtual ~FinProgramme() = default;
+  [[noreturn]] virtual void Terminer(int statut) = 0;
+};
+
+// The local date and time as the log header shows it: "dd-mmm-yyyy, hh:mm:ss", Windows-1252.
+class Horloge {
+ public:
+  virtual ~Horloge() = default;
+  virtual std::string DateHeureLog() = 0;
+};
+
+struct Services {
+  Console& console;
+  BoiteMessage& boite;
+  FinProgramme& fin;
+  Horloge& horloge;
+};
+
+}  // namespace morvalis

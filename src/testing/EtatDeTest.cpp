@@ -1,0 +1,61 @@
+#include "testing/EtatDeTest.h"
+
+#include "io/UtilitairesLog.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace morvalis::test {
+
+EtatDeTest::EtatDeTest() { InitialiserGlobales(etat); }
+
+DossierTemporaire::DossierTemporaire() {
+  std::random_device aleas;
+  dossier_ = std::filesystem::temp_directory_path() /
+             ("morvalis-test-" + std::to_string(aleas()) + std::to_string(aleas()));
+  std::filesystem::create_directories(dossier_);
+}
+
+DossierTemporaire::~DossierTemporaire() {
+  std::error_code erreur;
+  std::filesystem::permissions(dossier_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, erreur);
+  std::filesystem::remove_all(dossier_, erreur);
+}
+
+std::string LireFichier(const std::string& nom) {
+  std::ifstream fichier(nom, std::ios::binary);
+  std::ostringstream contenu;
+  contenu << fichier.rdbuf();
+  return contenu.str();
+}
+
+void EcrireFichier(const std::string& nom, const std::string& contenu) {
+  std::ofstream(nom, std::ios::binary) << contenu;
+}
+
+std::vector<std::string> Lignes(const std::string& texte) {
+  std::vector<std::string> lignes;
+  std::size_t debut = 0;
+  while (debut < texte.size()) {
+    const auto fin = texte.find("\r\n", debut);
+    if (fin == std::string::npos) {
+      lignes.push_back(texte.substr(debut));
+      break;
+    }
+    lignes.push_back(texte.substr(debut, fin - debut));
+    debut = fin + 2;
+  }
+  return lignes;
+}
+
+std::vector<std::string> LignesDuFichier(const std::string& nom) { return Lignes(LireFichier(nom)); }
+
+std::vector<std::string> EtatAvecLog::LignesLog() {
+  if (!etat.FichierLogOuvert) return {};
+  FermerLog(etat);
+  return LignesDuFichier(etat.NomFichierLog);
+}
+
+}  // namespace morvalis::test

@@ -1,0 +1,85 @@
+// Test doubles of the engine's surroundings, and a state that uses them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "state/DeclarationsGlobales.h"
+
+namespace morvalis::test {
+
+// Thrown where the real program would end.
+struct FinDemandee {
+  int statut;
+};
+
+class ConsoleCapturee : public Console {
+ public:
+  void Ecrire(std::string_view texte) override { sortie.append(texte); }
+  std::string sortie;
+};
+
+struct BoiteAffichee {
+  std::string texte;
+  std::string titre;
+  bool iconeCritique;
+};
+
+class BoitesCapturees : public BoiteMessage {
+ public:
+  void Afficher(std::string_view texte, std::string_view titre, bool iconeCritique) override {
+    boites.push_back({std::string(texte), std::string(titre), iconeCritique});
+  }
+  std::vector<BoiteAffichee> boites;
+};
+
+class FinLancee : public FinProgramme {
+ public:
+  [[noreturn]] void Terminer(int statut) override { throw FinDemandee{statut}; }
+};
+
+class HorlogeFixe : public Horloge {
+ public:
+  std::string DateHeureLog() override { return "18-Dec-2026, 09:30:05"; }
+};
+
+// A state with captured services and built value tables.
+struct EtatDeTest {
+  EtatDeTest();
+  ConsoleCapturee console;
+  BoitesCapturees boites;
+  FinLancee fin;
+  HorlogeFixe horloge;
+  Services services{console, boites, fin, horloge};
+  EtatGlobal etat{services};
+};
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class DossierTemporaire {
+ public:
+  DossierTemporaire();
+  ~DossierTemporaire();
+  DossierTemporaire(const DossierTemporaire&) = delete;
+  DossierTemporaire& operator=(const DossierTemporaire&) = delete;
+  std::string Chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
+
+ private:
+  std::filesystem::path dossier_;
+};
+
+std::string LireFichier(const std::string& nom);
+void EcrireFichier(const std::string& nom, const std::string& contenu);
+// The lines of a CR LF text, without their line ends.
+std::vector<std::string> Lignes(const std::string& texte);
+std::vector<std::string> LignesDuFichier(const std::string& nom);
+
+// A test state whose log goes to a scratch folder.
+struct EtatAvecLog : EtatDeTest {
+  EtatAvecLog() { etat.NomFichierLog = dossier.Chemin("essai.ptp.log"); }
+  // Closes the log and gives its lines; the next log line starts a new log.
+  std::vector<std::string> LignesLog();
+  DossierTemporaire dossier;
+};
+
+}  // namespace morvalis::test
