@@ -4,15 +4,11 @@
 #include <charconv>
 #include <system_error>
 
+#include "points/Fenetres.h"
+
 namespace morvalis {
 
 namespace {
-
-std::string_view SansEspaces(std::string_view texte) {
-  const auto premier = texte.find_first_not_of(' ');
-  if (premier == std::string_view::npos) return {};
-  return texte.substr(premier, texte.find_last_not_of(' ') - premier + 1);
-}
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
@@ -38,7 +34,7 @@ bool EstDecimalSansSigne(std::string_view texte) {
 }  // namespace
 
 bool LireEntier16(std::string_view fenetre, std::int16_t& valeur) {
-  std::string_view texte = SansEspaces(fenetre);
+  std::string_view texte = SansBlancs(fenetre);
   const bool negatif = OterSigne(texte);
   if (texte.empty()) return false;
   for (const char c : texte)
@@ -55,7 +51,7 @@ bool LireEntier16(std::string_view fenetre, std::int16_t& valeur) {
 }
 
 bool LireDecimal(std::string_view fenetre, double& valeur) {
-  std::string_view texte = SansEspaces(fenetre);
+  std::string_view texte = SansBlancs(fenetre);
   const bool negatif = OterSigne(texte);
   if (!EstDecimalSansSigne(texte)) return false;
   double absolu = 0.0;

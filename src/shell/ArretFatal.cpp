@@ -1,5 +1,7 @@
 #include "shell/ArretFatal.h"
 
+#include <cstdlib>
+
 #include "io/Windows1252.h"
 #include "shell/StdInOut.h"
 
@@ -36,6 +38,8 @@ void ArreterSurErreurFatale(EtatGlobal& etat, std::string_view message) {
     EcrireConsole(etat, ligne);
   }
   etat.services.fin.Terminer(1);
+  // Terminer never returns; the compiler cannot see that through the virtual call.
+  std::abort();
 }
 
 std::string MessageProblemeFichier(const std::string& nomSysteme, ProblemeFichier probleme) {

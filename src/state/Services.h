@@ -7,7 +7,7 @@
 
 namespace morvalis {
 
-// Standard output. The text is Windows-1252 and carries its own line ends.
+// Standard output or standard error. The text is Windows-1252 and carries its own line ends.
 class Console {
  public:
   virtual ~Console() = default;
@@ -37,6 +37,7 @@ class Horloge {
 
 struct Services {
   Console& console;
+  Console& erreurs;
   BoiteMessage& boite;
   FinProgramme& fin;
   Horloge& horloge;

@@ -1,6 +1,7 @@
 #include "testing/EtatDeTest.h"
 
 #include "io/UtilitairesLog.h"
+#include "io/Windows1252.h"
 
 #include <fstream>
 #include <random>
@@ -56,6 +57,16 @@ std::vector<std::string> EtatAvecLog::LignesLog() {
   if (!etat.FichierLogOuvert) return {};
   FermerLog(etat);
   return LignesDuFichier(etat.NomFichierLog);
+}
+
+}  // namespace morvalis::test
+
+namespace morvalis::test {
+
+std::vector<std::string> EtatAvecLog::LignesLogUtf8() {
+  auto lignes = LignesLog();
+  for (auto& ligne : lignes) ligne = Windows1252VersUtf8(ligne);
+  return lignes;
 }
 
 }  // namespace morvalis::test

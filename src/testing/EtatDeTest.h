@@ -48,10 +48,11 @@ class HorlogeFixe : public Horloge {
 struct EtatDeTest {
   EtatDeTest();
   ConsoleCapturee console;
+  ConsoleCapturee erreurs;
   BoitesCapturees boites;
   FinLancee fin;
   HorlogeFixe horloge;
-  Services services{console, boites, fin, horloge};
+  Services services{console, erreurs, boites, fin, horloge};
   EtatGlobal etat{services};
 };
 
@@ -79,6 +80,8 @@ struct EtatAvecLog : EtatDeTest {
   EtatAvecLog() { etat.NomFichierLog = dossier.Chemin("essai.ptp.log"); }
   // Closes the log and gives its lines; the next log line starts a new log.
   std::vector<std::string> LignesLog();
+  // The same lines in UTF-8, to compare with the texts of a test.
+  std::vector<std::string> LignesLogUtf8();
   DossierTemporaire dossier;
 };
 

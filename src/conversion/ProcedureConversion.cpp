@@ -1,0 +1,75 @@
+#include "conversion/ProcedureConversion.h"
+
+#include "io/UtilitairesFichiers.h"
+#include "io/UtilitairesLog.h"
+#include "io/Windows1252.h"
+#include "shell/ArretFatal.h"
+
+namespace morvalis {
+
+namespace {
+
+constexpr TexteAnsi kFichierSource{"Fichier source:"};
+constexpr TexteAnsi kFichierCible{"Fichier cible:"};
+
+void OuvrirSource(EtatGlobal& etat) {
+  if (!OuvrirFichierTexte(etat.FichierSource, etat.NomFichierSource))
+    ArreterSurProblemeFichier(etat, etat.NomFichierSource, ProblemeFichier::Ouverture);
+}
+
+// The target is never the source or the log under another name: that would empty it.
+void CreerCible(EtatGlobal& etat) {
+  const bool autreFichier = !MemeFichier(etat.NomFichierCible, etat.NomFichierSource) &&
+                            !MemeFichier(etat.NomFichierCible, etat.NomFichierLog);
+  if (!autreFichier || !CreerFichierTexte(etat.FichierCible, etat.NomFichierCible))
+    ArreterSurProblemeFichier(etat, etat.NomFichierCible, ProblemeFichier::Creation);
+}
+
+void EcrireEnTete(EtatGlobal& etat, std::string_view titre) {
+  EcrireLigneLog(etat, titre);
+  EcrireLigneLog(etat, etat.services.horloge.DateHeureLog());
+  EcrireLigneLog(etat, kFichierSource);
+  EcrireLigneLog(etat, TexteSystemeVersWindows1252(etat.NomFichierSource));
+  EcrireLigneLog(etat, kFichierCible);
+  EcrireLigneLog(etat, TexteSystemeVersWindows1252(etat.NomFichierCible));
+}
+
+void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
+                     const OptionsConversion& options) {
+  // One point for the whole run, never emptied: a field a line does not set keeps its value.
+  EnregPoint point;
+  std::string cible;
+  while (!etat.FichierSource.AtEndOfStream()) {
+    const std::string_view ligne = etat.FichierSource.ReadLine();
+    if (!conversion.lire(etat, ligne, options, point)) continue;
+    if (!conversion.ecrire(etat, ligne, options, point, cible)) continue;
+    if (!etat.FichierCible.WriteLine(cible))
+      ArreterSurProblemeFichier(etat, etat.NomFichierCible, ProblemeFichier::Ecriture);
+  }
+  if (etat.FichierSource.EnErreur())
+    ArreterSurProblemeFichier(etat, etat.NomFichierSource, ProblemeFichier::Lecture);
+}
+
+// The three files are closed whatever happens to one of them; a target that does not reach the
+// disk whole is a fatal stop, never a success.
+void FermerFichiers(EtatGlobal& etat) {
+  FermerLog(etat);
+  FermerFichierTexte(etat.FichierSource);
+  if (!FermerFichierTexte(etat.FichierCible))
+    ArreterSurProblemeFichier(etat, etat.NomFichierCible, ProblemeFichier::Ecriture);
+}
+
+}  // namespace
+
+void ExecuterConversion(EtatGlobal& etat, const Conversion& conversion,
+                        const OptionsConversion& options) {
+  OuvrirSource(etat);
+  CreerCible(etat);
+  InitialiserLog(etat);
+  EcrireEnTete(etat, conversion.titre);
+  ConvertirLignes(etat, conversion, options);
+  EcrireBilanLog(etat);
+  FermerFichiers(etat);
+}
+
+}  // namespace morvalis

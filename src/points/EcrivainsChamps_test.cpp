@@ -1,0 +1,104 @@
+#include "points/EcrivainsChamps.h"
+
+#include <gtest/gtest.h>
+
+#include "testing/EtatDeTest.h"
+
+namespace morvalis {
+namespace {
+
+using test::EtatAvecLog;
+using Lignes = std::vector<std::string>;
+
+struct Cas {
+  std::function<bool(EtatGlobal&, std::string&)> ecrire;
+  const char* texte;
+  const char* message;  // empty when the writer succeeds
+};
+
+TEST(EcrivainsChamps, FixedWidthTextsAndTheirFailures) {
+  const Cas cas[] = {
+      {[](EtatGlobal& e, std::string& t) { return EcrireCommune(e, t, 5); }, "   5", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireCommune(e, t, 400); }, " 400", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireCommune(e, t, 12345); }, "12345",
+       "Problème lors de l'écriture du numéro de commune"},
+      {[](EtatGlobal& e, std::string& t) { return EcrirePlan(e, t, 2999); }, "2999", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrirePlan(e, t, 0); }, "    ", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrirePlan(e, t, -1234); }, "-1234",
+       "Problème lors de l'écriture du numéro de plan"},
+      {[](EtatGlobal& e, std::string& t) { return EcrireNumeroPoint(e, t, "   1234     "); },
+       "        1234", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireNumeroPoint(e, t, "0012"); },
+       "        0012", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireNumeroPoint(e, t, "1234567890123"); },
+       "123456789012", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireNature(e, t, 6); }, " 6", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireNature(e, t, 0); }, "avant",
+       "Problème lors de l'écriture de la nature"},
+      {[](EtatGlobal& e, std::string& t) { return EcrireFichePFP3(e, t, 1); }, "O", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireFichePFP3(e, t, 2); }, "N", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireFichePFP3(e, t, 3); }, " ", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireFichePFP3(e, t, 0); }, " ", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireValeurLue(e, t, 13); }, "13", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireValeurLue(e, t, 0); }, " 0", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireValeurLue(e, t, 100); }, "100",
+       "Problème lors de l'écriture du champ Valeur"},
+      {[](EtatGlobal& e, std::string& t) { return EcrireCoordY(e, t, 600123.4564); }, " 600123.456", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireCoordY(e, t, 2600123.4565); }, "2600123.457", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireCoordY(e, t, 26001234.5); }, "26001234.500",
+       "Problème lors de l'écriture de la coordonnée Y"},
+      {[](EtatGlobal& e, std::string& t) { return EcrireCoordX(e, t, -99999.9999); }, "-100000.000", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireCoordX(e, t, -1200000.0); }, "-1200000.000",
+       "Problème lors de l'écriture de la coordonnée X"},
+      {[](EtatGlobal& e, std::string& t) { return EcrireAltitude(e, t, 0.0); }, "        ", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireAltitude(e, t, 456.78); }, " 456.780", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireAltitude(e, t, 0.0004); }, "    .000", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireAltitude(e, t, 9999.999); }, "9999.999", ""},
+      {[](EtatGlobal& e, std::string& t) { return EcrireAltitude(e, t, 10000); }, "10000.000",
+       "Problème lors de l'écriture de l'altitude"},
+  };
+  for (const auto& c : cas) {
+    EtatAvecLog t;
+    std::string texte = "avant";
+    const bool attendu = *c.message == '\0';
+    EXPECT_EQ(c.ecrire(t.etat, texte), attendu) << c.texte;
+    EXPECT_EQ(texte, c.texte);
+    EXPECT_EQ(t.LignesLogUtf8(),
+              attendu ? Lignes{} : Lignes{std::string("ECRITURE: ligne 0: ") + c.message});
+    EXPECT_EQ(t.etat.NbErreursEcriture, attendu ? 0 : 1);
+  }
+}
+
+TEST(EcrireTheme, TopicTableAndSituationTopic) {
+  struct CasTheme {
+    std::int32_t theme;
+    std::int32_t situation;
+    bool estSituation;
+    const char* texte;
+    bool ecrit;
+  };
+  const CasTheme cas[] = {
+      {1, 0, false, "01", true},   {9, 0, false, "09", true},  {73, 0, false, "73", true},
+      {99, 0, false, "99", true},  {10, 0, false, "  ", false}, {5, 0, false, "  ", false},
+      {0, 0, false, "  ", false},  {10, 2, true, "02", true},  {10, 3, true, "03", true},
+      {1, 3, true, "03", true},    {10, 0, true, "  ", false}, {10, 6, true, "  ", false},
+  };
+  for (const auto& c : cas) {
+    EtatAvecLog t;
+    std::string texte;
+    EXPECT_EQ(EcrireThemePtp(t.etat, texte, c.theme, c.situation, c.estSituation), c.ecrit);
+    EXPECT_EQ(texte, c.texte) << c.theme << ' ' << c.situation;
+    if (!c.estSituation) {
+      std::string ptv;
+      EXPECT_EQ(EcrireThemePtv(t.etat, ptv, c.theme), c.ecrit);
+      EXPECT_EQ(ptv, c.texte);
+    }
+    const auto lignes = t.LignesLogUtf8();
+    for (const auto& ligne : lignes)
+      EXPECT_EQ(ligne, "ECRITURE: ligne 0: Problème lors de l'écriture du thème");
+    EXPECT_EQ(lignes.empty(), c.ecrit);
+  }
+}
+
+}  // namespace
+}  // namespace morvalis

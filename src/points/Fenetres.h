@@ -1,0 +1,24 @@
+// Windows of columns on a fixed-column line.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace morvalis {
+
+// The characters of the window that exist on the line: fewer when the line ends inside it,
+// none when it ends before. Columns count from 1.
+constexpr std::string_view Fenetre(std::string_view ligne, std::size_t premiereColonne,
+                                   std::size_t largeur) {
+  if (premiereColonne > ligne.size()) return {};
+  return ligne.substr(premiereColonne - 1, largeur);
+}
+
+// The text without its leading and trailing spaces (a tab is an ordinary character).
+constexpr std::string_view SansBlancs(std::string_view texte) {
+  const auto premier = texte.find_first_not_of(' ');
+  if (premier == std::string_view::npos) return {};
+  return texte.substr(premier, texte.find_last_not_of(' ') - premier + 1);
+}
+
+}  // namespace morvalis

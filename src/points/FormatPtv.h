@@ -1,0 +1,23 @@
+// The value point format (.ptv): one point per line, its quality folded into the Valeur code.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "points/EnregPoint.h"
+#include "state/DeclarationsGlobales.h"
+
+namespace morvalis {
+
+// Reads every field of the line, whatever the earlier ones gave; after any refusal the source
+// line follows their messages in the log and the answer is false.
+bool LireLignePtv(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
+
+// Builds the line of a point. With ValeurConnue its Valeur is written as read (a DC point);
+// otherwise it is found from the point's planimetric precision and reliability. A field that
+// cannot be written refuses the line; a Valeur that only got its fall-back still lets it through,
+// the source line then following the messages in the log. True when the line is to be written.
+bool EcrireLignePtv(EtatGlobal& etat, std::string_view ligne, bool ValeurConnue,
+                    const EnregPoint& point, std::string& resultat);
+
+}  // namespace morvalis

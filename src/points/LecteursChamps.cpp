@@ -1,0 +1,232 @@
+// Every reader is one row: its window, how the window is prepared, the message prefix of a
+// refusal, and the check that converts and stores.
+#include "points/LecteursChamps.h"
+
+
+#include "io/UtilitairesLog.h"
+#include "io/Windows1252.h"
+#include "points/EnregPoint.h"
+#include "points/Fenetres.h"
+#include "points/LectureNombres.h"
+#include "points/Themes.h"
+
+namespace morvalis {
+
+namespace {
+
+enum class Preparation { Inchangee, Rognee, Majuscules };
+
+struct Champ {
+  std::size_t premiereColonne;
+  std::size_t largeur;
+  Preparation preparation;
+  std::string_view prefixe;
+};
+
+constexpr TexteAnsi kPrefixeTheme{"Le numéro de thème: '"};
+constexpr TexteAnsi kPrefixeCommune{"Le numéro de commune: '"};
+constexpr TexteAnsi kPrefixePlan{"Le numéro de plan: '"};
+constexpr TexteAnsi kPrefixeNumeroPoint{"Le numéro de point: '"};
+constexpr TexteAnsi kPrefixeNature{"La nature: '"};
+constexpr TexteAnsi kPrefixeFichePFP3{"La fiche PFP3: '"};
+constexpr TexteAnsi kPrefixeFiabilite{"La fiabilite: '"};
+constexpr TexteAnsi kPrefixeFiabPlan{"La fiabilite planimétrique: '"};
+constexpr TexteAnsi kPrefixePrecPlan{"La précision planimétrique: '"};
+constexpr TexteAnsi kPrefixeValeur{"La valeur: '"};
+constexpr TexteAnsi kPrefixeCoordY{"La coordonnée Y: '"};
+constexpr TexteAnsi kPrefixeCoordX{"La coordonnée X: '"};
+constexpr TexteAnsi kPrefixeAltitude{"L'altitude: '"};
+constexpr TexteAnsi kPrefixeFiabAlt{"La fiabilite altimétrique: '"};
+constexpr TexteAnsi kPrefixePrecAlt{"La précision altimétrique: '"};
+constexpr TexteAnsi kSuffixeRefus{"' n'est pas valide"};
+
+using P = Preparation;
+constexpr Champ kTheme{1, 2, P::Rognee, kPrefixeTheme};
+constexpr Champ kCommune{3, 4, P::Inchangee, kPrefixeCommune};
+constexpr Champ kPlan{7, 4, P::Inchangee, kPrefixePlan};
+constexpr Champ kNumeroPoint{11, 12, P::Inchangee, kPrefixeNumeroPoint};
+constexpr Champ kNature{23, 2, P::Rognee, kPrefixeNature};
+constexpr Champ kFichePFP3{25, 1, P::Rognee, kPrefixeFichePFP3};
+constexpr Champ kFiabilite{26, 1, P::Majuscules, kPrefixeFiabilite};
+constexpr Champ kFiabPlan{26, 1, P::Majuscules, kPrefixeFiabPlan};
+constexpr Champ kPrecPlan{27, 5, P::Inchangee, kPrefixePrecPlan};
+constexpr Champ kValeur{28, 2, P::Inchangee, kPrefixeValeur};
+constexpr Champ kCoordY{33, 11, P::Inchangee, kPrefixeCoordY};
+constexpr Champ kCoordX{45, 11, P::Inchangee, kPrefixeCoordX};
+constexpr Champ kAltitude{57, 8, P::Rognee, kPrefixeAltitude};
+constexpr Champ kFiabAlt{66, 1, P::Majuscules, kPrefixeFiabAlt};
+constexpr Champ kPrecAlt{67, 5, P::Inchangee, kPrefixePrecAlt};
+constexpr std::size_t kColonneCommentaire = 73;
+constexpr std::size_t kLargeurCommentaire = 12;
+constexpr std::size_t kColonneTypePoint = 86;
+constexpr std::size_t kLargeurTypePoint = 2;
+
+// Takes and prepares the window, lets `accepter` check and store it, logs a refusal.
+template <class Accepter>
+bool LireChamp(EtatGlobal& etat, std::string_view ligne, const Champ& champ, Accepter&& accepter) {
+  const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
+  std::string majuscules;
+  std::string_view texte = fenetre;
+  if (champ.preparation == P::Rognee) {
+    texte = SansBlancs(fenetre);
+  } else if (champ.preparation == P::Majuscules) {
+    majuscules = MajusculesWindows1252(fenetre);
+    texte = majuscules;
+  }
+  if (accepter(texte)) return true;
+  std::string message(champ.prefixe);
+  message.append(texte).append(kSuffixeRefus.Vue());
+  SignalerErreurLecture(etat, message);
+  return false;
+}
+
+// A choice among fixed texts, each giving its code.
+struct Choix {
+  std::string_view texte;
+  std::int32_t code;
+};
+
+template <std::size_t N>
+bool Choisir(std::string_view texte, const Choix (&choix)[N], std::int32_t& code) {
+  for (const Choix& c : choix) {
+    if (c.texte == texte) {
+      code = c.code;
+      return true;
+    }
+  }
+  return false;
+}
+
+constexpr Choix kNatures[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6}};
+constexpr Choix kFiches[] = {{"O", 1}, {"N", 2}, {"", 3}};
+constexpr Choix kFiabilites[] = {{"R", 3}};
+constexpr Choix kOuiNon[] = {{"O", 1}, {"N", 2}};
+
+// "1" or "01" for the one-digit topics, the two digits for the others, nothing for 10.
+bool ThemeDuTexte(std::string_view texte, std::int32_t& theme) {
+  if (texte.empty()) {
+    theme = kThemeVide;
+    return true;
+  }
+  for (const std::int32_t code : kThemesEcrits) {
+    if (code == kThemeNonLu) continue;
+    const char deuxChiffres[2] = {static_cast<char>('0' + code / 10),
+                                  static_cast<char>('0' + code % 10)};
+    const std::string_view forme(deuxChiffres, 2);
+    if (texte == forme || (code < 10 && texte == forme.substr(1))) {
+      theme = code;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Commune, plan and Valeur keep a converted number even when its range refuses it.
+bool EntierDansPlage(std::string_view texte, std::int16_t& valeur, bool (*accepte)(std::int16_t)) {
+  return LireEntier16(texte, valeur) && accepte(valeur);
+}
+
+}  // namespace
+
+bool EstCodeValeurValide(std::int16_t valeur) {
+  const int unites = valeur % 10;
+  if (valeur < 11 || valeur > 89) return false;
+  return valeur <= 57 ? unites >= 1 && unites <= 7 : unites >= 2 && unites <= 9;
+}
+
+bool LireTheme(EtatGlobal& etat, std::string_view ligne, std::int32_t& Theme) {
+  return LireChamp(etat, ligne, kTheme, [&](std::string_view t) { return ThemeDuTexte(t, Theme); });
+}
+
+bool LireCommune(EtatGlobal& etat, std::string_view ligne, std::int16_t& Commune) {
+  return LireChamp(etat, ligne, kCommune, [&](std::string_view t) {
+    return EntierDansPlage(t, Commune, [](std::int16_t v) { return v >= 1 && v <= 400; });
+  });
+}
+
+bool LirePlan(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan) {
+  return LireChamp(etat, ligne, kPlan, [&](std::string_view t) {
+    return EntierDansPlage(t, Plan, [](std::int16_t v) { return v >= 0 && v <= 2999; });
+  });
+}
+
+bool LireNumeroPoint(EtatGlobal& etat, std::string_view ligne, std::string& NumeroPoint) {
+  return LireChamp(etat, ligne, kNumeroPoint, [&](std::string_view t) {
+    NumeroPoint.assign(t);
+    return EstNombre(t);
+  });
+}
+
+bool LireNature(EtatGlobal& etat, std::string_view ligne, std::int32_t& Nature) {
+  return LireChamp(etat, ligne, kNature,
+                   [&](std::string_view t) { return Choisir(t, kNatures, Nature); });
+}
+
+bool LireFichePFP3(EtatGlobal& etat, std::string_view ligne, std::int32_t& FichePFP3) {
+  return LireChamp(etat, ligne, kFichePFP3,
+                   [&](std::string_view t) { return Choisir(t, kFiches, FichePFP3); });
+}
+
+bool LireFiabilite(EtatGlobal& etat, std::string_view ligne, std::int32_t& Fiabilite) {
+  return LireChamp(etat, ligne, kFiabilite,
+                   [&](std::string_view t) { return Choisir(t, kFiabilites, Fiabilite); });
+}
+
+bool LireFiabPlan(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabPlan) {
+  return LireChamp(etat, ligne, kFiabPlan,
+                   [&](std::string_view t) { return Choisir(t, kOuiNon, FiabPlan); });
+}
+
+bool LirePrecPlan(EtatGlobal& etat, std::string_view ligne, double& PrecPlan) {
+  return LireChamp(etat, ligne, kPrecPlan, [&](std::string_view t) { return LireDecimal(t, PrecPlan); });
+}
+
+bool LireValeur(EtatGlobal& etat, std::string_view ligne, std::int16_t& Valeur) {
+  return LireChamp(etat, ligne, kValeur,
+                   [&](std::string_view t) { return EntierDansPlage(t, Valeur, EstCodeValeurValide); });
+}
+
+bool LireCoordY(EtatGlobal& etat, std::string_view ligne, double& CoordY) {
+  return LireChamp(etat, ligne, kCoordY, [&](std::string_view t) { return LireDecimal(t, CoordY); });
+}
+
+bool LireCoordX(EtatGlobal& etat, std::string_view ligne, double& CoordX) {
+  return LireChamp(etat, ligne, kCoordX, [&](std::string_view t) { return LireDecimal(t, CoordX); });
+}
+
+bool LireAltitude(EtatGlobal& etat, std::string_view ligne, double& Altitude) {
+  return LireChamp(etat, ligne, kAltitude, [&](std::string_view t) {
+    if (!t.empty()) return LireDecimal(t, Altitude);
+    Altitude = 0.0;
+    return true;
+  });
+}
+
+bool LireFiabAlt(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabAlt, double Altitude) {
+  if (Altitude == 0.0) {
+    FiabAlt = 2;
+    return true;
+  }
+  return LireChamp(etat, ligne, kFiabAlt,
+                   [&](std::string_view t) { return Choisir(t, kOuiNon, FiabAlt); });
+}
+
+bool LirePrecAlt(EtatGlobal& etat, std::string_view ligne, double& PrecAlt, double Altitude) {
+  if (Altitude == 0.0) {
+    PrecAlt = 0.0;
+    return true;
+  }
+  return LireChamp(etat, ligne, kPrecAlt, [&](std::string_view t) { return LireDecimal(t, PrecAlt); });
+}
+
+bool LireCommentaire(EtatGlobal&, std::string_view ligne, std::string& Commentaire) {
+  Commentaire.assign(Fenetre(ligne, kColonneCommentaire, kLargeurCommentaire));
+  return true;
+}
+
+bool LireTypePoint(EtatGlobal&, std::string_view ligne, std::string& TypePoint) {
+  TypePoint.assign(Fenetre(ligne, kColonneTypePoint, kLargeurTypePoint));
+  return true;
+}
+
+}  // namespace morvalis

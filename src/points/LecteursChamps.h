@@ -1,0 +1,35 @@
+// The field readers of .ptp and .ptv lines: each takes its window of columns, checks it, stores
+// one field of the point and, when it refuses the window, logs a counted read error.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "state/DeclarationsGlobales.h"
+
+namespace morvalis {
+
+bool LireTheme(EtatGlobal& etat, std::string_view ligne, std::int32_t& Theme);
+bool LireCommune(EtatGlobal& etat, std::string_view ligne, std::int16_t& Commune);
+bool LirePlan(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan);
+bool LireNumeroPoint(EtatGlobal& etat, std::string_view ligne, std::string& NumeroPoint);
+bool LireNature(EtatGlobal& etat, std::string_view ligne, std::int32_t& Nature);
+bool LireFichePFP3(EtatGlobal& etat, std::string_view ligne, std::int32_t& FichePFP3);
+bool LireFiabilite(EtatGlobal& etat, std::string_view ligne, std::int32_t& Fiabilite);
+bool LireFiabPlan(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabPlan);
+bool LirePrecPlan(EtatGlobal& etat, std::string_view ligne, double& PrecPlan);
+bool LireValeur(EtatGlobal& etat, std::string_view ligne, std::int16_t& Valeur);
+bool LireCoordY(EtatGlobal& etat, std::string_view ligne, double& CoordY);
+bool LireCoordX(EtatGlobal& etat, std::string_view ligne, double& CoordX);
+bool LireAltitude(EtatGlobal& etat, std::string_view ligne, double& Altitude);
+// With an altitude of 0 these two store 2 and 0 without looking at their window.
+bool LireFiabAlt(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabAlt, double Altitude);
+bool LirePrecAlt(EtatGlobal& etat, std::string_view ligne, double& PrecAlt, double Altitude);
+bool LireCommentaire(EtatGlobal& etat, std::string_view ligne, std::string& Commentaire);
+bool LireTypePoint(EtatGlobal& etat, std::string_view ligne, std::string& TypePoint);
+
+// The Valeur codes a line may carry: 11 to 89, last digit 1 to 7 up to 57 and 2 to 9 from 58.
+bool EstCodeValeurValide(std::int16_t valeur);
+
+}  // namespace morvalis

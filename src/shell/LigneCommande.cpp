@@ -1,0 +1,72 @@
+#include "shell/LigneCommande.h"
+
+#include <array>
+
+#include "io/Windows1252.h"
+
+namespace morvalis {
+
+namespace {
+
+struct MotEchelle {
+  std::string_view mot;
+  std::int16_t code;
+};
+constexpr std::array<MotEchelle, 6> kEchelles = {
+    {{"250", 1}, {"500", 2}, {"1000", 3}, {"2000", 4}, {"4000", 5}, {"5000", 6}}};
+
+struct MotTheme {
+  std::string_view mot;
+  std::int32_t theme;
+};
+constexpr std::array<MotTheme, 2> kThemes = {{{"CS", 2}, {"OD", 3}}};
+
+}  // namespace
+
+std::vector<std::string> DecouperLigneCommande(std::string_view texteArguments,
+                                               std::int16_t maximum) {
+  std::vector<std::string> mots(1);
+  bool dansMot = false;
+  for (const char c : texteArguments) {
+    if (c == ' ' || c == '\t') {
+      dansMot = false;
+      continue;
+    }
+    if (!dansMot) {
+      if (static_cast<std::int16_t>(mots.size() - 1) >= maximum) break;
+      mots.emplace_back();
+      dansMot = true;
+    }
+    mots.back() += c;
+  }
+  return mots;
+}
+
+bool LireArguments(std::string_view texteArguments, std::string& source, std::string& cible,
+                   std::int16_t& echelle, std::int32_t& theme) {
+  const auto mots = DecouperLigneCommande(texteArguments, 4);
+  const auto n = mots.size() - 1;
+  if (n != 2 && n != 4) return false;
+  source = mots[1];
+  cible = mots[2];
+  if (n == 2) return true;
+  bool echelleTrouvee = false;
+  for (const auto& [mot, code] : kEchelles) {
+    if (mots[3] == mot) {
+      echelle = code;
+      echelleTrouvee = true;
+      break;
+    }
+  }
+  if (!echelleTrouvee) return false;
+  const std::string motTheme = MajusculesWindows1252(mots[4]);
+  for (const auto& [mot, code] : kThemes) {
+    if (motTheme == mot) {
+      theme = code;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace morvalis

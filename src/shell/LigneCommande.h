@@ -1,0 +1,22 @@
+// The batch command line: its words, and the source, target, scale and topic they give.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvalis {
+
+// Element 0 is always empty; elements 1 to n are the words, split on spaces and tabs. Everything
+// from the beginning of word maximum + 1 on is dropped. Quotation marks are ordinary characters.
+std::vector<std::string> DecouperLigneCommande(std::string_view texteArguments,
+                                               std::int16_t maximum);
+
+// True for two words (source, target) or four (also a scale word and a topic word in their
+// lists). Source and target are set as soon as there are two or four words; the scale and the
+// topic only when they are accepted, otherwise they keep what the caller put in them.
+bool LireArguments(std::string_view texteArguments, std::string& source, std::string& cible,
+                   std::int16_t& echelle, std::int32_t& theme);
+
+}  // namespace morvalis

@@ -1,0 +1,64 @@
+#include "shell/LigneCommande.h"
+
+#include <gtest/gtest.h>
+
+namespace morvalis {
+namespace {
+
+using Mots = std::vector<std::string>;
+
+TEST(DecouperLigneCommande, SplitsOnSpacesAndTabsOnly) {
+  EXPECT_EQ(DecouperLigneCommande("", 4), Mots{""});
+  EXPECT_EQ(DecouperLigneCommande(" \t a.ptv \t\t b.ptp  ", 4), (Mots{"", "a.ptv", "b.ptp"}));
+  EXPECT_EQ(DecouperLigneCommande("\"my file.ptv\" b.ptp", 4),
+            (Mots{"", "\"my", "file.ptv\"", "b.ptp"}));
+  EXPECT_EQ(DecouperLigneCommande("a\rb\nc", 4), (Mots{"", "a\rb\nc"}));
+  EXPECT_EQ(DecouperLigneCommande("a b c d e f", 4), (Mots{"", "a", "b", "c", "d"}));
+}
+
+struct CasArguments {
+  const char* texte;
+  bool accepte;
+  std::int16_t echelle;
+  std::int32_t theme;
+};
+
+TEST(LireArguments, AcceptsTwoOrFourWordsWithScaleAndTopicInTheirLists) {
+  const CasArguments cas[] = {
+      {"a.ptv b.ptp", true, -1, -1},
+      {"a.ptv b.ptp 500", false, -1, -1},
+      {"a.ptv b.ptp 500 od", true, 2, 3},
+      {"a.ptv b.ptp 250 Cs", true, 1, 2},
+      {"a.ptv b.ptp 5000 OD  extra words", true, 6, 3},
+      {"a.ptv b.ptp 1:500 CS", false, -1, -1},
+      {"a.ptv b.ptp 0500 CS", false, -1, -1},
+      {"a.ptv b.ptp 750 XX", false, -1, -1},
+      {"a.ptv b.ptp 1000 XX", false, 3, -1},  // the scale is set before the topic is refused
+      {"a.ptv", false, -1, -1},
+      {"   ", false, -1, -1},
+      {"\"my file.ptv\" b.ptp", false, -1, -1},
+  };
+  for (const auto& c : cas) {
+    std::string source = "?", cible = "?";
+    std::int16_t echelle = -1;
+    std::int32_t theme = -1;
+    EXPECT_EQ(LireArguments(c.texte, source, cible, echelle, theme), c.accepte) << c.texte;
+    EXPECT_EQ(echelle, c.echelle) << c.texte;
+    EXPECT_EQ(theme, c.theme) << c.texte;
+  }
+}
+
+TEST(LireArguments, SetsTheNamesAsSoonAsTheWordCountIsRight) {
+  std::string source, cible;
+  std::int16_t echelle = 0;
+  std::int32_t theme = 0;
+  EXPECT_FALSE(LireArguments("x.ptv y.ptp 750 CS", source, cible, echelle, theme));
+  EXPECT_EQ(source, "x.ptv");
+  EXPECT_EQ(cible, "y.ptp");
+  EXPECT_TRUE(LireArguments("\"a.ptv\" \"b.ptp\"", source, cible, echelle, theme));
+  EXPECT_EQ(source, "\"a.ptv\"");
+  EXPECT_EQ(cible, "\"b.ptp\"");
+}
+
+}  // namespace
+}  // namespace morvalis

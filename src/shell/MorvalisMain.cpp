@@ -1,0 +1,82 @@
+#include "shell/MorvalisMain.h"
+
+#include <string>
+
+#include "conversion/ConvertirPtPrecFiabEnPtVal.h"
+#include "conversion/ConvertirPtValEnPtPrecFiab.h"
+#include "io/Windows1252.h"
+#include "shell/LigneCommande.h"
+#include "shell/StdInOut.h"
+#include "shell/Version.h"
+
+namespace morvalis {
+
+namespace {
+
+constexpr TexteAnsi kUsage{
+    "Utilisation : morvalis SOURCE CIBLE [ECHELLE THEME], avec ECHELLE parmi 250, 500, 1000, "
+    "2000, 4000, 5000 et THEME parmi CS, OD\r\n"};
+constexpr TexteAnsi kAucuneConversion{
+    "Aucune conversion ne correspond à ces extensions : .ptv vers .ptp, .ptp vers .ptv ou .ptp "
+    "vers .ptm\r\n"};
+constexpr TexteAnsi kTq27PasEncore{
+    "La conversion de .ptp vers .ptm n'est pas encore disponible dans cette version\r\n"};
+constexpr TexteAnsi kPasDeFenetre{
+    "Le mode fenêtre n'est pas disponible : donnez un fichier source et un fichier cible\r\n"};
+
+bool Contient(const std::string& nom, std::string_view extension) {
+  return nom.find(extension) != std::string::npos;
+}
+
+int ExecuterLot(EtatGlobal& etat, std::string_view texteArguments) {
+  etat.ModeInteractif = false;
+  AfficherVersion(etat);
+  std::string source;
+  std::string cible;
+  std::int16_t echelle = 0;
+  std::int32_t theme = 0;
+  if (!LireArguments(texteArguments, source, cible, echelle, theme)) {
+    etat.services.erreurs.Ecrire(kUsage);
+    return kStatutLigneCommandeRefusee;
+  }
+  etat.NomFichierSource = source;
+  etat.NomFichierCible = cible;
+  etat.NomFichierLog = source + ".log";
+
+  bool converti = false;
+  if (Contient(cible, ".ptp") && Contient(source, ".ptv")) {
+    ConvertirPtValEnPtPrecFiab(etat, echelle, theme);
+    converti = true;
+  }
+  if (Contient(cible, ".ptv") && Contient(source, ".ptp")) {
+    ConvertirPtPrecFiabEnPtVal(etat);
+    converti = true;
+  }
+  if (Contient(cible, ".ptm") && Contient(source, ".ptp")) {
+    etat.services.erreurs.Ecrire(kTq27PasEncore);
+    return kStatutLigneCommandeRefusee;
+  }
+  if (converti) return kStatutTermine;
+  etat.services.erreurs.Ecrire(kAucuneConversion);
+  return kStatutLigneCommandeRefusee;
+}
+
+}  // namespace
+
+void AfficherVersion(EtatGlobal& etat) {
+  std::string banniere(kTitreProgramme);
+  banniere += ", Version " + std::to_string(kVersionMajeure) + "." +
+              std::to_string(kVersionMineure) + "." + std::to_string(kVersionRevision) + "\r\n";
+  EcrireConsole(etat, banniere);
+}
+
+int Main(EtatGlobal& etat, std::string_view texteArguments, ModeFenetre* fenetre) {
+  InitialiserGlobales(etat);
+  if (!texteArguments.empty()) return ExecuterLot(etat, texteArguments);
+  etat.ModeInteractif = true;
+  if (fenetre != nullptr) return fenetre->Executer(etat);
+  etat.services.erreurs.Ecrire(kPasDeFenetre);
+  return kStatutErreurFatale;
+}
+
+}  // namespace morvalis

@@ -1,0 +1,29 @@
+// Start-up: the choice between window and batch mode, and the batch run with its dispatch.
+#pragma once
+
+#include <string_view>
+
+#include "state/DeclarationsGlobales.h"
+
+namespace morvalis {
+
+// Exit statuses of the process.
+inline constexpr int kStatutTermine = 0;
+inline constexpr int kStatutErreurFatale = 1;
+inline constexpr int kStatutLigneCommandeRefusee = 2;
+
+// What window mode needs: shows the main window and runs until it is closed; answers the
+// exit status.
+class ModeFenetre {
+ public:
+  virtual ~ModeFenetre() = default;
+  virtual int Executer(EtatGlobal& etat) = 0;
+};
+
+void AfficherVersion(EtatGlobal& etat);
+
+// The whole life of the program for the given argument text (the arguments joined by one
+// space). `fenetre` is null when the window front end is not available. Answers the exit status.
+int Main(EtatGlobal& etat, std::string_view texteArguments, ModeFenetre* fenetre);
+
+}  // namespace morvalis

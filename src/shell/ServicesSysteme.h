@@ -1,0 +1,47 @@
+// The real surroundings of a batch run: standard output and error, the clock, the process end.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "state/Services.h"
+
+namespace morvalis {
+
+// Reads the user's locale once: whether the console speaks UTF-8, and the month names of the log.
+void AdopterLocaleUtilisateur();
+
+// Writes to a C stream in one write: UTF-8 when the locale's codeset is UTF-8, else the
+// Windows-1252 bytes themselves.
+class ConsoleSysteme : public Console {
+ public:
+  explicit ConsoleSysteme(std::FILE* flux);
+  void Ecrire(std::string_view texte) override;
+
+ private:
+  std::FILE* flux_;
+  bool utf8_;
+};
+
+// Batch mode shows no box; should one be asked for, its text goes to standard error.
+class BoiteSurErreurStandard : public BoiteMessage {
+ public:
+  explicit BoiteSurErreurStandard(Console& erreurs) : erreurs_(erreurs) {}
+  void Afficher(std::string_view texte, std::string_view titre, bool iconeCritique) override;
+
+ private:
+  Console& erreurs_;
+};
+
+class FinProcessus : public FinProgramme {
+ public:
+  [[noreturn]] void Terminer(int statut) override;
+};
+
+// Local time; the month is the locale's abbreviation.
+class HorlogeLocale : public Horloge {
+ public:
+  std::string DateHeureLog() override;
+};
+
+}  // namespace morvalis
