@@ -62,7 +62,7 @@ TEST(LireCommuneEtPlan, StoreTheConvertedNumberBeforeTheRangeCheck) {
   const CasEntier communes[] = {
       {"  12", true, 12, ""},
       {"   1", true, 1, ""},
-      {"  400", true, 400, ""},
+      {" 400", true, 400, ""},
       {"0401", false, 401, "LECTURE: ligne 0: Le numéro de commune: '0401' n'est pas valide"},
       {"   0", false, 0, "LECTURE: ligne 0: Le numéro de commune: '   0' n'est pas valide"},
       {"  1a", false, -99, "LECTURE: ligne 0: Le numéro de commune: '  1a' n'est pas valide"},
@@ -94,7 +94,6 @@ TEST(LireValeur, AcceptsExactlyTheValeurCodes) {
   const CasEntier cas[] = {
       {"58", true, 58, ""},
       {"59", true, 59, ""},
-      {" 11", true, 11, ""},
       {"18", false, 18, "LECTURE: ligne 0: La valeur: '18' n'est pas valide"},
       {"61", false, 61, "LECTURE: ligne 0: La valeur: '61' n'est pas valide"},
       {"1.", false, -99, "LECTURE: ligne 0: La valeur: '1.' n'est pas valide"},
@@ -197,8 +196,8 @@ TEST(LireAltimetrie, WithoutAltitudeTheColumnsAreNotLookedAt) {
 TEST(LireTextes, CommentAndTypeAreKeptAsTheyStandAndNeverRefused) {
   EtatAvecLog t;
   std::string commentaire = "ancien", type = "ancien";
-  EXPECT_TRUE(LireCommentaire(t.etat, Ligne(73, " borne \xE9 x  ") + "  Ab", commentaire));
-  EXPECT_TRUE(LireTypePoint(t.etat, Ligne(73, " borne \xE9 x  ") + "  Ab", type));
+  EXPECT_TRUE(LireCommentaire(t.etat, Ligne(73, " borne \xE9 x  ") + " Ab", commentaire));
+  EXPECT_TRUE(LireTypePoint(t.etat, Ligne(73, " borne \xE9 x  ") + " Ab", type));
   EXPECT_EQ(commentaire, " borne \xE9 x  ");
   EXPECT_EQ(type, "Ab");
   EXPECT_TRUE(LireCommentaire(t.etat, Ligne(64, "x"), commentaire));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,5 +85,22 @@ struct EtatAvecLog : EtatDeTest {
   std::vector<std::string> LignesLogUtf8();
   DossierTemporaire dossier;
 };
+
+}  // namespace morvalis::test
+
+namespace morvalis::test {
+
+// What a whole conversion left behind.
+struct ResultatConversion {
+  std::string cible;                // the target's bytes
+  std::vector<std::string> journal;  // the log's lines in UTF-8
+  std::string console;              // standard output in Windows-1252
+};
+
+// Writes `source` as NOM in a scratch folder, names the target NOM-with-`extensionCible` and the
+// log NOM.log, runs `convertir`, and gathers the files.
+ResultatConversion ExecuterSurSource(const std::string& source, const std::string& extensionSource,
+                                     const std::string& extensionCible,
+                                     const std::function<void(EtatGlobal&)>& convertir);
 
 }  // namespace morvalis::test
