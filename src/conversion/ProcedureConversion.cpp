@@ -50,11 +50,9 @@ void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
     ArreterSurProblemeFichier(etat, etat.NomFichierSource, ProblemeFichier::Lecture);
 }
 
-// The three files are closed whatever happens to one of them; a target that does not reach the
-// disk whole is a fatal stop, never a success.
-void FermerFichiers(EtatGlobal& etat) {
-  FermerLog(etat);
-  FermerFichierTexte(etat.FichierSource);
+// The target is closed first, so that the statistics only ever follow a target that reached
+// the disk whole; a failure there is a fatal stop, never a success.
+void FermerCible(EtatGlobal& etat) {
   if (!FermerFichierTexte(etat.FichierCible))
     ArreterSurProblemeFichier(etat, etat.NomFichierCible, ProblemeFichier::Ecriture);
 }
@@ -68,8 +66,10 @@ void ExecuterConversion(EtatGlobal& etat, const Conversion& conversion,
   InitialiserLog(etat);
   EcrireEnTete(etat, conversion.titre);
   ConvertirLignes(etat, conversion, options);
+  FermerCible(etat);
   EcrireBilanLog(etat);
-  FermerFichiers(etat);
+  FermerLog(etat);
+  FermerFichierTexte(etat.FichierSource);
 }
 
 }  // namespace morvalis

@@ -1,0 +1,44 @@
+// The DC point format (.pts), read only: one point per line, its topic derived rather than read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "points/EnregPoint.h"
+#include "state/DeclarationsGlobales.h"
+
+namespace morvalis {
+
+// Reads every field of the line, whatever the earlier ones gave; after any refusal the source
+// line follows their messages in the log, the topic is left as it was and the answer is false.
+// Otherwise the topic is derived (DeterminerThemePts), situation points taking ThemeSituation.
+// FichePFP3, Fiabilite, TypePoint and the four precision fields are never touched.
+bool LireLignePts(EtatGlobal& etat, std::string_view ligne, std::int32_t ThemeSituation,
+                  EnregPoint& point);
+
+// Each reader takes its window of the line and stores one field; a refusal logs a counted read
+// error quoting the window. Commune, plan, point number and Valeur are stored even when refused
+// (a number that does not convert leaves the field as it was); nature, coordinates and altitude
+// are stored only when accepted.
+bool LireCommunePts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Commune);
+bool LirePlanPts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan);
+bool LireNumeroPointPts(EtatGlobal& etat, std::string_view ligne, std::string& NumeroPoint);
+// "6" gives nature 5 too; TexteNature receives the trimmed columns, which alone tell a situation
+// point.
+bool LireNaturePts(EtatGlobal& etat, std::string_view ligne, std::int32_t& Nature,
+                   std::string& TexteNature);
+bool LireValeurPts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Valeur);
+// The trimmed coordinate must have exactly ten characters (metres to the millimetre).
+bool LireCoordYPts(EtatGlobal& etat, std::string_view ligne, double& CoordY);
+bool LireCoordXPts(EtatGlobal& etat, std::string_view ligne, double& CoordX);
+// Blank columns give 0, which means no altitude.
+bool LireAltitudePts(EtatGlobal& etat, std::string_view ligne, double& Altitude);
+bool LireCommentairePts(EtatGlobal& etat, std::string_view ligne, std::string& Commentaire);
+
+// The topic of an accepted DC point: 1 in commune 400; the situation topic for nature text "6";
+// 1 for a Valeur ending in 1 or 2; 6 otherwise.
+void DeterminerThemePts(std::int16_t Valeur, std::string_view TexteNature, std::int16_t Commune,
+                        std::int32_t ThemeSituation, EnregPoint& point);
+
+}  // namespace morvalis

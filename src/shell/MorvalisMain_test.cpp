@@ -1,0 +1,133 @@
+#include "shell/MorvalisMain.h"
+
+#include <gtest/gtest.h>
+
+#include "io/Windows1252.h"
+#include "testing/EtatDeTest.h"
+
+namespace morvalis {
+namespace {
+
+using test::DossierTemporaire;
+using test::EcrireFichier;
+using test::LireFichier;
+
+constexpr std::string_view kBanniere = "Morvalis, Version 0.5.5\r\n";
+const std::string kLignePtv =
+    "01  12  34        1001 1OR 22.  2600123.456 1200456.789  456.780        borne        AB";
+const std::string kLignePtp =
+    "01  12  34        1001 1OO  4.2 2600123.456 1200456.789  456.780 O  8.2 borne        AB";
+
+// A batch run in a scratch folder; every name of the argument text is taken inside it.
+struct Lot : test::EtatDeTest {
+  DossierTemporaire dossier;
+  std::string Nom(const std::string& nom) const { return dossier.Chemin(nom); }
+
+  int Executer(const std::string& texte) {
+    try {
+      return Main(etat, texte, nullptr);
+    } catch (const test::FinDemandee& fin) {
+      return fin.statut;
+    }
+  }
+  std::string Utf8(const std::string& ansi) const { return Windows1252VersUtf8(ansi); }
+};
+
+TEST(Main, WithoutArgumentsAndWithoutWindowsItSaysSoOnStandardError) {
+  Lot lot;
+  EXPECT_EQ(lot.Executer(""), kStatutErreurFatale);
+  EXPECT_EQ(lot.console.sortie, "");
+  EXPECT_NE(lot.erreurs.sortie, "");
+  EXPECT_TRUE(lot.etat.ModeInteractif);
+}
+
+TEST(Main, RejectedCommandLinesAndUnmatchedNamesPrintOnlyTheBanner) {
+  const char* textes[] = {"   ", "a.ptv", "a.ptv b.ptp 500", "a.ptv b.ptp 750 CS",
+                          "SOURCE.PTP TARGET.PTV", "source.pts target.ptv", "a.ptp b.ptp"};
+  for (const char* texte : textes) {
+    Lot lot;
+    EXPECT_EQ(lot.Executer(texte), kStatutLigneCommandeRefusee) << texte;
+    EXPECT_EQ(lot.console.sortie, kBanniere) << texte;
+    EXPECT_EQ(lot.erreurs.sortie.find('\n'), lot.erreurs.sortie.size() - 1) << texte;
+    EXPECT_FALSE(lot.etat.ModeInteractif);
+  }
+}
+
+TEST(Main, DispatchesOnExtensionsAnywhereInTheNames) {
+  Lot lot;
+  EcrireFichier(lot.Nom("a.ptv.ptp"), kLignePtv + "\r\n");
+  // Both rules match: .ptv to .ptp, then .ptp to .ptv into the same target and log.
+  EXPECT_EQ(lot.Executer(lot.Nom("a.ptv.ptp") + " " + lot.Nom("b.ptp.ptv")), kStatutTermine);
+  const std::string bilan =
+      "1 ligne(s) lues dans le fichier source\r\n"
+      "0 ligne(s) ignor\xE9" "e(s) lors de la conversion\r\n";
+  EXPECT_EQ(lot.console.sortie.substr(0, kBanniere.size() + bilan.size()),
+            std::string(kBanniere) + bilan);
+  EXPECT_NE(lot.console.sortie.find(bilan, kBanniere.size() + 1), std::string::npos);
+  EXPECT_EQ(lot.erreurs.sortie, "");
+  EXPECT_EQ(lot.etat.NomFichierLog, lot.Nom("a.ptv.ptp") + ".log");
+  // The second run read the .ptv source as .ptp: every line is refused, and the target is empty.
+  EXPECT_EQ(LireFichier(lot.Nom("b.ptp.ptv")), "");
+  EXPECT_NE(LireFichier(lot.Nom("a.ptv.ptp.log")).find("Prec/Fiab en Valeur"), std::string::npos);
+}
+
+TEST(Main, TwoWordValueToPrecisionRunsWithoutScaleOrTopic) {
+  Lot lot;
+  EcrireFichier(lot.Nom("lot.ptv"), kLignePtv + "\r\n");
+  EXPECT_EQ(lot.Executer(lot.Nom("lot.ptv") + " \t " + lot.Nom("lot.ptp")), kStatutTermine);
+  EXPECT_EQ(LireFichier(lot.Nom("lot.ptp")), kLignePtp + "\r\n");
+  EXPECT_TRUE(std::filesystem::exists(lot.Nom("lot.ptv.log")));
+}
+
+TEST(Main, AMissingSourceStopsBeforeAnyFileIsTouched) {
+  Lot lot;
+  EcrireFichier(lot.Nom("absent.ptp.log"), "ancien journal");
+  EXPECT_EQ(lot.Executer(lot.Nom("absent.ptp") + " " + lot.Nom("lot.ptv")), kStatutErreurFatale);
+  EXPECT_EQ(lot.Utf8(lot.console.sortie),
+            std::string(kBanniere) + "ERREUR FATALE: Le fichier " + lot.Nom("absent.ptp") +
+                " ne peut pas être ouvert, l'application va s'arrêter\r\n");
+  EXPECT_FALSE(std::filesystem::exists(lot.Nom("lot.ptv")));
+  EXPECT_EQ(LireFichier(lot.Nom("absent.ptp.log")), "ancien journal");
+}
+
+TEST(Main, FilesThatCannotBeCreatedOrWrittenAreFatalStops) {
+  struct Cas {
+    const char* cible;
+    const char* fautif;  // the file the message names
+    const char* fin;
+  };
+  // lien.ptv and dur.ptv are the source under other names; journal.ptv names the log to come;
+  // plein.ptv is a full device; a folder stands where the log of dossier.ptp would go.
+  const Cas cas[] = {
+      {"absent/lot.ptv", "absent/lot.ptv", "créé"}, {"lien.ptv", "lien.ptv", "créé"},
+      {"dur.ptv", "dur.ptv", "créé"},               {"journal.ptv", "lot.ptp.log", "créé"},
+      {"plein.ptv", "plein.ptv", "écrit"},
+  };
+  for (const auto& c : cas) {
+    Lot lot;
+    EcrireFichier(lot.Nom("lot.ptp"), kLignePtp + "\r\n");
+    std::filesystem::create_symlink(lot.Nom("lot.ptp"), lot.Nom("lien.ptv"));
+    std::filesystem::create_hard_link(lot.Nom("lot.ptp"), lot.Nom("dur.ptv"));
+    std::filesystem::create_symlink(lot.Nom("lot.ptp.log"), lot.Nom("journal.ptv"));
+    std::filesystem::create_symlink("/dev/full", lot.Nom("plein.ptv"));
+    EXPECT_EQ(lot.Executer(lot.Nom("lot.ptp") + " " + lot.Nom(c.cible)), kStatutErreurFatale)
+        << c.cible;
+    EXPECT_EQ(lot.Utf8(lot.console.sortie),
+              std::string(kBanniere) + "ERREUR FATALE: Le fichier " + lot.Nom(c.fautif) +
+                  " ne peut pas être " + c.fin + ", l'application va s'arrêter\r\n")
+        << c.cible;
+    EXPECT_EQ(LireFichier(lot.Nom("lot.ptp")), kLignePtp + "\r\n") << c.cible;
+  }
+}
+
+TEST(Main, ALogThatCannotBeCreatedLeavesTheTargetEmpty) {
+  Lot lot;
+  EcrireFichier(lot.Nom("lot.ptp"), kLignePtp + "\r\n");
+  EcrireFichier(lot.Nom("lot.ptv"), "ancienne cible");
+  std::filesystem::create_directory(lot.Nom("lot.ptp.log"));
+  EXPECT_EQ(lot.Executer(lot.Nom("lot.ptp") + " " + lot.Nom("lot.ptv")), kStatutErreurFatale);
+  EXPECT_EQ(LireFichier(lot.Nom("lot.ptv")), "");
+}
+
+}  // namespace
+}  // namespace morvalis
