@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "conversion/ConvertirPtPrecFiabEnPtTQ27.h"
 #include "conversion/ConvertirPtPrecFiabEnPtVal.h"
 #include "conversion/ConvertirPtValEnPtPrecFiab.h"
 #include "io/Windows1252.h"
@@ -19,8 +20,6 @@ constexpr TexteAnsi kUsage{
 constexpr TexteAnsi kAucuneConversion{
     "Aucune conversion ne correspond à ces extensions : .ptv vers .ptp, .ptp vers .ptv ou .ptp "
     "vers .ptm\r\n"};
-constexpr TexteAnsi kTq27PasEncore{
-    "La conversion de .ptp vers .ptm n'est pas encore disponible dans cette version\r\n"};
 constexpr TexteAnsi kPasDeFenetre{
     "Le mode fenêtre n'est pas disponible : donnez un fichier source et un fichier cible\r\n"};
 
@@ -53,8 +52,8 @@ int ExecuterLot(EtatGlobal& etat, std::string_view texteArguments) {
     converti = true;
   }
   if (Contient(cible, ".ptm") && Contient(source, ".ptp")) {
-    etat.services.erreurs.Ecrire(kTq27PasEncore);
-    return kStatutLigneCommandeRefusee;
+    ConvertirPtPrecFiabEnPtTQ27(etat);
+    converti = true;
   }
   if (converti) return kStatutTermine;
   etat.services.erreurs.Ecrire(kAucuneConversion);

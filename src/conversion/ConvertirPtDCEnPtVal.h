@@ -1,0 +1,14 @@
+// .pts into .ptv: DC points, their topic derived and their Valeur kept as read.
+#pragma once
+
+#include <cstdint>
+
+#include "state/DeclarationsGlobales.h"
+
+namespace morvalis {
+
+// ThemeSituation 2 (CS) or 3 (OD) is the topic given to situation points (nature "6").
+// Reached from the window, not from the command line.
+void ConvertirPtDCEnPtVal(EtatGlobal& etat, const std::int32_t& ThemeSituation);
+
+}  // namespace morvalis
