@@ -20,7 +20,7 @@ class FluxLecture {
   // Opens an existing regular file for reading; never creates one. False when it cannot.
   bool OpenTextFile(const std::string& nom);
 
-  // The next line without its line end; the view lasts until the next call.
+  // The next line without its line end; the view lasts until the next ReadLine or AtEndOfStream.
   std::string_view ReadLine();
   // True when nothing is left to read (or reading failed: see EnErreur).
   bool AtEndOfStream();
@@ -36,15 +36,17 @@ class FluxLecture {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
 
-  bool Remplir();
-  void SauterLfApresCr();
+  bool Completer();
+  void SauterLfEnAttente();
 
   std::unique_ptr<std::FILE, Fermeture> fichier_;
+  // The unread bytes are [debut_, fin_); a line longer than the buffer makes it grow.
   std::vector<char> tampon_;
   std::size_t debut_ = 0;
   std::size_t fin_ = 0;
-  std::string ligne_;
   std::int64_t ligneSuivante_ = 1;
+  // The last line ended with CR: an LF right after it belongs to the same line end.
+  bool lfEnAttente_ = false;
   bool finFichier_ = false;
   bool erreur_ = false;
 };

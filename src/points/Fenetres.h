@@ -16,9 +16,9 @@ constexpr std::string_view Fenetre(std::string_view ligne, std::size_t premiereC
 
 // The text without its leading and trailing spaces (a tab is an ordinary character).
 constexpr std::string_view SansBlancs(std::string_view texte) {
-  const auto premier = texte.find_first_not_of(' ');
-  if (premier == std::string_view::npos) return {};
-  return texte.substr(premier, texte.find_last_not_of(' ') - premier + 1);
+  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
+  while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
+  return texte;
 }
 
 }  // namespace morvalis

@@ -8,16 +8,29 @@
 
 namespace morvalis {
 
+namespace {
+
+// Writes the digits of `valeur` ending just before `fin`, at least `chiffresMinimum` of them (zeros
+// in front), and answers where they begin. The number 0 with no minimum writes nothing.
+char* EcrireChiffres(char* fin, std::uint64_t valeur, int chiffresMinimum) {
+  char* debut = fin;
+  for (; valeur != 0; valeur /= 10) *--debut = static_cast<char>('0' + valeur % 10);
+  while (fin - debut < chiffresMinimum) *--debut = '0';
+  return debut;
+}
+
+std::uint64_t Absolu(std::int64_t valeur) {
+  return valeur < 0 ? 0 - static_cast<std::uint64_t>(valeur) : static_cast<std::uint64_t>(valeur);
+}
+
+}  // namespace
+
 void AjouterEntier(std::string& sortie, std::int64_t valeur, int chiffresMinimum) {
-  char chiffres[24];
-  const std::uint64_t absolu = valeur < 0 ? 0 - static_cast<std::uint64_t>(valeur)
-                                          : static_cast<std::uint64_t>(valeur);
-  const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, absolu).ptr;
-  std::string_view texte(chiffres, static_cast<std::size_t>(fin - chiffres));
-  if (texte == "0") texte = {};
-  if (valeur < 0) sortie += '-';
-  for (int n = static_cast<int>(texte.size()); n < chiffresMinimum; ++n) sortie += '0';
-  sortie += texte;
+  char texte[32];
+  char* const fin = texte + sizeof texte;
+  char* debut = EcrireChiffres(fin, Absolu(valeur), chiffresMinimum);
+  if (valeur < 0) *--debut = '-';
+  sortie.append(debut, fin);
 }
 
 namespace {
@@ -36,7 +49,38 @@ void Incrementer(std::string& chiffres) {
 
 }  // namespace
 
+namespace {
+
+constexpr double kEchelles[] = {1.0, 10.0, 100.0, 1000.0};
+
+// Below this size two decimal texts of `decimales` decimals never read back as the same double.
+constexpr double kLimiteExacte = 1e12;
+
+// When a text of at most `decimales` decimals reads back as the value, that text is the shortest
+// one rounded: its digits are the answer. Survey values, read from such texts, all take this way.
+bool AjouterDecimalExact(std::string& sortie, double valeur, int decimales) {
+  if (!(std::fabs(valeur) < kLimiteExacte)) return false;
+  const double echelle = kEchelles[decimales];
+  // Any rounding will do here: the test below keeps only the units that give the value back.
+  const double mises = valeur * echelle;
+  const auto unites = static_cast<std::int64_t>(mises < 0 ? mises - 0.5 : mises + 0.5);
+  if (static_cast<double>(unites) / echelle != valeur) return false;
+  const auto diviseur = static_cast<std::uint64_t>(echelle);
+  const std::uint64_t absolu = Absolu(unites);
+  char texte[32];
+  char* const fin = texte + sizeof texte;
+  char* debut = EcrireChiffres(fin, absolu % diviseur, decimales);
+  *--debut = '.';
+  debut = EcrireChiffres(debut, absolu / diviseur, 0);
+  if (unites < 0) *--debut = '-';
+  sortie.append(debut, fin);
+  return true;
+}
+
+}  // namespace
+
 void AjouterDecimal(std::string& sortie, double valeur, int decimales) {
+  if (decimales <= 3 && AjouterDecimalExact(sortie, valeur, decimales)) return;
   // Room for the integer digits of the largest double in fixed notation.
   char exact[400];
   const auto fin =

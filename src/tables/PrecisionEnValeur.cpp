@@ -32,13 +32,17 @@ constexpr std::size_t kLargeurValeur = 2;
 // What differs between the searches of the three tables.
 struct Recherche {
   TableValeurs TablesValeurs::*table;
+  IndexPrecisions TablesValeurs::*index;
   std::string_view valeurRepli;
   std::string_view messageRepli;
 };
 
-constexpr Recherche kRecherchePF{&TablesValeurs::TableValeursPF, "11", kTransfereeAvec11};
-constexpr Recherche kRechercheBF{&TablesValeurs::TableValeursBF, "99", kTransfereeAvec99};
-constexpr Recherche kRechercheCSOD{&TablesValeurs::TableValeursCSOD, "99", kTransfereeAvec99};
+constexpr Recherche kRecherchePF{&TablesValeurs::TableValeursPF, &TablesValeurs::IndexPF, "11",
+                                 kTransfereeAvec11};
+constexpr Recherche kRechercheBF{&TablesValeurs::TableValeursBF, &TablesValeurs::IndexBF, "99",
+                                 kTransfereeAvec99};
+constexpr Recherche kRechercheCSOD{&TablesValeurs::TableValeursCSOD, &TablesValeurs::IndexCSOD,
+                                   "99", kTransfereeAvec99};
 
 // Topic 10, accepted the other way, has no table in this direction.
 const Recherche* RechercheDuTheme(std::int32_t Theme) {
@@ -54,16 +58,35 @@ const Recherche* RechercheDuTheme(std::int32_t Theme) {
   }
 }
 
+bool TientLaPrecision(const EnregValeur& entree, double PrecPlan) {
+  for (std::size_t colonne = 0; colonne < kColonnesCherchees; ++colonne) {
+    const double precision = entree.PrecPlan[colonne];
+    if (precision != kNonDefini && precision == PrecPlan) return true;
+  }
+  return false;
+}
+
 // The first Valeur from 1 up that holds the precision in one of its columns. The undefined
 // marker is skipped: it fills the same columns, and a PrecPlan of -1 must not find it.
-std::optional<std::size_t> ValeurDeLaPrecision(const TableValeurs& table, double PrecPlan) {
-  for (std::size_t valeur = 1; valeur < table.size(); ++valeur) {
-    for (std::size_t colonne = 0; colonne < kColonnesCherchees; ++colonne) {
-      const double precision = table[valeur].PrecPlan[colonne];
-      if (precision != kNonDefini && precision == PrecPlan) return valeur;
-    }
-  }
+std::optional<std::size_t> ParcourirTable(const TableValeurs& table, double PrecPlan) {
+  for (std::size_t valeur = 1; valeur < table.size(); ++valeur)
+    if (TientLaPrecision(table[valeur], PrecPlan)) return valeur;
   return std::nullopt;
+}
+
+// The same answer as the scan, from the index: an equal precision rounds to the same tenths, so
+// the first Valeur of that tenth is the first that can hold it. A precision outside the index's
+// range, or a tenth whose first Valeur holds another precision, is left to the scan.
+std::optional<std::size_t> ValeurDeLaPrecision(const TableValeurs& table,
+                                               const IndexPrecisions& index, double PrecPlan) {
+  const bool dansIndex = PrecPlan >= 0.0 && PrecPlan * 10.0 < static_cast<double>(index.size());
+  if (!dansIndex) return ParcourirTable(table, PrecPlan);
+  const auto dixiemes = static_cast<std::size_t>(DixiemesDe(PrecPlan));
+  if (dixiemes >= index.size()) return ParcourirTable(table, PrecPlan);
+  const auto premiere = static_cast<std::size_t>(index[dixiemes]);
+  if (premiere == 0) return std::nullopt;
+  if (TientLaPrecision(table[premiere], PrecPlan)) return premiere;
+  return ParcourirTable(table, PrecPlan);
 }
 
 std::string TexteValeur(std::size_t valeur) {
@@ -78,7 +101,8 @@ std::string TexteValeur(std::size_t valeur) {
 bool EcrireValeur(EtatGlobal& etat, const Recherche& recherche, std::string& Valeur,
                   double PrecPlan, std::int32_t FiabPlan) {
   const TableValeurs& table = etat.Tables.*recherche.table;
-  const std::optional<std::size_t> trouvee = ValeurDeLaPrecision(table, PrecPlan);
+  const std::optional<std::size_t> trouvee =
+      ValeurDeLaPrecision(table, etat.Tables.*recherche.index, PrecPlan);
   if (!trouvee) {
     Valeur = recherche.valeurRepli;
     SignalerErreurEcriture(etat, kAucuneValeur);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -148,6 +149,50 @@ TEST(PrecisionEnValeur, EveryDefinedPrecisionFindsItsValeur) {
         EXPECT_EQ(resultat.valeur, std::to_string(valeur));
         EXPECT_TRUE(resultat.log.empty());
       }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvalis
+
+namespace morvalis {
+namespace {
+
+// The plain scan the search must agree with: Valeur 1 to 100, columns 0 to 6, first equal,
+// defined precisions only.
+std::string ValeurParParcours(const TableValeurs& table, double precision, const char* repli) {
+  for (std::size_t valeur = 1; valeur <= 100; ++valeur)
+    for (std::size_t colonne = 0; colonne < 7; ++colonne)
+      if (table[valeur].PrecPlan[colonne] != kNonDefini && table[valeur].PrecPlan[colonne] == precision)
+        return std::to_string(valeur);
+  return repli;
+}
+
+TEST(PrecisionEnValeur, FindsWhatTheScanFindsForEveryPrecisionAndItsNeighbours) {
+  test::EtatAvecLog essai;
+  struct Groupe {
+    std::int32_t theme;
+    const TableValeurs& table;
+    const char* repli;
+  };
+  const Groupe groupes[] = {{81, essai.etat.Tables.TableValeursPF, "11"},
+                            {76, essai.etat.Tables.TableValeursBF, "99"},
+                            {72, essai.etat.Tables.TableValeursCSOD, "99"}};
+  std::vector<double> precisions = {-1.0, -0.0, 0.0, 0.05, 1e-300, 1e300, 231.0, 409.6, 1e15};
+  for (double dixiemes = 0; dixiemes <= 2400; ++dixiemes) {
+    const double precision = dixiemes / 10.0;
+    precisions.push_back(precision);
+    precisions.push_back(std::nextafter(precision, 0.0));
+    precisions.push_back(std::nextafter(precision, 1e9));
+    precisions.push_back(precision + 0.05);
+  }
+  for (const auto& groupe : groupes) {
+    for (const double precision : precisions) {
+      std::string valeur;
+      EcrireChampValeur(essai.etat, valeur, groupe.theme, precision, 1);
+      EXPECT_EQ(valeur, ValeurParParcours(groupe.table, precision, groupe.repli))
+          << groupe.theme << ' ' << precision;
     }
   }
 }

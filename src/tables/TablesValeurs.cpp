@@ -1,6 +1,8 @@
 // The contents of the three value tables, kept as rows of data in the layout surveyors know.
 #include "tables/TablesValeurs.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -115,7 +117,21 @@ void DefinirValeursAEchelle(TableValeurs& table, std::optional<bool> UniteAEchel
   }
 }
 
-void InitialiserTableBFCSOD(TableValeurs& table, bool EntreeBFCSOD::*fiabPlan,
+void Indexer(const TableValeurs& table, IndexPrecisions& index) {
+  index.clear();
+  for (std::size_t valeur = 1; valeur < table.size(); ++valeur) {
+    for (std::size_t colonne = 0; colonne < kColonnesDefinissables; ++colonne) {
+      const double precision = table[valeur].PrecPlan[colonne];
+      if (precision == kNonDefini) continue;
+      const auto dixiemes = static_cast<std::size_t>(DixiemesDe(precision));
+      if (dixiemes >= index.size()) index.resize(dixiemes + 1, 0);
+      if (index[dixiemes] == 0) index[dixiemes] = static_cast<std::int16_t>(valeur);
+    }
+  }
+}
+
+void InitialiserTableBFCSOD(TableValeurs& table, IndexPrecisions& index,
+                            bool EntreeBFCSOD::*fiabPlan,
                             std::optional<bool> UniteAEchelle::*fiabPlanAEchelle) {
   table.fill(EntreeNonDefinie());
   for (const EntreeBFCSOD& ligne : kEntreesBFCSOD) {
@@ -124,9 +140,12 @@ void InitialiserTableBFCSOD(TableValeurs& table, bool EntreeBFCSOD::*fiabPlan,
     entree.FiabPlan = ligne.*fiabPlan;
   }
   DefinirValeursAEchelle(table, fiabPlanAEchelle);
+  Indexer(table, index);
 }
 
 }  // namespace
+
+std::int64_t DixiemesDe(double precision) { return std::llround(precision * 10.0); }
 
 void InitialiserTableValeursPF(TablesValeurs& tables) {
   TableValeurs& table = tables.TableValeursPF;
@@ -139,15 +158,16 @@ void InitialiserTableValeursPF(TablesValeurs& tables) {
     entree.FiabAlt = ligne.FiabAlt;
   }
   DefinirValeursAEchelle(table, &UniteAEchelle::FiabPlanPF);
+  Indexer(table, tables.IndexPF);
 }
 
 void InitialiserTableValeursBF(TablesValeurs& tables) {
-  InitialiserTableBFCSOD(tables.TableValeursBF, &EntreeBFCSOD::FiabPlanBF,
+  InitialiserTableBFCSOD(tables.TableValeursBF, tables.IndexBF, &EntreeBFCSOD::FiabPlanBF,
                          &UniteAEchelle::FiabPlanBF);
 }
 
 void InitialiserTableValeursCSOD(TablesValeurs& tables) {
-  InitialiserTableBFCSOD(tables.TableValeursCSOD, &EntreeBFCSOD::FiabPlanCSOD,
+  InitialiserTableBFCSOD(tables.TableValeursCSOD, tables.IndexCSOD, &EntreeBFCSOD::FiabPlanCSOD,
                          &UniteAEchelle::FiabPlanCSOD);
 }
 

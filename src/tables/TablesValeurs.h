@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace morvalis {
 
@@ -20,11 +22,22 @@ struct EnregValeur {
 // Indexed 0 to 100 by the Valeur itself.
 using TableValeurs = std::array<EnregValeur, 101>;
 
+// For each whole number of tenths, the first Valeur (in the order 1 to 100, columns 0 to 6) that
+// holds a defined precision rounding to it; 0 where none does. It narrows the search of a
+// precision to one entry without changing what the search finds.
+using IndexPrecisions = std::vector<std::int16_t>;
+
 struct TablesValeurs {
   TableValeurs TableValeursPF;
   TableValeurs TableValeursBF;
   TableValeurs TableValeursCSOD;
+  IndexPrecisions IndexPF;
+  IndexPrecisions IndexBF;
+  IndexPrecisions IndexCSOD;
 };
+
+// The whole number of tenths nearest to a precision.
+std::int64_t DixiemesDe(double precision);
 
 void InitialiserTableValeursPF(TablesValeurs& tables);
 void InitialiserTableValeursBF(TablesValeurs& tables);
