@@ -17,11 +17,12 @@ void OuvrirSource(EtatGlobal& etat) {
     ArreterSurProblemeFichier(etat, etat.NomFichierSource, ProblemeFichier::Ouverture);
 }
 
-// The target is never the source or the log under another name: that would empty it.
+// The target is never the source or the log under another name. It is written beside its name
+// and put in place at the end, so that a run that stops early leaves an earlier target whole.
 void CreerCible(EtatGlobal& etat) {
   const bool autreFichier = !MemeFichier(etat.NomFichierCible, etat.NomFichierSource) &&
                             !MemeFichier(etat.NomFichierCible, etat.NomFichierLog);
-  if (!autreFichier || !CreerFichierTexte(etat.FichierCible, etat.NomFichierCible))
+  if (!autreFichier || !CreerFichierTexteParRemplacement(etat.FichierCible, etat.NomFichierCible))
     ArreterSurProblemeFichier(etat, etat.NomFichierCible, ProblemeFichier::Creation);
 }
 
@@ -50,8 +51,13 @@ void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
     ArreterSurProblemeFichier(etat, etat.NomFichierSource, ProblemeFichier::Lecture);
 }
 
-// The target is closed first, so that the statistics only ever follow a target that reached
-// the disk whole; a failure there is a fatal stop, never a success.
+// Every target line reaches the disk before the statistics are shown; the target takes its name
+// only once the log is complete too. A failure on either way is a fatal stop, never a success.
+void ViderCible(EtatGlobal& etat) {
+  if (!etat.FichierCible.Vider())
+    ArreterSurProblemeFichier(etat, etat.NomFichierCible, ProblemeFichier::Ecriture);
+}
+
 void FermerCible(EtatGlobal& etat) {
   if (!FermerFichierTexte(etat.FichierCible))
     ArreterSurProblemeFichier(etat, etat.NomFichierCible, ProblemeFichier::Ecriture);
@@ -66,10 +72,11 @@ void ExecuterConversion(EtatGlobal& etat, const Conversion& conversion,
   InitialiserLog(etat);
   EcrireEnTete(etat, conversion.titre);
   ConvertirLignes(etat, conversion, options);
-  FermerCible(etat);
+  ViderCible(etat);
   EcrireBilanLog(etat);
   FermerLog(etat);
   FermerFichierTexte(etat.FichierSource);
+  FermerCible(etat);
 }
 
 }  // namespace morvalis

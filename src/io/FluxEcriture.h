@@ -15,26 +15,41 @@ namespace morvalis {
 class FluxEcriture {
  public:
   FluxEcriture() = default;
+  FluxEcriture(FluxEcriture&& autre) noexcept;
+  FluxEcriture& operator=(FluxEcriture&& autre) noexcept;
+  ~FluxEcriture();
 
   // Creates the file for writing, emptying an existing one. False when it cannot.
   bool CreateTextFile(const std::string& nom);
+  // Creates a new file beside `nom` that Close renames over it, so that `nom` is either its old
+  // self or the whole new file, never half of it. A symbolic link has the file it names
+  // replaced; a name that is not a regular file (a device, a pipe) is written directly.
+  bool CreateTextFileParRemplacement(const std::string& nom);
 
   bool WriteLine(std::string_view texte);
   // The pieces joined, as one line.
   bool WriteLine(std::initializer_list<std::string_view> morceaux);
   bool EstOuvert() const { return fichier_ != nullptr; }
-  // Flushes and closes; false when anything written since the creation failed to reach the file.
+  // Hands every line written so far to the file; false when one failed to reach it.
+  bool Vider();
+  // Flushes, closes and, for a replacement, puts the new file in place; false when anything
+  // written failed to reach the file.
   bool Close();
+  // Closes without delivering: a replacement leaves the earlier file as it was.
+  void Abandonner();
 
  private:
   struct Fermeture {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
 
-  bool Vider();
+  bool Ouvrir(const std::string& nomOuvert, const char* mode);
 
   std::unique_ptr<std::FILE, Fermeture> fichier_;
   std::string tampon_;
+  // For a replacement: the file being written, and the name it will take.
+  std::string temporaire_;
+  std::string remplace_;
   bool erreur_ = false;
 };
 

@@ -1,6 +1,8 @@
 // Text files of a conversion: a failure is always an answer, never an error that escapes.
 #include "io/UtilitairesFichiers.h"
 
+#include "io/CheminReel.h"
+
 #include <filesystem>
 #include <utility>
 
@@ -22,6 +24,13 @@ bool CreerFichierTexte(FluxEcriture& flux, const std::string& nom) {
   return true;
 }
 
+bool CreerFichierTexteParRemplacement(FluxEcriture& flux, const std::string& nom) {
+  FluxEcriture nouveau;
+  if (!nouveau.CreateTextFileParRemplacement(nom)) return false;
+  flux = std::move(nouveau);
+  return true;
+}
+
 bool FermerFichierTexte(FluxLecture& flux) { return flux.Close(); }
 
 bool FermerFichierTexte(FluxEcriture& flux) { return flux.Close(); }
@@ -29,10 +38,7 @@ bool FermerFichierTexte(FluxEcriture& flux) { return flux.Close(); }
 bool MemeFichier(const std::string& nomA, const std::string& nomB) {
   if (nomA == nomB) return true;
   std::error_code erreur;
-  if (fs::equivalent(nomA, nomB, erreur)) return true;
-  const fs::path absoluA = fs::absolute(nomA, erreur).lexically_normal();
-  const fs::path absoluB = fs::absolute(nomB, erreur).lexically_normal();
-  return !erreur && absoluA == absoluB;
+  return fs::equivalent(nomA, nomB, erreur) || CheminReel(nomA) == CheminReel(nomB);
 }
 
 }  // namespace morvalis

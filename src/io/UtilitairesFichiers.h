@@ -11,11 +11,13 @@ namespace morvalis {
 // Each answers false instead of failing; on failure the stream variable keeps what it held.
 bool OuvrirFichierTexte(FluxLecture& flux, const std::string& nom);
 bool CreerFichierTexte(FluxEcriture& flux, const std::string& nom);
+// As CreerFichierTexte, but an existing file is replaced only when the stream is closed whole.
+bool CreerFichierTexteParRemplacement(FluxEcriture& flux, const std::string& nom);
 bool FermerFichierTexte(FluxLecture& flux);
 bool FermerFichierTexte(FluxEcriture& flux);
 
 // True when the two names reach the same file: equal names, the same device and inode, or the
-// same normalised absolute path (for names of files that do not exist yet).
+// same path once symbolic links are followed (for names of files that do not exist yet).
 bool MemeFichier(const std::string& nomA, const std::string& nomB);
 
 }  // namespace morvalis

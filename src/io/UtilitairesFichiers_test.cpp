@@ -67,6 +67,9 @@ TEST(MemeFichier, TellsTheSameFileUnderAnyName) {
   EXPECT_TRUE(MemeFichier(nom, dossier.Chemin("./sous/../lot.ptp").c_str()));
   // Names of files that do not exist yet compare by their normalised absolute path.
   EXPECT_TRUE(MemeFichier(dossier.Chemin("neuf.ptv"), dossier.Chemin("./neuf.ptv")));
+  // A link to a file that does not exist yet reaches that file.
+  std::filesystem::create_symlink(dossier.Chemin("futur.log"), dossier.Chemin("vers-futur.ptv"));
+  EXPECT_TRUE(MemeFichier(dossier.Chemin("vers-futur.ptv"), dossier.Chemin("futur.log")));
   EXPECT_FALSE(MemeFichier(nom, dossier.Chemin("autre.ptv")));
   EXPECT_FALSE(MemeFichier(nom, nom + ".log"));
 }

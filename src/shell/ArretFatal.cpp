@@ -30,6 +30,8 @@ std::string_view FinDeMessage(ProblemeFichier probleme) {
 }  // namespace
 
 void ArreterSurErreurFatale(EtatGlobal& etat, std::string_view message) {
+  // The process ends without unwinding: the half-written target is dropped here.
+  etat.FichierCible.Abandonner();
   if (etat.ModeInteractif) {
     etat.services.boite.Afficher(message, kTitreErreurFatale, true);
   } else {

@@ -100,7 +100,7 @@ TEST(Main, FilesThatCannotBeCreatedOrWrittenAreFatalStops) {
   // plein.ptv is a full device; a folder stands where the log of dossier.ptp would go.
   const Cas cas[] = {
       {"absent/lot.ptv", "absent/lot.ptv", "créé"}, {"lien.ptv", "lien.ptv", "créé"},
-      {"dur.ptv", "dur.ptv", "créé"},               {"journal.ptv", "lot.ptp.log", "créé"},
+      {"dur.ptv", "dur.ptv", "créé"},               {"journal.ptv", "journal.ptv", "créé"},
       {"plein.ptv", "plein.ptv", "écrit"},
   };
   for (const auto& c : cas) {
@@ -120,13 +120,38 @@ TEST(Main, FilesThatCannotBeCreatedOrWrittenAreFatalStops) {
   }
 }
 
-TEST(Main, ALogThatCannotBeCreatedLeavesTheTargetEmpty) {
+TEST(Main, AFatalStopLeavesAnEarlierTargetWholeAndNoTemporaryFile) {
+  for (const bool journalImpossible : {true, false}) {
+    Lot lot;
+    EcrireFichier(lot.Nom("lot.ptp"), kLignePtp + "\r\n");
+    EcrireFichier(lot.Nom("lot.ptv"), "ancienne cible\r\n");
+    if (journalImpossible) std::filesystem::create_directory(lot.Nom("lot.ptp.log"));
+    else std::filesystem::create_symlink("/dev/full", lot.Nom("lot.ptp.log"));
+    EXPECT_EQ(lot.Executer(lot.Nom("lot.ptp") + " " + lot.Nom("lot.ptv")), kStatutErreurFatale);
+    EXPECT_EQ(LireFichier(lot.Nom("lot.ptv")), "ancienne cible\r\n");
+    std::size_t fichiers = 0;
+    for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(lot.dossier.Chemin("")))
+      ++fichiers;
+    EXPECT_EQ(fichiers, 3u) << "a temporary file was left";
+  }
+}
+
+TEST(Main, TheTargetReplacesTheFileItNamesAndKeepsItsPermissions) {
   Lot lot;
   EcrireFichier(lot.Nom("lot.ptp"), kLignePtp + "\r\n");
-  EcrireFichier(lot.Nom("lot.ptv"), "ancienne cible");
-  std::filesystem::create_directory(lot.Nom("lot.ptp.log"));
-  EXPECT_EQ(lot.Executer(lot.Nom("lot.ptp") + " " + lot.Nom("lot.ptv")), kStatutErreurFatale);
-  EXPECT_EQ(LireFichier(lot.Nom("lot.ptv")), "");
+  std::filesystem::create_directory(lot.Nom("cibles"));
+  EcrireFichier(lot.Nom("cibles/vraie.ptv"), "ancienne cible\r\n");
+  std::filesystem::permissions(lot.Nom("cibles/vraie.ptv"), std::filesystem::perms(0640));
+  std::filesystem::create_symlink(lot.Nom("cibles/vraie.ptv"), lot.Nom("lien.ptv"));
+  EXPECT_EQ(lot.Executer(lot.Nom("lot.ptp") + " " + lot.Nom("lien.ptv")), kStatutTermine);
+  EXPECT_TRUE(std::filesystem::is_symlink(lot.Nom("lien.ptv")));
+  EXPECT_EQ(LireFichier(lot.Nom("cibles/vraie.ptv")).substr(0, 2), "01");
+  EXPECT_EQ(std::filesystem::status(lot.Nom("cibles/vraie.ptv")).permissions(),
+            std::filesystem::perms(0640));
+  // A device is written in place, never renamed over.
+  std::filesystem::create_symlink("/dev/null", lot.Nom("nul.ptv"));
+  EXPECT_EQ(lot.Executer(lot.Nom("lot.ptp") + " " + lot.Nom("nul.ptv")), kStatutTermine);
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 }  // namespace
