@@ -1,0 +1,55 @@
+// Sources no surveyor means to write: each is read to its end, refused line by line in the log,
+// and the source itself is left as it was.
+#include <gtest/gtest.h>
+
+#include "conversion/ConvertirPtPrecFiabEnPtVal.h"
+#include "conversion/ConvertirPtValEnPtPrecFiab.h"
+#include "io/Windows1252.h"
+#include "testing/EtatDeTest.h"
+
+namespace morvalis {
+namespace {
+
+const std::string kLignePtp =
+    "01  12  34        1001 1OO  4.2 2600123.456 1200456.789  456.780 O  8.2 borne        AB";
+
+struct Cas {
+  const char* nom;
+  std::string source;
+  std::size_t lignesLues;
+  std::size_t lignesEcrites;
+};
+
+TEST(SourcesDifficiles, AreReadToTheEndAndRefusedLineByLine) {
+  const Cas cas[] = {
+      {"only line ends", "\r\n\n\r\r\n", 4, 0},
+      {"no line end at all", kLignePtp, 1, 1},
+      {"a 10 MB line between two good ones",
+       kLignePtp + "\r\n" + std::string(10 << 20, '7') + "\r\n" + kLignePtp + "\r\n", 3, 2},
+      {"NUL bytes", std::string("01\0\0  34", 8) + "\r\n" + kLignePtp, 2, 1},
+      {"bytes that are no text", "\xFF\xFE\x81\x8D\x90\x9D\r\n" + kLignePtp, 2, 1},
+      {"a NUL inside the comment is kept", kLignePtp.substr(0, 75) + '\0' + kLignePtp.substr(76), 1, 1},
+  };
+  for (const auto& c : cas) {
+    const auto resultat = test::ExecuterSurSource(c.source, ".ptp", ".ptv", ConvertirPtPrecFiabEnPtVal);
+    EXPECT_EQ(resultat.journal.end()[-4],
+              std::to_string(c.lignesLues) + " ligne(s) lues dans le fichier source")
+        << c.nom;
+    EXPECT_EQ(test::Lignes(resultat.cible).size(), c.lignesEcrites) << c.nom;
+  }
+}
+
+TEST(SourcesDifficiles, TheRefusedLineIsLoggedByteForByte) {
+  const std::string brute("\x01\xFF\0z", 4);
+  const auto resultat =
+      test::ExecuterSurSource(brute + "\r\n", ".ptv", ".ptp", [](EtatGlobal& etat) {
+        ConvertirPtValEnPtPrecFiab(etat, 3, 2);
+      });
+  ASSERT_GE(resultat.journal.size(), 11u);
+  // The log lines come back in UTF-8 here: the raw line is expected in the same form.
+  EXPECT_EQ(resultat.journal.end()[-5], Windows1252VersUtf8(brute));
+  EXPECT_EQ(resultat.cible, "");
+}
+
+}  // namespace
+}  // namespace morvalis
