@@ -35,6 +35,13 @@ void EcrireEnTete(EtatGlobal& etat, std::string_view titre) {
   EcrireLigneLog(etat, TexteSystemeVersWindows1252(etat.NomFichierCible));
 }
 
+// Batch runs have no observer: one untaken branch per line.
+void SignalerAvancee(EtatGlobal& etat) {
+  if (etat.Suivi == nullptr) return;
+  const std::int64_t lues = etat.FichierSource.Line() - 1;
+  if (lues % SuiviConversion::kLignesEntreAvancees == 0) etat.Suivi->Avancer(lues);
+}
+
 void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
                      const OptionsConversion& options) {
   // One point for the whole run, never emptied: a field a line does not set keeps its value.
@@ -42,6 +49,7 @@ void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
   std::string cible;
   while (!etat.FichierSource.AtEndOfStream()) {
     const std::string_view ligne = etat.FichierSource.ReadLine();
+    SignalerAvancee(etat);
     if (!conversion.lire(etat, ligne, options, point)) continue;
     if (!conversion.ecrire(etat, ligne, options, point, cible)) continue;
     if (!etat.FichierCible.WriteLine(cible))
@@ -49,6 +57,7 @@ void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
   }
   if (etat.FichierSource.EnErreur())
     ArreterSurProblemeFichier(etat, etat.NomFichierSource, ProblemeFichier::Lecture);
+  if (etat.Suivi != nullptr) etat.Suivi->TerminerLecture();
 }
 
 // Every target line reaches the disk before the statistics are shown; the target takes its name

@@ -3,41 +3,23 @@
 #include "exchange/FormatPts.h"
 
 #include "io/UtilitairesLog.h"
-#include "io/Windows1252.h"
-#include "points/Fenetres.h"
-#include "points/LecteursChamps.h"
-#include "points/LectureNombres.h"
+#include "points/LectureChamp.h"
 
 namespace morvalis {
 
 namespace {
 
-struct ChampPts {
-  std::size_t premiereColonne;
-  std::size_t largeur;
-  bool rogne;
-  std::string_view prefixe;
-};
-
-constexpr TexteAnsi kPrefixeCommune{"Le numéro de commune: '"};
-constexpr TexteAnsi kPrefixePlan{"Le numéro de plan: '"};
-constexpr TexteAnsi kPrefixeNumeroPoint{"Le numéro de point: '"};
-constexpr TexteAnsi kPrefixeNature{"La nature: '"};
-constexpr TexteAnsi kPrefixeValeur{"La valeur: '"};
-constexpr TexteAnsi kPrefixeCoordY{"La coordonnée Y: '"};
-constexpr TexteAnsi kPrefixeCoordX{"La coordonnée X: '"};
-constexpr TexteAnsi kPrefixeAltitude{"L'altitude: '"};
-constexpr TexteAnsi kSuffixeNonValide{"' n'est pas valide"};
 constexpr TexteAnsi kSuffixePasAuMillimetre{"' doit être au millimètre"};
 
-constexpr ChampPts kCommune{1, 3, false, kPrefixeCommune};
-constexpr ChampPts kPlan{4, 4, false, kPrefixePlan};
-constexpr ChampPts kNumeroPoint{14, 4, false, kPrefixeNumeroPoint};
-constexpr ChampPts kNature{19, 2, true, kPrefixeNature};
-constexpr ChampPts kValeur{22, 2, false, kPrefixeValeur};
-constexpr ChampPts kCoordY{25, 10, true, kPrefixeCoordY};
-constexpr ChampPts kCoordX{35, 10, true, kPrefixeCoordX};
-constexpr ChampPts kAltitude{45, 8, true, kPrefixeAltitude};
+using P = Preparation;
+constexpr Champ kCommune{1, 3, P::Inchangee, kPrefixeCommune};
+constexpr Champ kPlan{4, 4, P::Inchangee, kPrefixePlan};
+constexpr Champ kNumeroPoint{14, 4, P::Inchangee, kPrefixeNumeroPoint};
+constexpr Champ kNature{19, 2, P::Rognee, kPrefixeNature};
+constexpr Champ kValeur{22, 2, P::Inchangee, kPrefixeValeur};
+constexpr Champ kCoordY{25, 10, P::Rognee, kPrefixeCoordY};
+constexpr Champ kCoordX{35, 10, P::Rognee, kPrefixeCoordX};
+constexpr Champ kAltitude{45, 8, P::Rognee, kPrefixeAltitude};
 constexpr std::size_t kColonneCommentaire = 69;
 constexpr std::size_t kLargeurCommentaire = 5;
 
@@ -49,103 +31,65 @@ constexpr std::string_view kNatureSituation = "6";
 constexpr std::int32_t kThemePF = 1;
 constexpr std::int32_t kThemeBF = 6;
 
-enum class Verdict { Accepte, NonValide, PasAuMillimetre };
-
-Verdict Selon(bool accepte) { return accepte ? Verdict::Accepte : Verdict::NonValide; }
-
-// Takes and trims the window, lets `verifier` convert and store it, logs a refusal.
-template <class Verifier>
-bool LireChampPts(EtatGlobal& etat, std::string_view ligne, const ChampPts& champ,
-                  Verifier&& verifier) {
-  const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
-  const std::string_view texte = champ.rogne ? SansBlancs(fenetre) : fenetre;
-  const Verdict verdict = verifier(texte);
-  if (verdict == Verdict::Accepte) return true;
-  std::string message(champ.prefixe);
-  message.append(texte);
-  message.append(verdict == Verdict::PasAuMillimetre ? kSuffixePasAuMillimetre.Vue()
-                                                      : kSuffixeNonValide.Vue());
-  SignalerErreurLecture(etat, message);
-  return false;
+// The end of the refusal message, or nothing when the coordinate is accepted.
+std::string_view CoordonneeAuMillimetre(std::string_view texte, double& coordonnee) {
+  if (texte.size() != kLargeurAuMillimetre) return kSuffixePasAuMillimetre;
+  return LireDecimal(texte, coordonnee) ? std::string_view{} : kNonValide.Vue();
 }
-
-// The converted number is kept even when its range refuses it.
-Verdict EntierDansPlage(std::string_view texte, std::int16_t& valeur, bool (*accepte)(std::int16_t)) {
-  return Selon(LireEntier16(texte, valeur) && accepte(valeur));
-}
-
-Verdict CoordonneeAuMillimetre(std::string_view texte, double& coordonnee) {
-  if (texte.size() != kLargeurAuMillimetre) return Verdict::PasAuMillimetre;
-  return Selon(LireDecimal(texte, coordonnee));
-}
-
-struct ChoixNature {
-  std::string_view texte;
-  std::int32_t nature;
-};
 
 // A situation point ("6") is of nature 5; its text alone tells it apart.
-constexpr ChoixNature kNatures[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 5}};
-
-bool NatureDuTexte(std::string_view texte, std::int32_t& Nature) {
-  for (const ChoixNature& choix : kNatures) {
-    if (choix.texte == texte) {
-      Nature = choix.nature;
-      return true;
-    }
-  }
-  return false;
-}
+constexpr Choix kNatures[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 5}};
 
 }  // namespace
 
 bool LireCommunePts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Commune) {
-  return LireChampPts(etat, ligne, kCommune, [&](std::string_view t) {
-    return EntierDansPlage(t, Commune, [](std::int16_t v) { return v >= 1 && v <= 400; });
+  return LireChamp(etat, ligne, kCommune, [&](std::string_view t) {
+    return EntierDansPlage(t, Commune, EstCommuneValide);
   });
 }
 
 bool LirePlanPts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan) {
-  return LireChampPts(etat, ligne, kPlan, [&](std::string_view t) {
-    return EntierDansPlage(t, Plan, [](std::int16_t v) { return v >= 0 && v <= 2999; });
+  return LireChamp(etat, ligne, kPlan, [&](std::string_view t) {
+    return EntierDansPlage(t, Plan, EstPlanValide);
   });
 }
 
 bool LireNumeroPointPts(EtatGlobal& etat, std::string_view ligne, std::string& NumeroPoint) {
-  return LireChampPts(etat, ligne, kNumeroPoint, [&](std::string_view t) {
+  return LireChamp(etat, ligne, kNumeroPoint, [&](std::string_view t) {
     NumeroPoint.assign(t);
-    return Selon(EstNombre(t));
+    return EstNombre(t);
   });
 }
 
 bool LireNaturePts(EtatGlobal& etat, std::string_view ligne, std::int32_t& Nature,
                    std::string& TexteNature) {
-  return LireChampPts(etat, ligne, kNature, [&](std::string_view t) {
+  return LireChamp(etat, ligne, kNature, [&](std::string_view t) {
     TexteNature.assign(t);
-    return Selon(NatureDuTexte(t, Nature));
+    return Choisir(t, kNatures, Nature);
   });
 }
 
 bool LireValeurPts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Valeur) {
-  return LireChampPts(etat, ligne, kValeur,
-                      [&](std::string_view t) { return EntierDansPlage(t, Valeur, EstCodeValeurValide); });
+  return LireChamp(etat, ligne, kValeur, [&](std::string_view t) {
+    return EntierDansPlage(t, Valeur, EstCodeValeurValide);
+  });
 }
 
 bool LireCoordYPts(EtatGlobal& etat, std::string_view ligne, double& CoordY) {
-  return LireChampPts(etat, ligne, kCoordY,
+  return LireChamp(etat, ligne, kCoordY,
                       [&](std::string_view t) { return CoordonneeAuMillimetre(t, CoordY); });
 }
 
 bool LireCoordXPts(EtatGlobal& etat, std::string_view ligne, double& CoordX) {
-  return LireChampPts(etat, ligne, kCoordX,
+  return LireChamp(etat, ligne, kCoordX,
                       [&](std::string_view t) { return CoordonneeAuMillimetre(t, CoordX); });
 }
 
 bool LireAltitudePts(EtatGlobal& etat, std::string_view ligne, double& Altitude) {
-  return LireChampPts(etat, ligne, kAltitude, [&](std::string_view t) {
-    if (!t.empty()) return Selon(LireDecimal(t, Altitude));
+  return LireChamp(etat, ligne, kAltitude, [&](std::string_view t) {
+    if (!t.empty()) return LireDecimal(t, Altitude);
     Altitude = 0.0;
-    return Verdict::Accepte;
+    return true;
   });
 }
 

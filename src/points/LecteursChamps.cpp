@@ -2,43 +2,21 @@
 // refusal, and the check that converts and stores.
 #include "points/LecteursChamps.h"
 
-
-#include "io/UtilitairesLog.h"
-#include "io/Windows1252.h"
 #include "points/EnregPoint.h"
-#include "points/Fenetres.h"
-#include "points/LectureNombres.h"
+#include "points/LectureChamp.h"
 #include "points/Themes.h"
 
 namespace morvalis {
 
 namespace {
 
-enum class Preparation { Inchangee, Rognee, Majuscules };
-
-struct Champ {
-  std::size_t premiereColonne;
-  std::size_t largeur;
-  Preparation preparation;
-  std::string_view prefixe;
-};
-
 constexpr TexteAnsi kPrefixeTheme{"Le numéro de thème: '"};
-constexpr TexteAnsi kPrefixeCommune{"Le numéro de commune: '"};
-constexpr TexteAnsi kPrefixePlan{"Le numéro de plan: '"};
-constexpr TexteAnsi kPrefixeNumeroPoint{"Le numéro de point: '"};
-constexpr TexteAnsi kPrefixeNature{"La nature: '"};
 constexpr TexteAnsi kPrefixeFichePFP3{"La fiche PFP3: '"};
 constexpr TexteAnsi kPrefixeFiabilite{"La fiabilite: '"};
 constexpr TexteAnsi kPrefixeFiabPlan{"La fiabilite planimétrique: '"};
 constexpr TexteAnsi kPrefixePrecPlan{"La précision planimétrique: '"};
-constexpr TexteAnsi kPrefixeValeur{"La valeur: '"};
-constexpr TexteAnsi kPrefixeCoordY{"La coordonnée Y: '"};
-constexpr TexteAnsi kPrefixeCoordX{"La coordonnée X: '"};
-constexpr TexteAnsi kPrefixeAltitude{"L'altitude: '"};
 constexpr TexteAnsi kPrefixeFiabAlt{"La fiabilite altimétrique: '"};
 constexpr TexteAnsi kPrefixePrecAlt{"La précision altimétrique: '"};
-constexpr TexteAnsi kSuffixeRefus{"' n'est pas valide"};
 
 using P = Preparation;
 constexpr Champ kTheme{1, 2, P::Rognee, kPrefixeTheme};
@@ -60,42 +38,6 @@ constexpr std::size_t kColonneCommentaire = 73;
 constexpr std::size_t kLargeurCommentaire = 12;
 constexpr std::size_t kColonneTypePoint = 86;
 constexpr std::size_t kLargeurTypePoint = 2;
-
-// Takes and prepares the window, lets `accepter` check and store it, logs a refusal.
-template <class Accepter>
-bool LireChamp(EtatGlobal& etat, std::string_view ligne, const Champ& champ, Accepter&& accepter) {
-  const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
-  std::string majuscules;
-  std::string_view texte = fenetre;
-  if (champ.preparation == P::Rognee) {
-    texte = SansBlancs(fenetre);
-  } else if (champ.preparation == P::Majuscules) {
-    majuscules = MajusculesWindows1252(fenetre);
-    texte = majuscules;
-  }
-  if (accepter(texte)) return true;
-  std::string message(champ.prefixe);
-  message.append(texte).append(kSuffixeRefus.Vue());
-  SignalerErreurLecture(etat, message);
-  return false;
-}
-
-// A choice among fixed texts, each giving its code.
-struct Choix {
-  std::string_view texte;
-  std::int32_t code;
-};
-
-template <std::size_t N>
-bool Choisir(std::string_view texte, const Choix (&choix)[N], std::int32_t& code) {
-  for (const Choix& c : choix) {
-    if (c.texte == texte) {
-      code = c.code;
-      return true;
-    }
-  }
-  return false;
-}
 
 constexpr Choix kNatures[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6}};
 constexpr Choix kFiches[] = {{"O", 1}, {"N", 2}, {"", 3}};
@@ -121,18 +63,7 @@ bool ThemeDuTexte(std::string_view texte, std::int32_t& theme) {
   return false;
 }
 
-// Commune, plan and Valeur keep a converted number even when its range refuses it.
-bool EntierDansPlage(std::string_view texte, std::int16_t& valeur, bool (*accepte)(std::int16_t)) {
-  return LireEntier16(texte, valeur) && accepte(valeur);
-}
-
 }  // namespace
-
-bool EstCodeValeurValide(std::int16_t valeur) {
-  const int unites = valeur % 10;
-  if (valeur < 11 || valeur > 89) return false;
-  return valeur <= 57 ? unites >= 1 && unites <= 7 : unites >= 2 && unites <= 9;
-}
 
 bool LireTheme(EtatGlobal& etat, std::string_view ligne, std::int32_t& Theme) {
   return LireChamp(etat, ligne, kTheme, [&](std::string_view t) { return ThemeDuTexte(t, Theme); });
@@ -140,13 +71,13 @@ bool LireTheme(EtatGlobal& etat, std::string_view ligne, std::int32_t& Theme) {
 
 bool LireCommune(EtatGlobal& etat, std::string_view ligne, std::int16_t& Commune) {
   return LireChamp(etat, ligne, kCommune, [&](std::string_view t) {
-    return EntierDansPlage(t, Commune, [](std::int16_t v) { return v >= 1 && v <= 400; });
+    return EntierDansPlage(t, Commune, EstCommuneValide);
   });
 }
 
 bool LirePlan(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan) {
   return LireChamp(etat, ligne, kPlan, [&](std::string_view t) {
-    return EntierDansPlage(t, Plan, [](std::int16_t v) { return v >= 0 && v <= 2999; });
+    return EntierDansPlage(t, Plan, EstPlanValide);
   });
 }
 

@@ -29,7 +29,4 @@ bool LirePrecAlt(EtatGlobal& etat, std::string_view ligne, double& PrecAlt, doub
 bool LireCommentaire(EtatGlobal& etat, std::string_view ligne, std::string& Commentaire);
 bool LireTypePoint(EtatGlobal& etat, std::string_view ligne, std::string& TypePoint);
 
-// The Valeur codes a line may carry: 11 to 89, last digit 1 to 7 up to 57 and 2 to 9 from 58.
-bool EstCodeValeurValide(std::int16_t valeur);
-
 }  // namespace morvalis

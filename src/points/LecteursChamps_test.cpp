@@ -1,4 +1,5 @@
 #include "points/LecteursChamps.h"
+#include "points/LectureChamp.h"
 
 #include <gtest/gtest.h>
 

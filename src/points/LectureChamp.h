@@ -1,0 +1,96 @@
+// What every field reader shares: its window of columns, how the window is prepared, the message
+// of a refusal, and the checks that several formats make alike.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "io/Windows1252.h"
+#include "points/Fenetres.h"
+#include "points/LectureNombres.h"
+#include "state/DeclarationsGlobales.h"
+
+namespace morvalis {
+
+enum class Preparation { Inchangee, Rognee, Majuscules };
+
+struct Champ {
+  std::size_t premiereColonne;
+  std::size_t largeur;
+  Preparation preparation;
+  std::string_view prefixe;
+};
+
+inline constexpr TexteAnsi kPrefixeCommune{"Le numéro de commune: '"};
+inline constexpr TexteAnsi kPrefixePlan{"Le numéro de plan: '"};
+inline constexpr TexteAnsi kPrefixeNumeroPoint{"Le numéro de point: '"};
+inline constexpr TexteAnsi kPrefixeNature{"La nature: '"};
+inline constexpr TexteAnsi kPrefixeValeur{"La valeur: '"};
+inline constexpr TexteAnsi kPrefixeCoordY{"La coordonnée Y: '"};
+inline constexpr TexteAnsi kPrefixeCoordX{"La coordonnée X: '"};
+inline constexpr TexteAnsi kPrefixeAltitude{"L'altitude: '"};
+// The usual end of a refusal message, after the text that was found.
+inline constexpr TexteAnsi kNonValide{"' n'est pas valide"};
+
+// Logs "prefix + text + end" as a counted read error.
+void SignalerRefus(EtatGlobal& etat, std::string_view prefixe, std::string_view texte,
+                   std::string_view fin);
+
+// Takes and prepares the window, lets `verifier` check and store it, logs a refusal. `verifier`
+// answers true to accept, or the end of its refusal message (empty to accept) when it can refuse
+// in more than one way.
+template <class Verifier>
+bool LireChamp(EtatGlobal& etat, std::string_view ligne, const Champ& champ, Verifier&& verifier) {
+  const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
+  std::string majuscules;
+  std::string_view texte = fenetre;
+  if (champ.preparation == Preparation::Rognee) {
+    texte = SansBlancs(fenetre);
+  } else if (champ.preparation == Preparation::Majuscules) {
+    majuscules = MajusculesWindows1252(fenetre);
+    texte = majuscules;
+  }
+  std::string_view fin;
+  if constexpr (std::is_same_v<std::invoke_result_t<Verifier, std::string_view>, bool>) {
+    if (verifier(texte)) return true;
+    fin = kNonValide;
+  } else {
+    fin = verifier(texte);
+    if (fin.empty()) return true;
+  }
+  SignalerRefus(etat, champ.prefixe, texte, fin);
+  return false;
+}
+
+// A choice among fixed texts, each giving its code.
+struct Choix {
+  std::string_view texte;
+  std::int32_t code;
+};
+
+template <std::size_t N>
+bool Choisir(std::string_view texte, const Choix (&choix)[N], std::int32_t& code) {
+  for (const Choix& c : choix) {
+    if (c.texte == texte) {
+      code = c.code;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Commune, plan and Valeur keep a converted number even when their range refuses it.
+inline bool EntierDansPlage(std::string_view texte, std::int16_t& valeur,
+                            bool (*accepte)(std::int16_t)) {
+  return LireEntier16(texte, valeur) && accepte(valeur);
+}
+
+inline bool EstCommuneValide(std::int16_t commune) { return commune >= 1 && commune <= 400; }
+inline bool EstPlanValide(std::int16_t plan) { return plan >= 0 && plan <= 2999; }
+// The Valeur codes a line may carry: 11 to 89, last digit 1 to 7 up to 57 and 2 to 9 from 58.
+bool EstCodeValeurValide(std::int16_t valeur);
+
+}  // namespace morvalis
