@@ -43,22 +43,15 @@ constexpr Choix kNatures[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, 
 }  // namespace
 
 bool LireCommunePts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Commune) {
-  return LireChamp(etat, ligne, kCommune, [&](std::string_view t) {
-    return EntierDansPlage(t, Commune, EstCommuneValide);
-  });
+  return LireEntierDansPlage(etat, ligne, kCommune, Commune, EstCommuneValide);
 }
 
 bool LirePlanPts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan) {
-  return LireChamp(etat, ligne, kPlan, [&](std::string_view t) {
-    return EntierDansPlage(t, Plan, EstPlanValide);
-  });
+  return LireEntierDansPlage(etat, ligne, kPlan, Plan, EstPlanValide);
 }
 
 bool LireNumeroPointPts(EtatGlobal& etat, std::string_view ligne, std::string& NumeroPoint) {
-  return LireChamp(etat, ligne, kNumeroPoint, [&](std::string_view t) {
-    NumeroPoint.assign(t);
-    return EstNombre(t);
-  });
+  return LireNumero(etat, ligne, kNumeroPoint, NumeroPoint);
 }
 
 bool LireNaturePts(EtatGlobal& etat, std::string_view ligne, std::int32_t& Nature,
@@ -70,9 +63,7 @@ bool LireNaturePts(EtatGlobal& etat, std::string_view ligne, std::int32_t& Natur
 }
 
 bool LireValeurPts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Valeur) {
-  return LireChamp(etat, ligne, kValeur, [&](std::string_view t) {
-    return EntierDansPlage(t, Valeur, EstCodeValeurValide);
-  });
+  return LireEntierDansPlage(etat, ligne, kValeur, Valeur, EstCodeValeurValide);
 }
 
 bool LireCoordYPts(EtatGlobal& etat, std::string_view ligne, double& CoordY) {
@@ -86,11 +77,7 @@ bool LireCoordXPts(EtatGlobal& etat, std::string_view ligne, double& CoordX) {
 }
 
 bool LireAltitudePts(EtatGlobal& etat, std::string_view ligne, double& Altitude) {
-  return LireChamp(etat, ligne, kAltitude, [&](std::string_view t) {
-    if (!t.empty()) return LireDecimal(t, Altitude);
-    Altitude = 0.0;
-    return true;
-  });
+  return LireAltitudeOuAucune(etat, ligne, kAltitude, Altitude);
 }
 
 bool LireCommentairePts(EtatGlobal&, std::string_view ligne, std::string& Commentaire) {

@@ -8,22 +8,14 @@
 namespace morvalis {
 
 bool LireLignePtp(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
-  // `&` rather than `&&`: every reader runs, so that every fault of the line is logged.
-  bool lu = LireTheme(etat, ligne, point.Theme);
-  lu &= LireCommune(etat, ligne, point.Commune);
-  lu &= LirePlan(etat, ligne, point.Plan);
-  lu &= LireNumeroPoint(etat, ligne, point.NumeroPoint);
-  lu &= LireNature(etat, ligne, point.Nature);
-  lu &= LireFichePFP3(etat, ligne, point.FichePFP3);
+  bool lu = LireIdentite(etat, ligne, point);
   lu &= LireFiabPlan(etat, ligne, point.FiabPlan);
   lu &= LirePrecPlan(etat, ligne, point.PrecPlan);
-  lu &= LireCoordY(etat, ligne, point.CoordY);
-  lu &= LireCoordX(etat, ligne, point.CoordX);
-  lu &= LireAltitude(etat, ligne, point.Altitude);
+  lu &= LirePosition(etat, ligne, point);
+  // The altimetric pair is read against the altitude just read on the same line.
   lu &= LireFiabAlt(etat, ligne, point.FiabAlt, point.Altitude);
   lu &= LirePrecAlt(etat, ligne, point.PrecAlt, point.Altitude);
-  lu &= LireCommentaire(etat, ligne, point.Commentaire);
-  lu &= LireTypePoint(etat, ligne, point.TypePoint);
+  lu &= LireTextes(etat, ligne, point);
   if (!lu) EcrireLigneLog(etat, ligne);
   return lu;
 }

@@ -14,20 +14,11 @@ bool PorteFichePFP3(std::int32_t theme) { return theme == 1 || theme == 71 || th
 }  // namespace
 
 bool LireLignePtv(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
-  // `&` rather than `&&`: every reader runs, so that every fault of the line is logged.
-  bool lu = LireTheme(etat, ligne, point.Theme);
-  lu &= LireCommune(etat, ligne, point.Commune);
-  lu &= LirePlan(etat, ligne, point.Plan);
-  lu &= LireNumeroPoint(etat, ligne, point.NumeroPoint);
-  lu &= LireNature(etat, ligne, point.Nature);
-  lu &= LireFichePFP3(etat, ligne, point.FichePFP3);
+  bool lu = LireIdentite(etat, ligne, point);
   lu &= LireFiabilite(etat, ligne, point.Fiabilite);
   lu &= LireValeur(etat, ligne, point.Valeur);
-  lu &= LireCoordY(etat, ligne, point.CoordY);
-  lu &= LireCoordX(etat, ligne, point.CoordX);
-  lu &= LireAltitude(etat, ligne, point.Altitude);
-  lu &= LireCommentaire(etat, ligne, point.Commentaire);
-  lu &= LireTypePoint(etat, ligne, point.TypePoint);
+  lu &= LirePosition(etat, ligne, point);
+  lu &= LireTextes(etat, ligne, point);
   if (!lu) EcrireLigneLog(etat, ligne);
   return lu;
 }

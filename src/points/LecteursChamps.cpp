@@ -70,67 +70,51 @@ bool LireTheme(EtatGlobal& etat, std::string_view ligne, std::int32_t& Theme) {
 }
 
 bool LireCommune(EtatGlobal& etat, std::string_view ligne, std::int16_t& Commune) {
-  return LireChamp(etat, ligne, kCommune, [&](std::string_view t) {
-    return EntierDansPlage(t, Commune, EstCommuneValide);
-  });
+  return LireEntierDansPlage(etat, ligne, kCommune, Commune, EstCommuneValide);
 }
 
 bool LirePlan(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan) {
-  return LireChamp(etat, ligne, kPlan, [&](std::string_view t) {
-    return EntierDansPlage(t, Plan, EstPlanValide);
-  });
+  return LireEntierDansPlage(etat, ligne, kPlan, Plan, EstPlanValide);
 }
 
 bool LireNumeroPoint(EtatGlobal& etat, std::string_view ligne, std::string& NumeroPoint) {
-  return LireChamp(etat, ligne, kNumeroPoint, [&](std::string_view t) {
-    NumeroPoint.assign(t);
-    return EstNombre(t);
-  });
+  return LireNumero(etat, ligne, kNumeroPoint, NumeroPoint);
 }
 
 bool LireNature(EtatGlobal& etat, std::string_view ligne, std::int32_t& Nature) {
-  return LireChamp(etat, ligne, kNature,
-                   [&](std::string_view t) { return Choisir(t, kNatures, Nature); });
+  return LireChoix(etat, ligne, kNature, kNatures, Nature);
 }
 
 bool LireFichePFP3(EtatGlobal& etat, std::string_view ligne, std::int32_t& FichePFP3) {
-  return LireChamp(etat, ligne, kFichePFP3,
-                   [&](std::string_view t) { return Choisir(t, kFiches, FichePFP3); });
+  return LireChoix(etat, ligne, kFichePFP3, kFiches, FichePFP3);
 }
 
 bool LireFiabilite(EtatGlobal& etat, std::string_view ligne, std::int32_t& Fiabilite) {
-  return LireChamp(etat, ligne, kFiabilite,
-                   [&](std::string_view t) { return Choisir(t, kFiabilites, Fiabilite); });
+  return LireChoix(etat, ligne, kFiabilite, kFiabilites, Fiabilite);
 }
 
 bool LireFiabPlan(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabPlan) {
-  return LireChamp(etat, ligne, kFiabPlan,
-                   [&](std::string_view t) { return Choisir(t, kOuiNon, FiabPlan); });
+  return LireChoix(etat, ligne, kFiabPlan, kOuiNon, FiabPlan);
 }
 
 bool LirePrecPlan(EtatGlobal& etat, std::string_view ligne, double& PrecPlan) {
-  return LireChamp(etat, ligne, kPrecPlan, [&](std::string_view t) { return LireDecimal(t, PrecPlan); });
+  return LireNombre(etat, ligne, kPrecPlan, PrecPlan);
 }
 
 bool LireValeur(EtatGlobal& etat, std::string_view ligne, std::int16_t& Valeur) {
-  return LireChamp(etat, ligne, kValeur,
-                   [&](std::string_view t) { return EntierDansPlage(t, Valeur, EstCodeValeurValide); });
+  return LireEntierDansPlage(etat, ligne, kValeur, Valeur, EstCodeValeurValide);
 }
 
 bool LireCoordY(EtatGlobal& etat, std::string_view ligne, double& CoordY) {
-  return LireChamp(etat, ligne, kCoordY, [&](std::string_view t) { return LireDecimal(t, CoordY); });
+  return LireNombre(etat, ligne, kCoordY, CoordY);
 }
 
 bool LireCoordX(EtatGlobal& etat, std::string_view ligne, double& CoordX) {
-  return LireChamp(etat, ligne, kCoordX, [&](std::string_view t) { return LireDecimal(t, CoordX); });
+  return LireNombre(etat, ligne, kCoordX, CoordX);
 }
 
 bool LireAltitude(EtatGlobal& etat, std::string_view ligne, double& Altitude) {
-  return LireChamp(etat, ligne, kAltitude, [&](std::string_view t) {
-    if (!t.empty()) return LireDecimal(t, Altitude);
-    Altitude = 0.0;
-    return true;
-  });
+  return LireAltitudeOuAucune(etat, ligne, kAltitude, Altitude);
 }
 
 bool LireFiabAlt(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabAlt, double Altitude) {
@@ -138,8 +122,7 @@ bool LireFiabAlt(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabAlt
     FiabAlt = 2;
     return true;
   }
-  return LireChamp(etat, ligne, kFiabAlt,
-                   [&](std::string_view t) { return Choisir(t, kOuiNon, FiabAlt); });
+  return LireChoix(etat, ligne, kFiabAlt, kOuiNon, FiabAlt);
 }
 
 bool LirePrecAlt(EtatGlobal& etat, std::string_view ligne, double& PrecAlt, double Altitude) {
@@ -147,7 +130,7 @@ bool LirePrecAlt(EtatGlobal& etat, std::string_view ligne, double& PrecAlt, doub
     PrecAlt = 0.0;
     return true;
   }
-  return LireChamp(etat, ligne, kPrecAlt, [&](std::string_view t) { return LireDecimal(t, PrecAlt); });
+  return LireNombre(etat, ligne, kPrecAlt, PrecAlt);
 }
 
 bool LireCommentaire(EtatGlobal&, std::string_view ligne, std::string& Commentaire) {
@@ -158,6 +141,31 @@ bool LireCommentaire(EtatGlobal&, std::string_view ligne, std::string& Commentai
 bool LireTypePoint(EtatGlobal&, std::string_view ligne, std::string& TypePoint) {
   TypePoint.assign(Fenetre(ligne, kColonneTypePoint, kLargeurTypePoint));
   return true;
+}
+
+// `&` rather than `&&` in the groups and the line readers: every reader runs, so that every
+// fault of the line is logged.
+bool LireIdentite(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
+  bool lu = LireTheme(etat, ligne, point.Theme);
+  lu &= LireCommune(etat, ligne, point.Commune);
+  lu &= LirePlan(etat, ligne, point.Plan);
+  lu &= LireNumeroPoint(etat, ligne, point.NumeroPoint);
+  lu &= LireNature(etat, ligne, point.Nature);
+  lu &= LireFichePFP3(etat, ligne, point.FichePFP3);
+  return lu;
+}
+
+bool LirePosition(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
+  bool lu = LireCoordY(etat, ligne, point.CoordY);
+  lu &= LireCoordX(etat, ligne, point.CoordX);
+  lu &= LireAltitude(etat, ligne, point.Altitude);
+  return lu;
+}
+
+bool LireTextes(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
+  bool lu = LireCommentaire(etat, ligne, point.Commentaire);
+  lu &= LireTypePoint(etat, ligne, point.TypePoint);
+  return lu;
 }
 
 }  // namespace morvalis

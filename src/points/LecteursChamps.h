@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "points/EnregPoint.h"
 #include "state/DeclarationsGlobales.h"
 
 namespace morvalis {
@@ -28,5 +29,13 @@ bool LireFiabAlt(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabAlt
 bool LirePrecAlt(EtatGlobal& etat, std::string_view ligne, double& PrecAlt, double Altitude);
 bool LireCommentaire(EtatGlobal& etat, std::string_view ligne, std::string& Commentaire);
 bool LireTypePoint(EtatGlobal& etat, std::string_view ligne, std::string& TypePoint);
+
+// The groups of fields that .ptp and .ptv lines share, read in their order; true when every one
+// was accepted. Columns 1 to 25: topic, commune, plan, point number, nature, sheet.
+bool LireIdentite(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
+// Columns 33 to 64: Y, X, altitude.
+bool LirePosition(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
+// Columns 73 to 87: comment and type.
+bool LireTextes(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
 
 }  // namespace morvalis

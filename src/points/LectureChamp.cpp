@@ -11,6 +11,32 @@ void SignalerRefus(EtatGlobal& etat, std::string_view prefixe, std::string_view 
   SignalerErreurLecture(etat, message);
 }
 
+bool LireEntierDansPlage(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
+                         std::int16_t& valeur, bool (*accepte)(std::int16_t)) {
+  return LireChamp(etat, ligne, champ,
+                   [&](std::string_view t) { return LireEntier16(t, valeur) && accepte(valeur); });
+}
+
+bool LireNumero(EtatGlobal& etat, std::string_view ligne, const Champ& champ, std::string& numero) {
+  return LireChamp(etat, ligne, champ, [&](std::string_view t) {
+    numero.assign(t);
+    return EstNombre(t);
+  });
+}
+
+bool LireNombre(EtatGlobal& etat, std::string_view ligne, const Champ& champ, double& nombre) {
+  return LireChamp(etat, ligne, champ, [&](std::string_view t) { return LireDecimal(t, nombre); });
+}
+
+bool LireAltitudeOuAucune(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
+                          double& altitude) {
+  return LireChamp(etat, ligne, champ, [&](std::string_view t) {
+    if (!t.empty()) return LireDecimal(t, altitude);
+    altitude = 0.0;
+    return true;
+  });
+}
+
 bool EstCodeValeurValide(std::int16_t valeur) {
   const int unites = valeur % 10;
   if (valeur < 11 || valeur > 89) return false;

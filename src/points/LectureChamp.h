@@ -82,10 +82,23 @@ bool Choisir(std::string_view texte, const Choix (&choix)[N], std::int32_t& code
   return false;
 }
 
-// Commune, plan and Valeur keep a converted number even when their range refuses it.
-inline bool EntierDansPlage(std::string_view texte, std::int16_t& valeur,
-                            bool (*accepte)(std::int16_t)) {
-  return LireEntier16(texte, valeur) && accepte(valeur);
+// The kinds of field that more than one format reads alike.
+
+// A whole number in its range; a converted number is kept even when its range refuses it.
+bool LireEntierDansPlage(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
+                         std::int16_t& valeur, bool (*accepte)(std::int16_t));
+// A point number: the window is kept as it stands, and must read as a number.
+bool LireNumero(EtatGlobal& etat, std::string_view ligne, const Champ& champ, std::string& numero);
+// A decimal number, stored only when accepted.
+bool LireNombre(EtatGlobal& etat, std::string_view ligne, const Champ& champ, double& nombre);
+// An altitude: an empty window means none (0); anything else must be a decimal number.
+bool LireAltitudeOuAucune(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
+                          double& altitude);
+
+template <std::size_t N>
+bool LireChoix(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
+               const Choix (&choix)[N], std::int32_t& code) {
+  return LireChamp(etat, ligne, champ, [&](std::string_view t) { return Choisir(t, choix, code); });
 }
 
 inline bool EstCommuneValide(std::int16_t commune) { return commune >= 1 && commune <= 400; }
