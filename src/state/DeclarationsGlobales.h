@@ -7,6 +7,7 @@
 #include "io/FluxEcriture.h"
 #include "io/FluxLecture.h"
 #include "state/Services.h"
+#include "state/SuiviConversion.h"
 #include "tables/TablesValeurs.h"
 
 namespace morvalis {
@@ -32,6 +33,8 @@ struct EtatGlobal {
   std::int64_t NbErreursEcriture = 0;
   std::int64_t NbLignesIgnorees = 0;
   std::int32_t TypeFichierSource = 0;
+  // Told of each run's progress; only window mode sets one.
+  SuiviConversion* Suivi = nullptr;
 
   TablesValeurs Tables;
 };

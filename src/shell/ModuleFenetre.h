@@ -1,0 +1,41 @@
+// The window front end seen from the process entry: a module opened only in window mode, so
+// that batch runs never load the window toolkit.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/MorvalisMain.h"
+#include "state/Services.h"
+
+namespace morvalis {
+
+// What window mode brings in place of the batch surroundings: message boxes on the screen, an
+// end of the process that closes the windows first, and the window loop itself.
+class FrontalFenetre : public ModeFenetre {
+ public:
+  virtual BoiteMessage& Boite() = 0;
+  virtual FinProgramme& Fin() = 0;
+};
+
+// The one function the module exports, under this name, with C linkage; the caller owns the
+// front end it creates.
+using FabriqueFrontalFenetre = FrontalFenetre* (*)();
+inline constexpr char kNomFabriqueFrontalFenetre[] = "morvalis_creer_frontal_fenetre";
+
+// The running program's own file, empty when the system does not tell it.
+std::string CheminExecutable();
+
+// Where the module is looked for, in this order: beside the executable (when its path is
+// known), then in the folder it is installed to.
+std::vector<std::string> EmplacementsModuleFenetre(const std::string& executable,
+                                                   const std::string& nomModule,
+                                                   const std::string& dossierInstallation);
+
+// Opens the first of the places that holds a loadable module and creates its front end; null
+// when none does (a build without the window toolkit). A module once opened stays loaded until
+// the process ends: the toolkit's libraries do not support being unloaded.
+std::unique_ptr<FrontalFenetre> ChargerFrontalFenetre(const std::vector<std::string>& emplacements);
+
+}  // namespace morvalis

@@ -1,0 +1,88 @@
+#include "ui/DemarrageQt.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <string>
+#include <vector>
+
+#include "shell/MorvalisMain.h"
+#include "ui/FinFenetre.h"
+
+namespace morvalis {
+
+namespace {
+
+struct MessageRetenu {
+  QtMsgType type;
+  std::string categorie;
+  QString texte;
+};
+
+// Qt calls its message handler through a plain function pointer, with no room for a context:
+// what the handler needs lives here, set once before the application object is built. This is
+// the program's one piece of state outside EtatGlobal.
+struct Interception {
+  Console* erreurs = nullptr;
+  std::string messageFatal;
+  QtMessageHandler precedent = nullptr;
+  bool demarre = false;
+  std::vector<MessageRetenu> retenus;
+};
+
+Interception& InterceptionQt() {
+  static Interception interception;
+  return interception;
+}
+
+void Transmettre(const Interception& interception, QtMsgType type,
+                 const QMessageLogContext& contexte, const QString& texte) {
+  if (interception.precedent != nullptr) {
+    interception.precedent(type, contexte, texte);
+    return;
+  }
+  const QByteArray ligne = qFormatLogMessage(type, contexte, texte).toLocal8Bit() + '\n';
+  std::fwrite(ligne.constData(), 1, static_cast<std::size_t>(ligne.size()), stderr);
+}
+
+void TraiterMessageQt(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
+  Interception& interception = InterceptionQt();
+  if (type == QtFatalMsg) {
+    interception.erreurs->Ecrire(interception.messageFatal);
+    QuitterProcessus(kStatutErreurFatale);
+  }
+  if (interception.demarre) {
+    Transmettre(interception, type, contexte, texte);
+    return;
+  }
+  interception.retenus.push_back(
+      {type, contexte.category != nullptr ? contexte.category : "", texte});
+}
+
+}  // namespace
+
+void IntercepterMessagesQt(Console& erreurs, std::string_view messageFatal) {
+  Interception& interception = InterceptionQt();
+  interception.erreurs = &erreurs;
+  interception.messageFatal = messageFatal;
+  interception.precedent = qInstallMessageHandler(&TraiterMessageQt);
+}
+
+void TerminerDemarrageQt() {
+  Interception& interception = InterceptionQt();
+  interception.demarre = true;
+  for (const MessageRetenu& message : interception.retenus) {
+    const QMessageLogContext contexte(nullptr, 0, nullptr, message.categorie.c_str());
+    Transmettre(interception, message.type, contexte, message.texte);
+  }
+  interception.retenus.clear();
+}
+
+bool InstallerTraductionsFrancaises(QApplication& application, QTranslator& traductions) {
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  if (!traductions.load(QStringLiteral("qtbase_fr"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return false;
+  return application.installTranslator(&traductions);
+}
+
+}  // namespace morvalis

@@ -1,0 +1,63 @@
+#include "ui/DialoguesQt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+
+#include "ui/FiltresFichier.h"
+#include "ui/TexteFenetre.h"
+
+namespace morvalis {
+
+namespace {
+
+QWidget* FenetreActive() {
+  QWidget* modale = QApplication::activeModalWidget();
+  return modale != nullptr ? modale : QApplication::activeWindow();
+}
+
+void PreparerDialogue(QFileDialog& dialogue, const DemandeFichier& demande,
+                      const QStringList& filtres) {
+  const bool ouvrir = demande.sens == SensDialogue::Ouvrir;
+  dialogue.setOption(QFileDialog::DontUseNativeDialog);
+  dialogue.setAcceptMode(ouvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialogue.setFileMode(ouvrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialogue.setNameFilters(filtres);
+  const QString selectionne = filtres.value(demande.indexFiltre - 1);
+  dialogue.selectNameFilter(selectionne);
+  if (ouvrir) return;
+  dialogue.setDefaultSuffix(ExtensionDuFiltre(selectionne));
+  QObject::connect(&dialogue, &QFileDialog::filterSelected, &dialogue,
+                   [&dialogue](const QString& filtreQt) {
+                     dialogue.setDefaultSuffix(ExtensionDuFiltre(filtreQt));
+                   });
+}
+
+}  // namespace
+
+std::optional<FichierChoisi> DialogueFichierQt::Afficher(QWidget* parent,
+                                                         const DemandeFichier& demande) {
+  const QStringList filtres = FiltresQt(demande.filtre);
+  QFileDialog dialogue(parent, demande.titre, demande.dossier);
+  PreparerDialogue(dialogue, demande, filtres);
+  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+    return std::nullopt;
+  return FichierChoisi{dialogue.selectedFiles().constFirst(),
+                       static_cast<int>(filtres.indexOf(dialogue.selectedNameFilter())) + 1};
+}
+
+void BoiteMessageQt::Afficher(std::string_view texte, std::string_view titre, bool iconeCritique) {
+  // The engine separates lines with CR LF; a label shows the CR as a character of its own.
+  const QString lignes =
+      DepuisWindows1252(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QMessageBox boite(iconeCritique ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    DepuisWindows1252(titre), lignes, QMessageBox::Ok, FenetreActive());
+  boite.exec();
+}
+
+bool LanceurQt::Demarrer(const std::string& chemin) {
+  return QProcess::startDetached(DepuisNomSysteme(chemin), {});
+}
+
+}  // namespace morvalis

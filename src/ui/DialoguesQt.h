@@ -1,0 +1,28 @@
+// Qt's own file dialog, message box and process start, behind the interfaces the windows use.
+#pragma once
+
+#include "state/Services.h"
+#include "ui/ServicesFenetre.h"
+
+namespace morvalis {
+
+// Qt's widget-based file dialog, the same on every system: the filters, the selected filter and
+// the texts of its buttons do not depend on a desktop's own dialog. The save dialog gives a name
+// typed without extension the one of the selected filter, and asks before replacing a file.
+class DialogueFichierQt final : public DialogueFichier {
+ public:
+  std::optional<FichierChoisi> Afficher(QWidget* parent, const DemandeFichier& demande) override;
+};
+
+// A modal box with one OK button over the active window; "critical" gives it the error icon.
+class BoiteMessageQt final : public BoiteMessage {
+ public:
+  void Afficher(std::string_view texte, std::string_view titre, bool iconeCritique) override;
+};
+
+class LanceurQt final : public LanceurProgramme {
+ public:
+  bool Demarrer(const std::string& chemin) override;
+};
+
+}  // namespace morvalis

@@ -1,0 +1,87 @@
+// Test doubles of the windows' surroundings: scripted file dialogs, boxes that remember which
+// windows were on screen, a program start that only records, and a state that uses them.
+#pragma once
+
+#include <QApplication>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "state/DeclarationsGlobales.h"
+#include "testing/EtatDeTest.h"
+#include "testing/RegistreDeTest.h"
+#include "ui/ServicesFenetre.h"
+
+namespace morvalis::test {
+
+// Answers each showing with the next scripted answer; nothing (a cancellation) once none is left.
+class DialoguesRepondus : public DialogueFichier {
+ public:
+  std::optional<FichierChoisi> Afficher(QWidget* parent, const DemandeFichier& demande) override;
+  void Repondre(const QString& nom, int indexFiltre) {
+    reponses.push_back({false, FichierChoisi{nom, indexFiltre}});
+  }
+  void Annuler() { reponses.push_back({true, {}}); }
+
+  struct Reponse {
+    bool annulee;
+    FichierChoisi choix;
+  };
+  std::deque<Reponse> reponses;
+  std::vector<DemandeFichier> demandes;
+};
+
+// The object names of the visible top-level windows, sorted.
+QStringList FenetresVisibles();
+
+struct BoiteVue {
+  QString texte;
+  QString titre;
+  bool iconeCritique;
+  QStringList fenetresVisibles;
+};
+
+class BoitesVues : public BoiteMessage {
+ public:
+  void Afficher(std::string_view texte, std::string_view titre, bool iconeCritique) override;
+  std::vector<BoiteVue> boites;
+};
+
+// Records the paths; a start succeeds when the path names an existing file.
+class LanceurEnregistre : public LanceurProgramme {
+ public:
+  bool Demarrer(const std::string& chemin) override;
+  std::vector<std::string> demarres;
+};
+
+// A window-mode state with the doubles above, its value tables built.
+struct EtatFenetreDeTest {
+  EtatFenetreDeTest();
+  ConsoleCapturee console;
+  ConsoleCapturee erreurs;
+  BoitesVues boites;
+  FinLancee fin;
+  HorlogeFixe horloge;
+  Services services{console, erreurs, boites, fin, horloge};
+  EtatGlobal etat{services};
+  DialoguesRepondus dialogues;
+  RegistreDeTest registre;
+  LanceurEnregistre lanceur;
+  ServicesFenetre fenetre{dialogues, registre, lanceur, std::chrono::milliseconds(0)};
+};
+
+// Deletes the windows whose deletion was put off (closed dialogs).
+void SupprimerFenetresFermees();
+
+QString Q(const std::string& texte);
+
+}  // namespace morvalis::test
+
+namespace morvalis::test {
+
+// The scratch folder itself, without a trailing separator.
+QString Racine(const DossierTemporaire& dossier);
+
+}  // namespace morvalis::test

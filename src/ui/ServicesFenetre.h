@@ -1,0 +1,58 @@
+// What the windows need besides the engine: the file dialogs, the registry and the start of
+// another program. The program gives Qt's and the system's; tests give their own.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "shell/Registre.h"
+
+namespace morvalis {
+
+enum class SensDialogue { Ouvrir, Enregistrer };
+
+// One showing of a file dialog.
+struct DemandeFichier {
+  SensDialogue sens = SensDialogue::Ouvrir;
+  QString titre;
+  // Pairs "description|pattern" joined by "|".
+  QString filtre;
+  // 1-based index of the pair selected when the dialog opens.
+  int indexFiltre = 1;
+  // Where the dialog starts; empty for the current folder.
+  QString dossier;
+};
+
+struct FichierChoisi {
+  QString nom;
+  // 1-based index of the pair the user left selected.
+  int indexFiltre = 1;
+};
+
+class DialogueFichier {
+ public:
+  virtual ~DialogueFichier() = default;
+  // Shows the dialog, modal over `parent`; nothing when the user cancels.
+  virtual std::optional<FichierChoisi> Afficher(QWidget* parent, const DemandeFichier& demande) = 0;
+};
+
+class LanceurProgramme {
+ public:
+  virtual ~LanceurProgramme() = default;
+  // Starts the program at `chemin` (a system file name), without a shell and without waiting
+  // for it; false when it cannot be started.
+  virtual bool Demarrer(const std::string& chemin) = 0;
+};
+
+struct ServicesFenetre {
+  DialogueFichier& dialogues;
+  Registre& registre;
+  LanceurProgramme& lanceur;
+  // How long a conversion runs before its progress dialog appears.
+  std::chrono::milliseconds delaiSuivi;
+};
+
+}  // namespace morvalis

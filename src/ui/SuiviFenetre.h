@@ -1,0 +1,34 @@
+// The progress dialog of a long conversion started from the windows.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QWidget>
+#include <chrono>
+#include <functional>
+
+#include "state/DeclarationsGlobales.h"
+
+namespace morvalis {
+
+// Appears once the run has lasted `delai`, counts the lines read, and disappears when the
+// reading ends, before the statistics box. While it shows, the other windows take no input.
+class SuiviFenetre final : public SuiviConversion {
+ public:
+  SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai);
+  void Avancer(std::int64_t lignesLues) override;
+  void TerminerLecture() override;
+
+ private:
+  QWidget fenetre_;
+  QLabel* texte_;
+  QElapsedTimer duree_;
+  std::chrono::milliseconds delai_;
+};
+
+// Runs `conversion` with a progress dialog over `parent`; the state knows of it for the time of
+// the run only.
+void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, std::chrono::milliseconds delai,
+                       const std::function<void()>& conversion);
+
+}  // namespace morvalis

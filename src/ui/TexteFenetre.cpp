@@ -1,0 +1,22 @@
+#include "ui/TexteFenetre.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "io/Windows1252.h"
+
+namespace morvalis {
+
+QString DepuisWindows1252(std::string_view texte) {
+  return QString::fromStdString(Windows1252VersUtf8(texte));
+}
+
+QString DepuisNomSysteme(const std::string& nom) {
+  return QFile::decodeName(QByteArray::fromStdString(nom));
+}
+
+std::string NomSysteme(const QString& nom) { return QFile::encodeName(nom).toStdString(); }
+
+QString DossierDe(const QString& nomFichier) { return QFileInfo(nomFichier).absolutePath(); }
+
+}  // namespace morvalis

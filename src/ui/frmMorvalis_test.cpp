@@ -1,0 +1,465 @@
+// The main window driven through its menus, with scripted file dialogs and the real engine.
+#include "ui/frmMorvalis.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <filesystem>
+
+#include "conversion/ConvertirPtDCEnPtVal.h"
+#include "conversion/ConvertirPtPrecFiabEnPtTQ27.h"
+#include "conversion/ConvertirPtPrecFiabEnPtVal.h"
+#include "conversion/ConvertirPtValEnPtPrecFiab.h"
+#include "io/Windows1252.h"
+#include "shell/MorvalisMain.h"
+#include "ui/FenetreDeTest.h"
+#include "ui/FinFenetre.h"
+#include "ui/TexteFenetre.h"
+#include "ui/frmAPropos.h"
+#include "ui/frmConvertirPtDCEnPtVal.h"
+#include "ui/frmConvertirPtValEnPtPrecFiab.h"
+
+namespace morvalis {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Q;
+
+std::string Exemple(const std::string& extension) {
+  return test::LireFichier(std::string(MORVALIS_EXAMPLES_DIR) + "/lot-12" + extension);
+}
+
+// What the engine gives for this source and conversion, run on its own in batch mode.
+test::ResultatConversion ConversionDuMoteur(const std::string& extensionSource,
+                                            const std::string& extensionCible,
+                                            const std::function<void(EtatGlobal&)>& conversion) {
+  return test::ExecuterSurSource(Exemple(extensionSource), extensionSource, extensionCible,
+                                 conversion);
+}
+
+// The files of a fresh scratch folder, sorted by name.
+const std::vector<std::string> kExemples = {"lot.ptp", "lot.pts", "lot.ptv"};
+
+// A main window over a scratch folder holding the bundled examples.
+struct Banc {
+  Banc() : fenetre(t.etat, t.fenetre) {
+    for (const char* extension : {".ptp", ".ptv", ".pts"})
+      test::EcrireFichier(Chemin(std::string("lot") + extension), Exemple(extension));
+  }
+  std::string Chemin(const std::string& nom) const { return dossier.Chemin(nom); }
+  void Ouvrir(const std::string& nom, int indexFiltre) {
+    t.dialogues.Repondre(Q(Chemin(nom)), indexFiltre);
+    fenetre.mnuOuvrir->trigger();
+  }
+  void EnregistrerSous(const std::string& nom, int indexFiltre) {
+    t.dialogues.Repondre(Q(Chemin(nom)), indexFiltre);
+    fenetre.mnuEnregistrerSous->trigger();
+  }
+  std::vector<std::string> Fichiers() const {
+    std::vector<std::string> noms;
+    for (const auto& entree : fs::directory_iterator(dossier.Chemin("")))
+      noms.push_back(entree.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+  }
+
+  test::DossierTemporaire dossier;
+  test::EtatFenetreDeTest t;
+  frmMorvalis fenetre;
+};
+
+QStringList Libelles(const QMenu* menu) {
+  QStringList libelles;
+  for (const QAction* action : menu->actions())
+    libelles << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  return libelles;
+}
+
+// Enabled state of Fermer, Enregistrer sous..., Mise en page... and Imprimer..., in this order.
+QList<bool> EtatsDesMenus(const frmMorvalis& fenetre) {
+  return {fenetre.mnuFermer->isEnabled(), fenetre.mnuEnregistrerSous->isEnabled(),
+          fenetre.mnuMettreEnPage->isEnabled(), fenetre.mnuImprimer->isEnabled()};
+}
+
+// A log's lines in UTF-8, as ExecuterSurSource gives them.
+std::vector<std::string> Journal(const std::string& nom) {
+  auto lignes = test::LignesDuFichier(nom);
+  for (auto& ligne : lignes) ligne = Windows1252VersUtf8(ligne);
+  return lignes;
+}
+
+// The log without the lines that differ from one run to another: the date and the two names.
+std::vector<std::string> SansDateNiNoms(std::vector<std::string> journal) {
+  for (std::size_t ligne : {1, 3, 5}) journal.at(ligne).clear();
+  return journal;
+}
+
+std::string DossierParent(const std::string& nom) { return fs::path(nom).parent_path().string(); }
+
+class EssaiFrmMorvalis : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void captionsAndMenusAtStart() {
+    Banc banc;
+    QCOMPARE(banc.fenetre.windowTitle(),
+             QStringLiteral("Convertir fichier de points aux formats KX"));
+    QCOMPARE(banc.fenetre.menuBar()->actions().size(), 2);
+    QCOMPARE(banc.fenetre.mnuFichier->title(), QStringLiteral("Fichier"));
+    QCOMPARE(banc.fenetre.Aide->title(), QStringLiteral("?"));
+    QCOMPARE(Libelles(banc.fenetre.mnuFichier),
+             QStringList({"Ouvrir...", "Fermer", "-", "Enregistrer sous...", "-", "Mise en page...",
+                          "Imprimer...", "-", "Quitter"}));
+    QCOMPARE(Libelles(banc.fenetre.Aide), QStringList({"A Propos de..."}));
+    QVERIFY(banc.fenetre.mnuOuvrir->isEnabled());
+    QVERIFY(banc.fenetre.mnuQuitter->isEnabled());
+    QVERIFY(banc.fenetre.mnuAPropos->isEnabled());
+    QCOMPARE(EtatsDesMenus(banc.fenetre), QList<bool>({false, false, false, false}));
+    QCOMPARE(banc.fenetre.objOuvrirFichier.titre, QStringLiteral("Ouvrir un fichier points"));
+    QCOMPARE(banc.fenetre.objEnregistrerFichierSous.titre,
+             QStringLiteral("Enregistrer le fichier de points sous"));
+  }
+
+  void menuStatesThroughOpenCloseAndSaveAs() {
+    Banc banc;
+    const struct {
+      const char* etape;
+      std::function<void()> faire;
+      QList<bool> menus;
+    } etapes[] = {
+        {"Ouvrir annulé",
+         [&] {
+           banc.t.dialogues.Annuler();
+           banc.fenetre.mnuOuvrir->trigger();
+         },
+         {false, false, false, false}},
+        {"Ouvrir", [&] { banc.Ouvrir("lot.ptp", 2); }, {true, true, false, false}},
+        {"Enregistrer sous annulé",
+         [&] {
+           banc.t.dialogues.Annuler();
+           banc.fenetre.mnuEnregistrerSous->trigger();
+         },
+         {true, true, false, false}},
+        {"Enregistrer sous",
+         [&] { banc.EnregistrerSous("lot.ptv", 1); },
+         {true, true, false, false}},
+        {"Fermer", [&] { banc.fenetre.mnuFermer->trigger(); }, {false, false, false, false}},
+        {"Ouvrir à nouveau", [&] { banc.Ouvrir("lot.ptv", 1); }, {true, true, false, false}},
+    };
+    for (const auto& etape : etapes) {
+      etape.faire();
+      QVERIFY2(EtatsDesMenus(banc.fenetre) == etape.menus, etape.etape);
+    }
+  }
+
+  void openRecordsTheSourceByTheFilter_data() {
+    QTest::addColumn<int>("indexFiltre");
+    QTest::addColumn<int>("typeSource");
+    QTest::newRow("Points avec valeur") << 1 << 1;
+    QTest::newRow("Points avec précisions") << 2 << 0;
+    QTest::newRow("Points au format DC") << 3 << 4;
+  }
+
+  void openRecordsTheSourceByTheFilter() {
+    QFETCH(int, indexFiltre);
+    QFETCH(int, typeSource);
+    Banc banc;
+    banc.t.etat.NbErreursLecture = 3;
+    banc.t.etat.NbErreursEcriture = 4;
+    banc.t.etat.TypeFichierSource = -1;
+    // The kind comes from the filter, never from the name: a .ptv name with each filter.
+    banc.Ouvrir("lot.ptv", indexFiltre);
+    QCOMPARE(banc.t.etat.TypeFichierSource, typeSource);
+    QCOMPARE(banc.t.etat.NomFichierSource, banc.Chemin("lot.ptv"));
+    QCOMPARE(banc.t.etat.NomFichierLog, banc.Chemin("lot.ptv.log"));
+    QCOMPARE(banc.t.etat.NbErreursLecture, 0);
+    QCOMPARE(banc.t.etat.NbErreursEcriture, 0);
+    const DemandeFichier& demande = banc.t.dialogues.demandes.at(0);
+    QVERIFY(demande.sens == SensDialogue::Ouvrir);
+    QCOMPARE(demande.titre, QStringLiteral("Ouvrir un fichier points"));
+    QCOMPARE(demande.filtre,
+             QStringLiteral("Points avec valeur (*.ptv)|*.ptv|Points avec précisions "
+                            "(*.ptp)|*.ptp|Points au format DC (*.pts)|*.pts"));
+    QCOMPARE(demande.indexFiltre, 1);
+    QCOMPARE(banc.Fichiers(), kExemples);
+  }
+
+  void saveAsFollowsTheSourceKindAndTheFilter_data() {
+    QTest::addColumn<int>("filtreSource");
+    QTest::addColumn<QString>("filtreCible");
+    QTest::addColumn<int>("indexCible");
+    QTest::addColumn<QString>("dialogue");
+    QTest::newRow(".ptp en .ptv")
+        << 2 << "Points avec valeur (*.ptv)|*.ptv|Points au format TQ27 (*.ptm)|*.ptm" << 1 << "";
+    QTest::newRow(".ptp en .ptm")
+        << 2 << "Points avec valeur (*.ptv)|*.ptv|Points au format TQ27 (*.ptm)|*.ptm" << 2 << "";
+    QTest::newRow(".ptv en .ptp") << 1 << "Points avec précision (*.ptp)|*.ptp" << 1
+                                  << "frmConvertirPtValEnPtPrecFiab";
+    QTest::newRow(".pts en .ptv") << 3 << "Points avec valeur (*.ptv)|*.ptv" << 1
+                                  << "frmConvertirPtDCEnPtVal";
+  }
+
+  void saveAsFollowsTheSourceKindAndTheFilter() {
+    QFETCH(int, filtreSource);
+    QFETCH(QString, filtreCible);
+    QFETCH(int, indexCible);
+    QFETCH(QString, dialogue);
+    const char* sources[] = {"", "lot.ptv", "lot.ptp", "lot.pts"};
+    Banc banc;
+    banc.fenetre.show();
+    banc.Ouvrir(sources[filtreSource], filtreSource);
+    banc.EnregistrerSous("cible", indexCible);
+    const DemandeFichier& demande = banc.t.dialogues.demandes.at(1);
+    QVERIFY(demande.sens == SensDialogue::Enregistrer);
+    QCOMPARE(demande.titre, QStringLiteral("Enregistrer le fichier de points sous"));
+    QCOMPARE(demande.filtre, filtreCible);
+    QCOMPARE(demande.indexFiltre, 1);
+    QCOMPARE(banc.t.etat.NomFichierCible, banc.Chemin("cible"));
+    QStringList attendues = {"frmMorvalis"};
+    if (!dialogue.isEmpty()) attendues << dialogue;
+    attendues.sort();
+    QCOMPARE(test::FenetresVisibles(), attendues);
+    // Only a .ptp source is converted at once; the others wait for their option dialog.
+    QCOMPARE(fs::exists(banc.Chemin("cible")), dialogue.isEmpty());
+  }
+
+  void ptpSourceConvertedByTheSaveFilterNotTheName_data() {
+    QTest::addColumn<int>("indexCible");
+    QTest::newRow("Points avec valeur") << 1;
+    QTest::newRow("Points au format TQ27") << 2;
+  }
+
+  void ptpSourceConvertedByTheSaveFilterNotTheName() {
+    QFETCH(int, indexCible);
+    const bool versPtv = indexCible == 1;
+    const auto attendu = versPtv ? ConversionDuMoteur(".ptp", ".ptv", ConvertirPtPrecFiabEnPtVal)
+                                 : ConversionDuMoteur(".ptp", ".ptm", ConvertirPtPrecFiabEnPtTQ27);
+    Banc banc;
+    banc.Ouvrir("lot.ptp", 2);
+    // The name says .ptm or .ptv; the filter decides.
+    const std::string cible = versPtv ? "cible.ptm" : "cible.ptv";
+    banc.EnregistrerSous(cible, indexCible);
+    QVERIFY(test::LireFichier(banc.Chemin(cible)) == attendu.cible);
+    const auto journal = Journal(banc.Chemin("lot.ptp.log"));
+    QVERIFY(SansDateNiNoms(journal) == SansDateNiNoms(attendu.journal));
+    QCOMPARE(Q(journal.at(5)), Q(banc.Chemin(cible)));
+    // The statistics come in a box titled with the program's name, without an icon.
+    QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
+    const test::BoiteVue& bilan = banc.t.boites.boites.front();
+    QCOMPARE(bilan.titre, QStringLiteral("Morvalis"));
+    QVERIFY(!bilan.iconeCritique);
+    const std::vector<std::string> quatre(attendu.journal.end() - 4, attendu.journal.end());
+    QCOMPARE(bilan.texte,
+             Q(quatre[0] + "\r\n" + quatre[1] + "\r\n" + quatre[2] + "\r\n" + quatre[3]));
+    QCOMPARE(Q(banc.t.console.sortie), QString());
+  }
+
+  void ptvSavedAsPtpGivesWhatTheCommandLineGives() {
+    // morvalis lot.ptv lot.ptp 2000 OD, run by the engine in batch mode.
+    test::EtatDeTest lot;
+    test::DossierTemporaire dossierLot;
+    test::EcrireFichier(dossierLot.Chemin("lot.ptv"), Exemple(".ptv"));
+    const std::string arguments =
+        dossierLot.Chemin("lot.ptv") + " " + dossierLot.Chemin("lot.ptp") + " 2000 OD";
+    QCOMPARE(Main(lot.etat, arguments, nullptr), kStatutTermine);
+
+    Banc banc;
+    banc.Ouvrir("lot.ptv", 1);
+    banc.EnregistrerSous("fenetre.ptp", 1);
+    auto* options = banc.fenetre.findChild<frmConvertirPtValEnPtPrecFiab*>();
+    QVERIFY(options != nullptr);
+    options->lstEchelle->setCurrentText(QStringLiteral("2000"));
+    options->lstTheme->setCurrentText(QStringLiteral("OD"));
+    QTest::mouseClick(options->btnConvertir, Qt::LeftButton);
+
+    QVERIFY(test::LireFichier(banc.Chemin("fenetre.ptp")) ==
+            test::LireFichier(dossierLot.Chemin("lot.ptp")));
+    const auto journal = Journal(banc.Chemin("lot.ptv.log"));
+    QVERIFY(SansDateNiNoms(journal) == SansDateNiNoms(Journal(dossierLot.Chemin("lot.ptv.log"))));
+    QCOMPARE(Q(journal.at(3)), Q(banc.Chemin("lot.ptv")));
+    QCOMPARE(Q(journal.at(5)), Q(banc.Chemin("fenetre.ptp")));
+  }
+
+  void ptsSourceConvertedThroughItsDialog() {
+    const auto attendu =
+        ConversionDuMoteur(".pts", ".ptv", [](EtatGlobal& etat) { ConvertirPtDCEnPtVal(etat, 3); });
+    Banc banc;
+    banc.Ouvrir("lot.pts", 3);
+    banc.EnregistrerSous("cible.ptv", 1);
+    auto* options = banc.fenetre.findChild<frmConvertirPtDCEnPtVal*>();
+    QVERIFY(options != nullptr);
+    options->lstTheme->setCurrentText(QStringLiteral("OD"));
+    QTest::mouseClick(options->btnConvertir, Qt::LeftButton);
+    QVERIFY(test::LireFichier(banc.Chemin("cible.ptv")) == attendu.cible);
+    QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
+  }
+
+  void cancellingWritesNothing() {
+    Banc banc;
+    banc.Ouvrir("lot.ptp", 2);
+    const std::string source = banc.t.etat.NomFichierSource;
+    banc.t.dialogues.Annuler();
+    banc.fenetre.mnuOuvrir->trigger();
+    banc.t.dialogues.Annuler();
+    banc.fenetre.mnuEnregistrerSous->trigger();
+    QCOMPARE(Q(banc.t.etat.NomFichierSource), Q(source));
+    QCOMPARE(Q(banc.t.etat.NomFichierCible), QString());
+    QCOMPARE(banc.Fichiers(), kExemples);
+    QVERIFY(banc.t.boites.boites.empty());
+  }
+
+  void dialogsStartInTheFoldersUsed() {
+    Banc banc;
+    const std::string ailleurs = banc.Chemin("ailleurs");
+    fs::create_directory(ailleurs);
+    banc.Ouvrir("lot.ptp", 2);
+    banc.t.dialogues.Repondre(Q(ailleurs + "/cible.ptv"), 1);
+    banc.fenetre.mnuEnregistrerSous->trigger();
+    banc.t.dialogues.Annuler();
+    banc.fenetre.mnuOuvrir->trigger();
+    const auto& demandes = banc.t.dialogues.demandes;
+    QCOMPARE(demandes.size(), std::size_t{3});
+    QCOMPARE(demandes[0].dossier, QString());
+    QCOMPARE(demandes[1].dossier, Q(DossierParent(banc.Chemin("lot.ptp"))));
+    QCOMPARE(demandes[2].dossier, Q(ailleurs));
+  }
+
+  void closingTheWindowEndsTheProgramDialogsIncluded_data() {
+    QTest::addColumn<bool>("parQuitter");
+    QTest::newRow("case de fermeture") << false;
+    QTest::newRow("Quitter") << true;
+  }
+
+  void closingTheWindowEndsTheProgramDialogsIncluded() {
+    QFETCH(bool, parQuitter);
+    Banc banc;
+    QSignalSpy fin(&banc.fenetre, &frmMorvalis::FinDemandee);
+    banc.fenetre.show();
+    banc.Ouvrir("lot.ptv", 1);
+    banc.EnregistrerSous("cible.ptp", 1);
+    banc.fenetre.mnuAPropos->trigger();
+    QCOMPARE(test::FenetresVisibles(),
+             QStringList({"frmAPropos", "frmConvertirPtValEnPtPrecFiab", "frmMorvalis"}));
+    if (parQuitter)
+      banc.fenetre.mnuQuitter->trigger();
+    else
+      banc.fenetre.close();
+    QCOMPARE(fin.count(), 1);
+    QCOMPARE(test::FenetresVisibles(), QStringList());
+  }
+
+  void longConversionShowsProgressBeforeTheStatistics() {
+    Banc banc;
+    const std::string ligne = Exemple(".ptp").substr(0, Exemple(".ptp").find('\n') + 1);
+    std::string source;
+    for (int i = 0; i < 3 * SuiviConversion::kLignesEntreAvancees; ++i) source += ligne;
+    test::EcrireFichier(banc.Chemin("long.ptp"), source);
+    QStringList progressions;
+    Espion espion([&](QObject* objet) {
+      if (objet->objectName() == QStringLiteral("frmProgression"))
+        progressions << objet->findChild<QLabel*>(QStringLiteral("lblProgression"))->text();
+    });
+    banc.fenetre.show();
+    banc.Ouvrir("long.ptp", 2);
+    banc.EnregistrerSous("long.ptv", 1);
+    QVERIFY(!progressions.isEmpty());
+    QVERIFY2(progressions.front().startsWith(QStringLiteral("Conversion en cours : ")),
+             qPrintable(progressions.front()));
+    QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
+    QCOMPARE(banc.t.boites.boites.front().fenetresVisibles, QStringList({"frmMorvalis"}));
+    QVERIFY(banc.t.etat.Suivi == nullptr);
+  }
+
+  void fatalStopShowsItsBoxThenEndsWithStatus1() {
+    int tube[2];
+    QCOMPARE(pipe(tube), 0);
+    const pid_t enfant = fork();
+    QVERIFY(enfant >= 0);
+    if (enfant == 0) {
+      close(tube[0]);
+      alarm(60);
+      ConvertirDansLeProcessusEnfant(tube[1]);
+    }
+    close(tube[1]);
+    std::string recu;
+    char morceau[256];
+    for (ssize_t lus; (lus = read(tube[0], morceau, sizeof morceau)) > 0;)
+      recu.append(morceau, lus);
+    close(tube[0]);
+    int statut = 0;
+    QCOMPARE(waitpid(enfant, &statut, 0), enfant);
+    QVERIFY(WIFEXITED(statut));
+    QCOMPARE(WEXITSTATUS(statut), kStatutErreurFatale);
+    const QStringList boite = QString::fromUtf8(recu).split(u'\n');
+    QCOMPARE(boite.size(), 4);
+    QCOMPARE(boite[0], QStringLiteral("Erreur fatale"));
+    QCOMPARE(boite[1], QStringLiteral("critique"));
+    QVERIFY2(boite[2].startsWith(QStringLiteral("Le fichier ")) &&
+                 boite[2].endsWith(QStringLiteral(
+                     "absent.ptp ne peut pas être ouvert, l'application va s'arrêter")),
+             qPrintable(boite[2]));
+    QCOMPARE(boite[3], QStringLiteral("frmMorvalis"));
+  }
+
+ private:
+  // Calls back for every window shown.
+  class Espion : public QObject {
+   public:
+    explicit Espion(std::function<void(QObject*)> vu) : vu_(std::move(vu)) {
+      qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+      if (evenement->type() == QEvent::Show) vu_(objet);
+      return false;
+    }
+
+   private:
+    std::function<void(QObject*)> vu_;
+  };
+
+  // Writes the box it shows to a pipe: title, "critique" or not, text, visible windows.
+  class BoiteVersTube : public BoiteMessage {
+   public:
+    explicit BoiteVersTube(int descripteur) : descripteur_(descripteur) {}
+    void Afficher(std::string_view texte, std::string_view titre, bool iconeCritique) override {
+      const QByteArray ligne =
+          (DepuisWindows1252(titre) + u'\n' +
+           (iconeCritique ? QStringLiteral("critique") : QString()) + u'\n' +
+           DepuisWindows1252(texte) + u'\n' + test::FenetresVisibles().join(u','))
+              .toUtf8();
+      [[maybe_unused]] const ssize_t ecrits = write(descripteur_, ligne.constData(), ligne.size());
+    }
+
+   private:
+    int descripteur_;
+  };
+
+  // Opens a source that does not exist and converts it, with the real end of window mode.
+  [[noreturn]] static void ConvertirDansLeProcessusEnfant(int tube) {
+    test::EtatFenetreDeTest t;
+    BoiteVersTube boite(tube);
+    FinFenetre fin;
+    Services services{t.console, t.erreurs, boite, fin, t.horloge};
+    EtatGlobal etat(services);
+    InitialiserGlobales(etat);
+    etat.ModeInteractif = true;
+    test::DossierTemporaire dossier;
+    frmMorvalis fenetre(etat, t.fenetre);
+    fenetre.show();
+    t.dialogues.Repondre(Q(dossier.Chemin("absent.ptp")), 2);
+    fenetre.mnuOuvrir->trigger();
+    t.dialogues.Repondre(Q(dossier.Chemin("cible.ptv")), 1);
+    fenetre.mnuEnregistrerSous->trigger();
+    // Reached only if the fatal stop did not end the process.
+    _exit(99);
+  }
+};
+
+}  // namespace
+}  // namespace morvalis
+
+QTEST_MAIN(morvalis::EssaiFrmMorvalis)
+#include "frmMorvalis_test.moc"
