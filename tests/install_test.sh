@@ -1,0 +1,343 @@
+#!/usr/bin/env bash
+# Installation test, run by ctest from the build it checks (cmake/Installation.cmake passes the
+# arguments). It installs the build into a scratch prefix and checks what lands there, then builds
+# the Debian package from the same build, unpacks it, and checks that the program it holds
+# converts the examples it holds exactly as the build's own program converts the repository's.
+set -euo pipefail
+
+usage() {
+  echo "usage: install_test.sh --cmake CMAKE --cpack CPACK --construction BUILD --sources SOURCES" \
+    "--programme MORVALIS --version VERSION --paquet NAME --id-bureau ID --tailles-icone SIZES" \
+    "--prefixe PREFIX --bindir DIR --libdir DIR --datadir DIR --mandir DIR --docdir DIR" \
+    "--module FILE" >&2
+  exit 2
+}
+
+declare -A arg=()
+while (($# > 0)); do
+  [[ $1 == --* && $# -ge 2 ]] || usage
+  arg[${1#--}]=$2
+  shift 2
+done
+for nom in cmake cpack construction sources programme version paquet id-bureau tailles-icone \
+  prefixe bindir libdir datadir mandir docdir module; do
+  [[ -v arg[$nom] ]] || usage
+done
+CMAKE=${arg[cmake]}
+CPACK=${arg[cpack]}
+BUILD=${arg[construction]}
+SOURCES=${arg[sources]}
+PROGRAMME=${arg[programme]}
+VERSION=${arg[version]}
+PAQUET=${arg[paquet]}
+ID=${arg[id-bureau]}
+read -r -a TAILLES <<<"${arg[tailles-icone]}"
+PREFIXE=${arg[prefixe]}
+BINDIR=${arg[bindir]}
+LIBDIR=${arg[libdir]}
+DATADIR=${arg[datadir]}
+MANDIR=${arg[mandir]}
+DOCDIR=${arg[docdir]}
+MODULE=${arg[module]}
+
+manquants=()
+for outil in desktop-file-validate dpkg-deb dpkg-shlibdeps man col iconv rsvg-convert objdump nm ldd; do
+  command -v "$outil" >/dev/null 2>&1 || manquants+=("$outil")
+done
+if ((${#manquants[@]} > 0)); then
+  echo "Missing tools: ${manquants[*]} (scripts/test installs their packages)" >&2
+  exit 1
+fi
+
+export LC_ALL=C.UTF-8
+SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/morvalis-installation.XXXXXX")
+trap 'rm -rf -- "$SCRATCH"' EXIT
+
+echecs=0
+echec() {
+  echo "FAILED: $*" >&2
+  echecs=$((echecs + 1))
+}
+
+# ---- Helpers ------------------------------------------------------------------------------------
+
+# The files and links of a tree, as sorted paths relative to it.
+lister() {
+  (cd "$1" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)
+}
+
+# png_taille FILE: "WIDTHxHEIGHT" from the PNG header, or nothing when FILE is not a PNG.
+png_taille() {
+  local octets
+  octets=$(od -An -tx1 -N24 -v "$1" | tr -d ' \n')
+  [[ ${octets:0:16} == 89504e470d0a1a0a && ${octets:24:8} == 49484452 ]] || return 0
+  echo "$((16#${octets:32:8}))x$((16#${octets:40:8}))"
+}
+
+# convertir PROGRAM EXAMPLES FOLDER: the three batch conversions on a copy of the examples, with
+# the program's standard output and exit status of each; the logs lose their date line, the only
+# one that depends on the moment.
+convertir() {
+  local programme=$1 exemples=$2 dossier=$3 statut
+  mkdir -p "$dossier"
+  cp -- "$exemples"/* "$dossier"/
+  cp -- "$dossier/lot-12.ptp" "$dossier/lot-12-tq27.ptp"
+  local -a passes=(
+    "lot-12.ptp lot-12.ptv"
+    "lot-12.ptv lot-12.ptp 1000 CS"
+    "lot-12-tq27.ptp lot-12-tq27.ptm"
+  )
+  local i
+  for i in "${!passes[@]}"; do
+    statut=0
+    # shellcheck disable=SC2086  # each pass is a list of words
+    (cd "$dossier" && "$programme" ${passes[$i]} >"sortie-$i.txt" 2>"erreurs-$i.txt") || statut=$?
+    echo "$statut" >"$dossier/statut-$i.txt"
+  done
+  local journal
+  for journal in "$dossier"/*.log; do
+    sed -i 2d "$journal"
+  done
+}
+
+# comparer_conversions PROGRAM EXAMPLES FOLDER WHAT: converts with PROGRAM and compares every
+# file with the run of the build's own program.
+comparer_conversions() {
+  convertir "$1" "$2" "$3"
+  if ! diff -r "$REFERENCE" "$3" >"$SCRATCH/differences.txt"; then
+    echec "$4 does not convert the examples as the build does:"
+    head -n 40 "$SCRATCH/differences.txt" >&2
+  fi
+}
+
+# rendre PAGE: the page as man shows it, without formatting.
+rendre() {
+  MANWIDTH=120 man -l "$1" 2>/dev/null | col -bx
+}
+
+# ---- The build's own run ------------------------------------------------------------------------
+
+REFERENCE=$SCRATCH/reference
+convertir "$PROGRAMME" "$SOURCES/examples" "$REFERENCE"
+for cible in lot-12.ptv lot-12.ptp lot-12-tq27.ptm; do
+  [[ -s $REFERENCE/$cible ]] || echec "the build's program wrote no $cible from the examples"
+done
+for i in 0 1 2; do
+  [[ $(cat "$REFERENCE/statut-$i.txt") == 0 ]] ||
+    echec "the build's program ended conversion $i with status $(cat "$REFERENCE/statut-$i.txt")"
+done
+
+# The banner carries the title and version that the build was given.
+statut=0
+banniere=$("$PROGRAMME" seul 2>/dev/null | tr -d '\r') || statut=$?
+[[ $statut == 2 ]] || echec "a one-word command line ended with status $statut, not 2"
+[[ $banniere =~ ^([^,]+),\ Version\ ([0-9.]+)$ ]] || echec "unexpected banner: $banniere"
+TITRE=${BASH_REMATCH[1]:-}
+[[ ${BASH_REMATCH[2]:-} == "$VERSION" ]] ||
+  echec "the banner gives version ${BASH_REMATCH[2]:-none}, the project $VERSION"
+
+# ---- Scratch install ----------------------------------------------------------------------------
+
+INSTALLE=$SCRATCH/prefixe
+if ! "$CMAKE" --install "$BUILD" --prefix "$INSTALLE" >"$SCRATCH/installation.txt" 2>&1; then
+  cat "$SCRATCH/installation.txt" >&2
+  echo "FAILED: cmake --install" >&2
+  exit 1
+fi
+
+# Nothing lands outside the program's own places.
+lieux=("$BINDIR/" "$DATADIR/applications/" "$DATADIR/icons/hicolor/" "$DOCDIR/" "$MANDIR/man1/")
+[[ -n $MODULE ]] && lieux+=("$LIBDIR/morvalis/")
+while IFS= read -r fichier; do
+  attendu=false
+  for lieu in "${lieux[@]}"; do
+    [[ $fichier == "$lieu"* ]] && attendu=true
+  done
+  $attendu || echec "unexpected file installed: $fichier"
+done < <(lister "$INSTALLE")
+
+# The program, which converts as the build's own.
+programme_installe=$INSTALLE/$BINDIR/$(basename "$PROGRAMME")
+if [[ -x $programme_installe ]]; then
+  comparer_conversions "$programme_installe" "$SOURCES/examples" "$SCRATCH/installe" \
+    "the installed program"
+else
+  echec "no executable $BINDIR/$(basename "$PROGRAMME")"
+fi
+
+# The window module, with the factory that the program looks up in it.
+if [[ -n $MODULE ]]; then
+  module_installe=$INSTALLE/$LIBDIR/morvalis/$MODULE
+  fabrique=$(sed -n 's/.*kNomFabriqueFrontalFenetre\[\] = "\([^"]*\)".*/\1/p' \
+    "$SOURCES/src/shell/ModuleFenetre.h")
+  if [[ ! -f $module_installe ]]; then
+    echec "no window module $LIBDIR/morvalis/$MODULE"
+  elif [[ -z $fabrique ]] || ! nm -D --defined-only "$module_installe" | grep -qw "$fabrique"; then
+    echec "the installed window module does not export ${fabrique:-its factory}"
+  fi
+fi
+
+# The desktop entry: valid, starting the installed program without argument (a single argument
+# is a rejected command line), with an installed icon.
+entree=$INSTALLE/$DATADIR/applications/$ID.desktop
+if [[ -f $entree ]]; then
+  validation=$(desktop-file-validate "$entree" 2>&1) || echec "desktop-file-validate failed"
+  [[ -z $validation ]] || echec "desktop-file-validate: $validation"
+  cle() { sed -n "s/^$1=//p" "$entree"; }
+  [[ $(cle Exec) == "$(basename "$PROGRAMME")" ]] ||
+    echec "the desktop entry runs '$(cle Exec)', not the installed program alone"
+  [[ $(cle Terminal) == false ]] || echec "the desktop entry asks for a terminal"
+  [[ $(cle Name) == "$TITRE" ]] || echec "the desktop entry is named '$(cle Name)', not $TITRE"
+  [[ $(cle Icon) == "$ID" ]] || echec "the desktop entry shows icon '$(cle Icon)', not $ID"
+else
+  echec "no desktop entry $DATADIR/applications/$ID.desktop"
+fi
+
+# The icon: one PNG of each size, and the drawing, which renders.
+icones=$INSTALLE/$DATADIR/icons/hicolor
+for taille in "${TAILLES[@]}"; do
+  png=$icones/${taille}x${taille}/apps/$ID.png
+  if [[ ! -f $png ]]; then
+    echec "no icon ${taille}x${taille}"
+  elif [[ $(png_taille "$png") != "${taille}x${taille}" ]]; then
+    echec "the ${taille}x${taille} icon is a picture of '$(png_taille "$png")'"
+  fi
+done
+svg=$icones/scalable/apps/$ID.svg
+if [[ ! -f $svg ]]; then
+  echec "no scalable icon"
+elif ! rsvg-convert --width 48 --height 48 --output "$SCRATCH/rendu.png" "$svg" 2>&1 ||
+  [[ $(png_taille "$SCRATCH/rendu.png") != 48x48 ]]; then
+  echec "the scalable icon does not render"
+fi
+
+# The examples, unchanged.
+diff -r "$SOURCES/examples" "$INSTALLE/$DOCDIR/examples" >&2 ||
+  echec "the installed examples differ from the repository's"
+
+# The manual page: rendered without warnings, with the program's banner, section titles, and the
+# statistics and log lines that the build's program really writes for the examples.
+page=$(compgen -G "$INSTALLE/$MANDIR/man1/morvalis.1*" | head -n 1 || true)
+if [[ -z $page ]]; then
+  echec "no manual page in $MANDIR/man1"
+else
+  avertissements=$(man --warnings -l "$page" 2>&1 >/dev/null)
+  [[ -z $avertissements ]] || echec "man --warnings: $avertissements"
+  rendu=$(rendre "$page")
+  for titre in NOM SYNOPSIS DESCRIPTION CONVERSIONS JOURNAL STATISTIQUES "CODE DE RETOUR" \
+    EXEMPLES FICHIERS; do
+    grep -qx "$titre" <<<"$rendu" || echec "the manual page has no section $titre"
+  done
+  grep -qF "$banniere" <<<"$rendu" || echec "the manual page does not show the banner $banniere"
+  tail -n 1 <<<"$rendu" | grep -q "^$TITRE $VERSION " ||
+    echec "the manual page's footer does not name $TITRE $VERSION"
+  sed 's/^ *//' <<<"$rendu" >"$SCRATCH/rendu.txt"
+  tr -d '\r' <"$REFERENCE/sortie-0.txt" | grep ' ligne(s) \| erreur(s) ' >"$SCRATCH/bilan.txt" || true
+  [[ $(wc -l <"$SCRATCH/bilan.txt") == 4 ]] ||
+    echec "the build's program printed no four statistics lines for lot-12.ptp"
+  [[ $(grep -cxFf "$SCRATCH/bilan.txt" "$SCRATCH/rendu.txt") == 4 ]] ||
+    echec "the manual page's statistics are not those of lot-12.ptp"
+  # The log example: a message and the source line after it, both as the program logs them.
+  exemple=$(grep -A1 '^LECTURE: ligne ' "$SCRATCH/rendu.txt" | head -n 2 || true)
+  [[ -n $exemple ]] || echec "the manual page has no log example"
+  journal=$(tr -d '\r' <"$REFERENCE/lot-12.ptp.log" | iconv -f WINDOWS-1252 -t UTF-8)
+  [[ $(wc -l <<<"$exemple") == 2 && $journal == *"$exemple"* ]] ||
+    echec "the manual page's log example is not in the log of lot-12.ptp: $exemple"
+fi
+
+# ---- Debian package -----------------------------------------------------------------------------
+
+PAQUETS=$SCRATCH/paquets
+if ! "$CPACK" --config "$BUILD/CPackConfig.cmake" -B "$PAQUETS" >"$SCRATCH/cpack.txt" 2>&1; then
+  cat "$SCRATCH/cpack.txt" >&2
+  echo "FAILED: cpack" >&2
+  exit 1
+fi
+architecture=$(dpkg --print-architecture)
+mapfile -t debs < <(find "$PAQUETS" -maxdepth 1 -name '*.deb' -printf '%f\n')
+if [[ ${#debs[@]} != 1 || ${debs[0]} != "${PAQUET}_${VERSION}_${architecture}.deb" ]]; then
+  echo "FAILED: cpack made '${debs[*]}', not ${PAQUET}_${VERSION}_${architecture}.deb" >&2
+  exit 1
+fi
+DEB=$PAQUETS/${debs[0]}
+
+champ() { dpkg-deb --field "$DEB" "$1"; }
+[[ $(champ Package) == "$PAQUET" ]] || echec "package name '$(champ Package)'"
+[[ $(champ Version) == "$VERSION" ]] || echec "package version '$(champ Version)', not $VERSION"
+[[ $(champ Architecture) == "$architecture" ]] || echec "package architecture '$(champ Architecture)'"
+[[ $(champ Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] ||
+  echec "maintainer field '$(champ Maintainer)' is not a name and an address"
+[[ $(champ Section) == science ]] || echec "package section '$(champ Section)'"
+[[ -n $(champ Description) ]] || echec "the package has no description"
+
+RACINE=$SCRATCH/racine
+dpkg-deb --extract "$DEB" "$RACINE"
+
+# The package holds what the install puts in place, under the prefix that the build was
+# configured with, and nothing else.
+if [[ -d $RACINE$PREFIXE ]]; then
+  diff <(lister "$INSTALLE") <(lister "$RACINE$PREFIXE") >&2 ||
+    echec "the package does not hold the files that cmake --install puts in place"
+  diff <(lister "$RACINE" | sed 's|^|/|') <(lister "$RACINE$PREFIXE" | sed "s|^|$PREFIXE/|") >&2 ||
+    echec "the package holds files outside $PREFIXE"
+else
+  echec "the package holds nothing under $PREFIXE"
+fi
+
+# Its dependencies were computed: each library that its programs need belongs to a package that
+# it depends on.
+depend=$(champ Depends)
+[[ -n $depend ]] || echec "the package has no dependencies"
+mapfile -t depend_noms < <(tr ',|' '\n\n' <<<"$depend" | sed 's/^ *//; s/[ (].*//' | sort -u)
+paquet_de() {
+  local chemin=$1 reel
+  reel=$(readlink -f "$chemin")
+  for essai in "$chemin" "$reel" "${reel#/usr}" "/usr$reel"; do
+    dpkg-query --search "$essai" 2>/dev/null | sed -n '1s/:.*//p' | grep . && return 0
+  done
+  return 1
+}
+elfs=0
+while IFS= read -r elf; do
+  elfs=$((elfs + 1))
+  resolus=$(ldd "$elf")
+  while read -r soname; do
+    chemin=$(awk -v so="$soname" '$1 == so && $2 == "=>" { print $3 }' <<<"$resolus")
+    [[ $chemin == /* ]] || { echec "$(basename "$elf") needs $soname, not found"; continue; }
+    fournisseur=$(paquet_de "$chemin") || { echec "no package provides $chemin"; continue; }
+    printf '%s\n' "${depend_noms[@]}" | grep -qx "$fournisseur" ||
+      echec "$(basename "$elf") needs $soname from $fournisseur, which Depends does not name: $depend"
+  done < <(objdump -p "$elf" | awk '$1 == "NEEDED" { print $2 }')
+done < <(find "$RACINE" -type f -exec sh -c 'head -c4 "$1" | grep -q "^.ELF"' _ {} \; -print)
+((elfs > 0)) || echec "the package holds no program"
+
+# The window module lies in the folder that the program looks in once installed.
+if [[ -n $MODULE ]]; then
+  dossier_modules=$PREFIXE/$LIBDIR/morvalis
+  [[ -f $RACINE$dossier_modules/$MODULE ]] || echec "the package has no $dossier_modules/$MODULE"
+  grep -qaF "$dossier_modules" "$RACINE$PREFIXE/$BINDIR/$(basename "$PROGRAMME")" ||
+    echec "the packaged program does not look for its window module in $dossier_modules"
+fi
+
+# The packaged program converts the packaged examples as the build's program does.
+programme_paquet=$RACINE$PREFIXE/$BINDIR/$(basename "$PROGRAMME")
+if [[ -x $programme_paquet ]]; then
+  comparer_conversions "$programme_paquet" "$RACINE$PREFIXE/$DOCDIR/examples" "$SCRATCH/paquet" \
+    "the packaged program"
+else
+  echec "the package has no executable $PREFIXE/$BINDIR/$(basename "$PROGRAMME")"
+fi
+
+# The manual page sends the reader to the examples where the package puts them.
+page=$(compgen -G "$RACINE$PREFIXE/$MANDIR/man1/morvalis.1*" | head -n 1 || true)
+if [[ -n $page ]]; then
+  dossier_exemples=$(rendre "$page" | sed -n 's|^ *cp \(/[^ ]*\)/\*.*|\1|p' | head -n 1)
+  [[ -n $dossier_exemples && -f $RACINE$dossier_exemples/lot-12.ptp ]] ||
+    echec "the manual page copies the examples from '$dossier_exemples', where the package has none"
+fi
+
+if ((echecs > 0)); then
+  echo "$echecs check(s) failed" >&2
+  exit 1
+fi
+echo "Installation and package checked: $DEB"
