@@ -53,9 +53,9 @@ TEST(ConvertirPtDCEnPtVal, DerivedTopicsValeurAsReadAndTheSituationTopic) {
     ASSERT_GE(resultat.journal.size(), 10u);
     EXPECT_EQ(resultat.journal[0], "Traduction de fichier de point de DC en Valeur");
     EXPECT_EQ(resultat.journal[2], "Fichier source:");
-    EXPECT_TRUE(resultat.journal[3].ends_with("/lot.pts")) << resultat.journal[3];
+    EXPECT_EQ(resultat.journal[3], resultat.nomSource);
     EXPECT_EQ(resultat.journal[4], "Fichier cible:");
-    EXPECT_TRUE(resultat.journal[5].ends_with("/lot.ptv")) << resultat.journal[5];
+    EXPECT_EQ(resultat.journal[5], resultat.nomCible);
     EXPECT_EQ(Messages(resultat.journal),
               (Lignes{"LECTURE: ligne 5: Le numéro de commune: '401' n'est pas valide",
                       "LECTURE: ligne 5: La coordonnée Y: '67412.118' doit être au millimètre",

@@ -59,9 +59,9 @@ TEST(ConvertirPtPrecFiabEnPtTQ27, TopicFilterIgnoresWhileTopics4_7_9AreWriteErro
   ASSERT_GE(resultat.journal.size(), 10u);
   EXPECT_EQ(resultat.journal[0], "Traduction de fichier de point de Prec/Fiab en TQ27");
   EXPECT_EQ(resultat.journal[2], "Fichier source:");
-  EXPECT_TRUE(resultat.journal[3].ends_with("/lot.ptp")) << resultat.journal[3];
+  EXPECT_EQ(resultat.journal[3], resultat.nomSource);
   EXPECT_EQ(resultat.journal[4], "Fichier cible:");
-  EXPECT_TRUE(resultat.journal[5].ends_with("/lot.ptm")) << resultat.journal[5];
+  EXPECT_EQ(resultat.journal[5], resultat.nomCible);
   // Topics 71 and blank leave nothing in the log; the line the reader refuses is not ignored.
   EXPECT_EQ(Messages(resultat.journal),
             (Lignes{"ECRITURE: ligne 5: " + kThemeNonSupporte, kSource[4],

@@ -64,9 +64,9 @@ TEST(ConvertirPtPrecFiabEnPtVal, LogHeaderAndCleanRun) {
   EXPECT_EQ(resultat.journal[0], "Traduction de fichier de point de Prec/Fiab en Valeur");
   EXPECT_EQ(resultat.journal[1], "18-Dec-2026, 09:30:05");
   EXPECT_EQ(resultat.journal[2], "Fichier source:");
-  EXPECT_TRUE(resultat.journal[3].ends_with("/lot.ptp")) << resultat.journal[3];
+  EXPECT_EQ(resultat.journal[3], resultat.nomSource);
   EXPECT_EQ(resultat.journal[4], "Fichier cible:");
-  EXPECT_TRUE(resultat.journal[5].ends_with("/lot.ptv")) << resultat.journal[5];
+  EXPECT_EQ(resultat.journal[5], resultat.nomCible);
   EXPECT_EQ(resultat.journal[6], "1 ligne(s) lues dans le fichier source");
 }
 

@@ -1,5 +1,7 @@
 #include "io/CheminReel.h"
 
+#include "io/NomsSysteme.h"
+
 namespace morvalis {
 
 namespace fs = std::filesystem;
@@ -19,7 +21,7 @@ fs::path DossierReel(const fs::path& chemin) {
 
 fs::path CheminReel(const std::string& nom) {
   std::error_code erreur;
-  fs::path chemin = DossierReel(fs::absolute(nom, erreur).lexically_normal());
+  fs::path chemin = DossierReel(fs::absolute(CheminSysteme(nom), erreur).lexically_normal());
   for (int lien = 0; lien < kLiensAuPlus && fs::is_symlink(chemin, erreur); ++lien) {
     const fs::path vise = fs::read_symlink(chemin, erreur);
     if (erreur) break;

@@ -15,12 +15,14 @@ namespace {
 
 constexpr std::size_t kTailleTampon = 1 << 20;
 
-// A name beside the target that is plainly ours, should a killed run leave it behind.
-std::string NomTemporaire(const fs::path& cible) {
+// A name beside the target that is plainly ours, should a killed run leave it behind. It is
+// put together as a path, so that the target's name is never converted on the way.
+fs::path NomTemporaire(const fs::path& cible) {
   std::random_device aleas;
-  return (cible.parent_path() / ("." + cible.filename().string() + ".morvalis-" +
-                                 std::to_string(aleas()) + ".tmp"))
-      .string();
+  fs::path nom(".");
+  nom += cible.filename();
+  nom += ".morvalis-" + std::to_string(aleas()) + ".tmp";
+  return cible.parent_path() / nom;
 }
 
 }  // namespace
@@ -41,8 +43,8 @@ FluxEcriture& FluxEcriture::operator=(FluxEcriture&& autre) noexcept {
 
 FluxEcriture::~FluxEcriture() { Abandonner(); }
 
-bool FluxEcriture::Ouvrir(const std::string& nomOuvert, const char* mode) {
-  std::FILE* f = std::fopen(nomOuvert.c_str(), mode);
+bool FluxEcriture::Ouvrir(const fs::path& chemin, ModeFichier mode) {
+  std::FILE* f = OuvrirFichier(chemin, mode);
   if (f == nullptr) return false;
   // Our own buffer does the batching; the C library's would only copy the bytes once more.
   std::setvbuf(f, nullptr, _IONBF, 0);
@@ -54,9 +56,10 @@ bool FluxEcriture::Ouvrir(const std::string& nomOuvert, const char* mode) {
 }
 
 bool FluxEcriture::CreateTextFile(const std::string& nom) {
+  const fs::path chemin = CheminSysteme(nom);
   std::error_code erreur;
-  if (fs::is_directory(nom, erreur)) return false;
-  return Ouvrir(nom, "wb");
+  if (fs::is_directory(chemin, erreur)) return false;
+  return Ouvrir(chemin, ModeFichier::Ecriture);
 }
 
 bool FluxEcriture::CreateTextFileParRemplacement(const std::string& nom) {
@@ -65,11 +68,11 @@ bool FluxEcriture::CreateTextFileParRemplacement(const std::string& nom) {
   const fs::file_status etat = fs::status(cible, erreur);
   if (fs::is_directory(etat)) return false;
   if (fs::exists(etat) && !fs::is_regular_file(etat)) return CreateTextFile(nom);
-  const std::string temporaire = NomTemporaire(cible);
-  if (!Ouvrir(temporaire, "wbx")) return false;
+  const fs::path temporaire = NomTemporaire(cible);
+  if (!Ouvrir(temporaire, ModeFichier::CreationExclusive)) return false;
   if (fs::exists(etat)) fs::permissions(temporaire, etat.permissions(), erreur);
   temporaire_ = temporaire;
-  remplace_ = cible.string();
+  remplace_ = cible;
   return true;
 }
 

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "io/NomsSysteme.h"
 
 namespace morvalis {
 
@@ -43,13 +46,13 @@ class FluxEcriture {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
 
-  bool Ouvrir(const std::string& nomOuvert, const char* mode);
+  bool Ouvrir(const std::filesystem::path& chemin, ModeFichier mode);
 
   std::unique_ptr<std::FILE, Fermeture> fichier_;
   std::string tampon_;
   // For a replacement: the file being written, and the name it will take.
-  std::string temporaire_;
-  std::string remplace_;
+  std::filesystem::path temporaire_;
+  std::filesystem::path remplace_;
   bool erreur_ = false;
 };
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "io/NomsSysteme.h"
+
 namespace morvalis {
 
 namespace {
@@ -11,9 +13,10 @@ constexpr std::size_t kTailleTampon = 1 << 20;
 }
 
 bool FluxLecture::OpenTextFile(const std::string& nom) {
+  const std::filesystem::path chemin = CheminSysteme(nom);
   std::error_code erreur;
-  if (std::filesystem::is_directory(nom, erreur)) return false;
-  std::FILE* f = std::fopen(nom.c_str(), "rb");
+  if (std::filesystem::is_directory(chemin, erreur)) return false;
+  std::FILE* f = OuvrirFichier(chemin, ModeFichier::Lecture);
   if (f == nullptr) return false;
   std::setvbuf(f, nullptr, _IONBF, 0);
   fichier_.reset(f);

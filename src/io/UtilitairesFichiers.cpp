@@ -2,13 +2,11 @@
 #include "io/UtilitairesFichiers.h"
 
 #include "io/CheminReel.h"
+#include "io/NomsSysteme.h"
 
-#include <filesystem>
 #include <utility>
 
 namespace morvalis {
-
-namespace fs = std::filesystem;
 
 bool OuvrirFichierTexte(FluxLecture& flux, const std::string& nom) {
   FluxLecture nouveau;
@@ -37,8 +35,8 @@ bool FermerFichierTexte(FluxEcriture& flux) { return flux.Close(); }
 
 bool MemeFichier(const std::string& nomA, const std::string& nomB) {
   if (nomA == nomB) return true;
-  std::error_code erreur;
-  return fs::equivalent(nomA, nomB, erreur) || CheminReel(nomA) == CheminReel(nomB);
+  return MemeFichierExistant(CheminSysteme(nomA), CheminSysteme(nomB)) ||
+         MemesChemins(CheminReel(nomA), CheminReel(nomB));
 }
 
 }  // namespace morvalis

@@ -4,6 +4,7 @@
 
 #include "io/Windows1252.h"
 #include "testing/EtatDeTest.h"
+#include "testing/PossibilitesSysteme.h"
 
 namespace morvalis {
 namespace {
@@ -63,6 +64,7 @@ TEST(EcrireLog, ALogThatCannotBeCreatedIsAFatalStop) {
 }
 
 TEST(EcrireLog, NeverEmptiesTheSourceOrTheTargetUnderTheLogName) {
+  if (!test::LiensSymboliquesPossibles()) GTEST_SKIP() << test::kSansLiensSymboliques;
   for (const bool commeSource : {true, false}) {
     EtatAvecLog t;
     const auto nom = t.dossier.Chemin("precieux.ptp");

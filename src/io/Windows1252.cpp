@@ -10,19 +10,6 @@ char32_t PointDe(unsigned char octet) {
   return octet;
 }
 
-void AjouterUtf8(std::string& sortie, char32_t point) {
-  if (point < 0x80) {
-    sortie += static_cast<char>(point);
-  } else if (point < 0x800) {
-    sortie += static_cast<char>(0xC0 | (point >> 6));
-    sortie += static_cast<char>(0x80 | (point & 0x3F));
-  } else {
-    sortie += static_cast<char>(0xE0 | (point >> 12));
-    sortie += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    sortie += static_cast<char>(0x80 | (point & 0x3F));
-  }
-}
-
 bool EstUtf8Valide(std::string_view texte) {
   std::size_t pos = 0;
   while (pos < texte.size())
@@ -31,6 +18,24 @@ bool EstUtf8Valide(std::string_view texte) {
 }
 
 }  // namespace
+
+void AjouterUtf8(std::string& sortie, char32_t point) {
+  if (point < 0x80) {
+    sortie += static_cast<char>(point);
+  } else if (point < 0x800) {
+    sortie += static_cast<char>(0xC0 | (point >> 6));
+    sortie += static_cast<char>(0x80 | (point & 0x3F));
+  } else if (point < 0x10000) {
+    sortie += static_cast<char>(0xE0 | (point >> 12));
+    sortie += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    sortie += static_cast<char>(0x80 | (point & 0x3F));
+  } else {
+    sortie += static_cast<char>(0xF0 | (point >> 18));
+    sortie += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+    sortie += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    sortie += static_cast<char>(0x80 | (point & 0x3F));
+  }
+}
 
 std::string Windows1252VersUtf8(std::string_view ansi) {
   std::string sortie;

@@ -76,6 +76,9 @@ struct TexteAnsi {
 // Windows-1252 text as UTF-8, for a UTF-8 console.
 std::string Windows1252VersUtf8(std::string_view ansi);
 
+// Appends the UTF-8 sequence of one code point (U+0000 to U+10FFFF).
+void AjouterUtf8(std::string& sortie, char32_t point);
+
 // A name or text from the system: valid UTF-8 as a whole is converted ("?" for a character the
 // code page cannot hold); anything else is taken byte for byte as Windows-1252.
 std::string TexteSystemeVersWindows1252(std::string_view texte);

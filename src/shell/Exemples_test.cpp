@@ -1,11 +1,13 @@
 // Golden runs: each folder of testdata/golden holds the arguments of one batch run on the bundled
 // examples and the target, log (its date replaced by "<date>") and standard output it must give.
+// The output is kept as UTF-8 text; redirected from a console that does not speak UTF-8, the
+// program writes it in Windows-1252, on every system alike.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
-#include "testing/EtatDeTest.h"
+#include "io/Windows1252.h"
+#include "testing/Programme.h"
 
 namespace morvalis {
 namespace {
@@ -29,23 +31,23 @@ TEST(Exemples, EveryGoldenRunGivesItsFilesByteForByte) {
   int cas = 0;
   for (const auto& entree : fs::directory_iterator(MORVALIS_GOLDEN_DIR)) {
     const fs::path attendu = entree.path();
-    const std::string arguments = LireFichier((attendu / "arguments").string());
-    const auto mots = Mots(arguments);
+    const auto mots = Mots(LireFichier((attendu / "arguments").string()));
     ASSERT_GE(mots.size(), 2u) << attendu;
     test::DossierTemporaire dossier;
     for (const auto& exemple : fs::directory_iterator(MORVALIS_EXAMPLES_DIR))
       fs::copy_file(exemple.path(), dossier.Chemin(exemple.path().filename().string()));
-    const std::string commande = "cd '" + dossier.Chemin("") + "' && LC_ALL=C.UTF-8 '" +
-                                 MORVALIS_EXECUTABLE + "' " + mots[0] + " " + mots[1] +
-                                 (mots.size() == 4 ? " " + mots[2] + " " + mots[3] : "") +
-                                 " >sortie";
-    EXPECT_EQ(std::system(commande.c_str()), 0) << attendu;
+    std::string arguments = mots[0] + " " + mots[1];
+    if (mots.size() == 4) arguments += " " + mots[2] + " " + mots[3];
+    const auto programme = test::LancerProgramme(dossier, arguments);
+    EXPECT_EQ(programme.statut, 0) << attendu;
+    EXPECT_EQ(programme.erreurs, "") << attendu;
     EXPECT_EQ(LireFichier(dossier.Chemin(mots[1])), LireFichier((attendu / "cible").string()))
         << attendu;
     EXPECT_EQ(SansDate(LireFichier(dossier.Chemin(mots[0] + ".log"))),
               LireFichier((attendu / "journal").string()))
         << attendu;
-    EXPECT_EQ(LireFichier(dossier.Chemin("sortie")), LireFichier((attendu / "sortie").string()))
+    EXPECT_EQ(programme.sortie,
+              TexteSystemeVersWindows1252(LireFichier((attendu / "sortie").string())))
         << attendu;
     ++cas;
   }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "io/Windows1252.h"
 #include "testing/EtatDeTest.h"
+#include "testing/PossibilitesSysteme.h"
 
 namespace morvalis {
 namespace {
@@ -90,26 +93,20 @@ TEST(Main, AMissingSourceStopsBeforeAnyFileIsTouched) {
   EXPECT_EQ(LireFichier(lot.Nom("absent.ptp.log")), "ancien journal");
 }
 
-TEST(Main, FilesThatCannotBeCreatedOrWrittenAreFatalStops) {
-  struct Cas {
-    const char* cible;
-    const char* fautif;  // the file the message names
-    const char* fin;
-  };
-  // lien.ptv and dur.ptv are the source under other names; journal.ptv names the log to come;
-  // plein.ptv is a full device; a folder stands where the log of dossier.ptp would go.
-  const Cas cas[] = {
-      {"absent/lot.ptv", "absent/lot.ptv", "créé"}, {"lien.ptv", "lien.ptv", "créé"},
-      {"dur.ptv", "dur.ptv", "créé"},               {"journal.ptv", "journal.ptv", "créé"},
-      {"plein.ptv", "plein.ptv", "écrit"},
-  };
+struct CasFatal {
+  const char* cible;
+  const char* fautif;  // the file the message names
+  const char* fin;
+};
+
+// Runs lot.ptp into each target, prepared by `preparer` in a fresh folder, and checks the fatal
+// stop that names the faulty file, the source left whole.
+void VerifierArretsFatals(const std::vector<CasFatal>& cas,
+                          const std::function<void(const Lot&)>& preparer) {
   for (const auto& c : cas) {
     Lot lot;
     EcrireFichier(lot.Nom("lot.ptp"), kLignePtp + "\r\n");
-    std::filesystem::create_symlink(lot.Nom("lot.ptp"), lot.Nom("lien.ptv"));
-    std::filesystem::create_hard_link(lot.Nom("lot.ptp"), lot.Nom("dur.ptv"));
-    std::filesystem::create_symlink(lot.Nom("lot.ptp.log"), lot.Nom("journal.ptv"));
-    std::filesystem::create_symlink("/dev/full", lot.Nom("plein.ptv"));
+    preparer(lot);
     EXPECT_EQ(lot.Executer(lot.Nom("lot.ptp") + " " + lot.Nom(c.cible)), kStatutErreurFatale)
         << c.cible;
     EXPECT_EQ(lot.Utf8(lot.console.sortie),
@@ -120,23 +117,65 @@ TEST(Main, FilesThatCannotBeCreatedOrWrittenAreFatalStops) {
   }
 }
 
-TEST(Main, AFatalStopLeavesAnEarlierTargetWholeAndNoTemporaryFile) {
-  for (const bool journalImpossible : {true, false}) {
-    Lot lot;
-    EcrireFichier(lot.Nom("lot.ptp"), kLignePtp + "\r\n");
-    EcrireFichier(lot.Nom("lot.ptv"), "ancienne cible\r\n");
-    if (journalImpossible) std::filesystem::create_directory(lot.Nom("lot.ptp.log"));
-    else std::filesystem::create_symlink("/dev/full", lot.Nom("lot.ptp.log"));
-    EXPECT_EQ(lot.Executer(lot.Nom("lot.ptp") + " " + lot.Nom("lot.ptv")), kStatutErreurFatale);
-    EXPECT_EQ(LireFichier(lot.Nom("lot.ptv")), "ancienne cible\r\n");
-    std::size_t fichiers = 0;
-    for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(lot.dossier.Chemin("")))
-      ++fichiers;
-    EXPECT_EQ(fichiers, 3u) << "a temporary file was left";
-  }
+TEST(Main, FilesThatCannotBeCreatedAreFatalStops) {
+  // dur.ptv is the source under another name.
+  VerifierArretsFatals({{"absent/lot.ptv", "absent/lot.ptv", "créé"},
+                        {"dur.ptv", "dur.ptv", "créé"}},
+                       [](const Lot& lot) {
+                         std::filesystem::create_hard_link(CheminSysteme(lot.Nom("lot.ptp")),
+                                                           CheminSysteme(lot.Nom("dur.ptv")));
+                       });
+}
+
+TEST(Main, LinksToTheSourceTheLogOrAFullDeviceAreFatalStops) {
+  if (!test::LiensSymboliquesPossibles()) GTEST_SKIP() << test::kSansLiensSymboliques;
+  if (!test::PeripheriquePleinPresent()) GTEST_SKIP() << test::kSansPeripheriquePlein;
+  // lien.ptv is the source under another name; journal.ptv names the log to come; plein.ptv is
+  // a full device.
+  VerifierArretsFatals({{"lien.ptv", "lien.ptv", "créé"},
+                        {"journal.ptv", "journal.ptv", "créé"},
+                        {"plein.ptv", "plein.ptv", "écrit"}},
+                       [](const Lot& lot) {
+                         std::filesystem::create_symlink(lot.Nom("lot.ptp"), lot.Nom("lien.ptv"));
+                         std::filesystem::create_symlink(lot.Nom("lot.ptp.log"),
+                                                         lot.Nom("journal.ptv"));
+                         std::filesystem::create_symlink(test::kPeripheriquePlein,
+                                                         lot.Nom("plein.ptv"));
+                       });
+}
+
+// A run stopped by its log, prepared by `empecherJournal`, leaves the earlier target whole and
+// no temporary file beside it.
+void VerifierCibleIntacte(const std::function<void(const Lot&)>& empecherJournal) {
+  Lot lot;
+  EcrireFichier(lot.Nom("lot.ptp"), kLignePtp + "\r\n");
+  EcrireFichier(lot.Nom("lot.ptv"), "ancienne cible\r\n");
+  empecherJournal(lot);
+  EXPECT_EQ(lot.Executer(lot.Nom("lot.ptp") + " " + lot.Nom("lot.ptv")), kStatutErreurFatale);
+  EXPECT_EQ(LireFichier(lot.Nom("lot.ptv")), "ancienne cible\r\n");
+  std::size_t fichiers = 0;
+  for ([[maybe_unused]] const auto& f :
+       std::filesystem::directory_iterator(CheminSysteme(lot.dossier.Chemin(""))))
+    ++fichiers;
+  EXPECT_EQ(fichiers, 3u) << "a temporary file was left";
+}
+
+TEST(Main, ALogThatCannotBeCreatedLeavesAnEarlierTargetWhole) {
+  VerifierCibleIntacte([](const Lot& lot) {
+    std::filesystem::create_directory(CheminSysteme(lot.Nom("lot.ptp.log")));
+  });
+}
+
+TEST(Main, ALogThatCannotBeWrittenLeavesAnEarlierTargetWhole) {
+  if (!test::LiensSymboliquesPossibles()) GTEST_SKIP() << test::kSansLiensSymboliques;
+  if (!test::PeripheriquePleinPresent()) GTEST_SKIP() << test::kSansPeripheriquePlein;
+  VerifierCibleIntacte([](const Lot& lot) {
+    std::filesystem::create_symlink(test::kPeripheriquePlein, lot.Nom("lot.ptp.log"));
+  });
 }
 
 TEST(Main, TheTargetReplacesTheFileItNamesAndKeepsItsPermissions) {
+  if (!test::LiensSymboliquesPossibles()) GTEST_SKIP() << test::kSansLiensSymboliques;
   Lot lot;
   EcrireFichier(lot.Nom("lot.ptp"), kLignePtp + "\r\n");
   std::filesystem::create_directory(lot.Nom("cibles"));

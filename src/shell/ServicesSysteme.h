@@ -8,11 +8,14 @@
 
 namespace morvalis {
 
-// Reads the user's locale once: whether the console speaks UTF-8, and the month names of the log.
+// Reads the user's locale once, where the system keeps it in the process (Linux): whether the
+// console speaks UTF-8, and the month names of the log. Windows is asked at each use instead.
 void AdopterLocaleUtilisateur();
 
-// Writes to a C stream in one write: UTF-8 when the locale's codeset is UTF-8, else the
-// Windows-1252 bytes themselves.
+// Writes to a C stream in one write. On Linux: UTF-8 when the locale's codeset is UTF-8, else
+// the Windows-1252 bytes themselves. On Windows: a console window gets the characters through
+// the wide console API, whatever its code page; a file or a pipe gets the Windows-1252 bytes,
+// in binary mode.
 class ConsoleSysteme : public Console {
  public:
   explicit ConsoleSysteme(std::FILE* flux);
@@ -20,7 +23,9 @@ class ConsoleSysteme : public Console {
 
  private:
   std::FILE* flux_;
-  bool utf8_;
+  // Chosen once: the stream takes characters (UTF-8, or a Windows console) rather than the
+  // program's bytes.
+  bool caracteres_;
 };
 
 // Batch mode shows no box; should one be asked for, its text goes to standard error.

@@ -26,14 +26,14 @@ DossierTemporaire::~DossierTemporaire() {
 }
 
 std::string LireFichier(const std::string& nom) {
-  std::ifstream fichier(nom, std::ios::binary);
+  std::ifstream fichier(CheminSysteme(nom), std::ios::binary);
   std::ostringstream contenu;
   contenu << fichier.rdbuf();
   return contenu.str();
 }
 
 void EcrireFichier(const std::string& nom, const std::string& contenu) {
-  std::ofstream(nom, std::ios::binary) << contenu;
+  std::ofstream(CheminSysteme(nom), std::ios::binary) << contenu;
 }
 
 std::vector<std::string> Lignes(const std::string& texte) {
@@ -84,7 +84,8 @@ ResultatConversion ExecuterSurSource(const std::string& source, const std::strin
   EcrireFichier(t.etat.NomFichierSource, source);
   convertir(t.etat);
   ResultatConversion resultat{LireFichier(t.etat.NomFichierCible),
-                              LignesDuFichier(t.etat.NomFichierLog), t.console.sortie};
+                              LignesDuFichier(t.etat.NomFichierLog), t.console.sortie,
+                              t.etat.NomFichierSource, t.etat.NomFichierCible};
   for (auto& ligne : resultat.journal) ligne = Windows1252VersUtf8(ligne);
   return resultat;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "io/NomsSysteme.h"
 #include "state/DeclarationsGlobales.h"
 
 namespace morvalis::test {
@@ -64,7 +65,10 @@ class DossierTemporaire {
   ~DossierTemporaire();
   DossierTemporaire(const DossierTemporaire&) = delete;
   DossierTemporaire& operator=(const DossierTemporaire&) = delete;
-  std::string Chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
+  // A name inside the folder, in the form the program holds names (UTF-8 on Windows).
+  std::string Chemin(const std::string& nom) const {
+    return NomSysteme(dossier_ / CheminSysteme(nom));
+  }
 
  private:
   std::filesystem::path dossier_;
@@ -95,6 +99,8 @@ struct ResultatConversion {
   std::string cible;                // the target's bytes
   std::vector<std::string> journal;  // the log's lines in UTF-8
   std::string console;              // standard output in Windows-1252
+  std::string nomSource;            // the names the run was given
+  std::string nomCible;
 };
 
 // Writes `source` as NOM in a scratch folder, names the target NOM-with-`extensionCible` and the

@@ -1,0 +1,17 @@
+# shellcheck shell=bash
+# Shared set-up of the Windows scripts: Debian's MinGW-w64 cross compilers and the cross build
+# in build-windows/. Sourced by scripts/test-windows and scripts/package-windows after
+# scripts/lib/setup.sh.
+
+MORVALIS_WINDOWS_BUILD="$MORVALIS_ROOT/build-windows"
+MORVALIS_WINDOWS_TOOLCHAIN="$MORVALIS_ROOT/cmake/mingw-w64-x86_64.cmake"
+
+# morvalis_windows_build [ARGUMENTS OF cmake --build...]: installs what the cross build needs,
+# then configures and builds build-windows/, printing nothing unless a step fails.
+morvalis_windows_build() {
+  morvalis_install_packages
+  morvalis_install_more g++-mingw-w64-x86-64 googletest
+  echo "Building for 64-bit Windows in $MORVALIS_WINDOWS_BUILD" >&2
+  morvalis_build_in "$MORVALIS_WINDOWS_BUILD" -DCMAKE_TOOLCHAIN_FILE="$MORVALIS_WINDOWS_TOOLCHAIN" \
+    -- "$@"
+}
