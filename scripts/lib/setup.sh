@@ -3,7 +3,9 @@
 # Sourced by scripts/demo, scripts/test and scripts/morvalis once they have set MORVALIS_ROOT.
 
 MORVALIS_BUILD="$MORVALIS_ROOT/build"
-MORVALIS_PACKAGES=(cmake g++ ninja-build libgtest-dev)
+MORVALIS_PACKAGES=(cmake g++ ninja-build libgtest-dev
+  qt6-base-dev qt6-translations-l10n libxcb1-dev xvfb xdotool x11-utils imagemagick fonts-dejavu-core)
+MORVALIS_PACKAGES+=(desktop-file-utils dpkg-dev man-db groff-base librsvg2-bin)  # install test, package
 
 morvalis_package_installed() {
   dpkg -s "$1" 2>/dev/null | grep -q '^Status: install ok installed$'
@@ -75,4 +77,29 @@ morvalis_build() {
 morvalis_setup() {
   morvalis_install_packages
   morvalis_build "$@"
+}
+
+# morvalis_install_more PACKAGE...: installs, as morvalis_install_packages does, packages that
+# only some scripts need (benchmarks, fuzzing).
+morvalis_install_more() {
+  local MORVALIS_PACKAGES=("$@")
+  morvalis_install_packages
+}
+
+# morvalis_build_in FOLDER [CMAKE OPTIONS...] [-- ARGUMENTS OF cmake --build...]: configures
+# FOLDER with the options (Ninja for a new folder), quietly, then builds it. For the builds that
+# scripts keep apart from build/ (Release, sanitizers, fuzzers).
+morvalis_build_in() {
+  local folder=$1 options=()
+  shift
+  while (($# > 0)) && [[ $1 != -- ]]; do
+    options+=("$1")
+    shift
+  done
+  (($# > 0)) && shift
+  local generator=()
+  [[ -f $folder/CMakeCache.txt ]] || generator=(-G Ninja)
+  morvalis_step true cmake -S "$MORVALIS_ROOT" -B "$folder" "${generator[@]}" "${options[@]}" ||
+    return 1
+  morvalis_step true cmake --build "$folder" "$@"
 }
