@@ -19,21 +19,12 @@ const Lignes kSource = {
     "401  14      2003  1 13  67412.118118203.457",
 };
 
-std::string Texte(const Lignes& lignes) {
-  std::string texte;
-  for (const auto& ligne : lignes) texte += ligne + "\r\n";
-  return texte;
-}
-
 test::ResultatConversion Convertir(const std::string& source, std::int32_t themeSituation) {
   return test::ExecuterSurSource(source, ".pts", ".ptv", [&](EtatGlobal& etat) {
     ConvertirPtDCEnPtVal(etat, themeSituation);
   });
 }
 
-// The log between its six header lines and its four statistics.
-Lignes Messages(const Lignes& journal) { return Lignes(journal.begin() + 6, journal.end() - 4); }
-Lignes Bilan(const Lignes& journal) { return Lignes(journal.end() - 4, journal.end()); }
 
 // After X without an altitude: a blank, eight blanks for the altitude and eight more. The comment,
 // a blank and an empty type follow.
@@ -41,11 +32,11 @@ const std::string kSansAltitude(17, ' ');
 
 TEST(ConvertirPtDCEnPtVal, DerivedTopicsValeurAsReadAndTheSituationTopic) {
   for (const std::int32_t situation : {2, 3}) {
-    const auto resultat = Convertir(Texte(kSource), situation);
+    const auto resultat = Convertir(test::TexteCrLf(kSource), situation);
     const std::string themeSituation = situation == 2 ? "02" : "03";
     //                1 3   7   11          23 26    33          45          57      65      73
     EXPECT_EQ(resultat.cible,
-              Texte({"01 138  14        1001 1 R 12.   567412.118  118203.457  452.316        borne ",
+              test::TexteCrLf({"01 138  14        1001 1 R 12.   567412.118  118203.457  452.316        borne ",
                      "06 138  14        2001 1 R 13.   567401.225  118220.118" + kSansAltitude + " ",
                      themeSituation + " 138  15        2002 5 R 64.   567655.481  118590.715" +
                          kSansAltitude + " ",
@@ -56,11 +47,11 @@ TEST(ConvertirPtDCEnPtVal, DerivedTopicsValeurAsReadAndTheSituationTopic) {
     EXPECT_EQ(resultat.journal[3], resultat.nomSource);
     EXPECT_EQ(resultat.journal[4], "Fichier cible:");
     EXPECT_EQ(resultat.journal[5], resultat.nomCible);
-    EXPECT_EQ(Messages(resultat.journal),
+    EXPECT_EQ(test::Messages(resultat.journal),
               (Lignes{"LECTURE: ligne 5: Le numéro de commune: '401' n'est pas valide",
                       "LECTURE: ligne 5: La coordonnée Y: '67412.118' doit être au millimètre",
                       kSource[4]}));
-    EXPECT_EQ(Bilan(resultat.journal),
+    EXPECT_EQ(test::Bilan(resultat.journal),
               (Lignes{"5 ligne(s) lues dans le fichier source",
                       "0 ligne(s) ignorée(s) lors de la conversion",
                       "2 erreur(s) constatée(s) lors de la lecture du fichier source",
@@ -87,7 +78,7 @@ TEST(ConvertirPtDCEnPtVal, BundledExample) {
   EXPECT_EQ(cible[20], "06 138  15        2009 5 R 57.   567713.465  118519.390" + kSansAltitude +
                            "mur   ");
 
-  EXPECT_EQ(Messages(resultat.journal),
+  EXPECT_EQ(test::Messages(resultat.journal),
             (Lignes{"LECTURE: ligne 11: La valeur: '61' n'est pas valide", source[10],
                     "LECTURE: ligne 16: La nature: '7' n'est pas valide", source[15],
                     "LECTURE: ligne 17: La coordonnée Y: '568110.38' doit être au millimètre",
@@ -97,7 +88,7 @@ TEST(ConvertirPtDCEnPtVal, BundledExample) {
                     "LECTURE: ligne 24: La coordonnée X: '15230.000' doit être au millimètre",
                     source[23],
                     "LECTURE: ligne 26: Le numéro de point: '20A8' n'est pas valide", source[25]}));
-  EXPECT_EQ(Bilan(resultat.journal),
+  EXPECT_EQ(test::Bilan(resultat.journal),
             (Lignes{"27 ligne(s) lues dans le fichier source",
                     "0 ligne(s) ignorée(s) lors de la conversion",
                     "7 erreur(s) constatée(s) lors de la lecture du fichier source",

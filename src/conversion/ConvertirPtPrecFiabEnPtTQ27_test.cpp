@@ -26,19 +26,10 @@ const Lignes kSource = {
     "03 400  27        4002 4 N 99.9 2600400.000 1200700.000   12.500 N 10.0",
 };
 
-std::string Texte(const Lignes& lignes) {
-  std::string texte;
-  for (const auto& ligne : lignes) texte += ligne + "\r\n";
-  return texte;
-}
-
 test::ResultatConversion Convertir(const Lignes& source) {
-  return test::ExecuterSurSource(Texte(source), ".ptp", ".ptm", ConvertirPtPrecFiabEnPtTQ27);
+  return test::ExecuterSurSource(test::TexteCrLf(source), ".ptp", ".ptm", ConvertirPtPrecFiabEnPtTQ27);
 }
 
-// The log between its six header lines and its four statistics.
-Lignes Messages(const Lignes& journal) { return Lignes(journal.begin() + 6, journal.end() - 4); }
-Lignes Bilan(const Lignes& journal) { return Lignes(journal.end() - 4, journal.end()); }
 
 constexpr TexteAnsi kBilanConsole{
     "11 ligne(s) lues dans le fichier source\r\n"
@@ -52,7 +43,7 @@ const std::string kThemeNonSupporte =
 TEST(ConvertirPtPrecFiabEnPtTQ27, TopicFilterIgnoresWhileTopics4_7_9AreWriteErrors) {
   const auto resultat = Convertir(kSource);
   //                                1  4            17           30   35          47          59     66       75
-  EXPECT_EQ(resultat.cible, Texte({"PF KX0012000034         1001 00   2600123.456 1200456.789 0  4.2  456.780 0  8.2",
+  EXPECT_EQ(resultat.cible, test::TexteCrLf({"PF KX0012000034         1001 00   2600123.456 1200456.789 0  4.2  456.780 0  8.2",
                                    "BF KX0012000034         1003 6111 2600300.500 1200600.250 1 13.7",
                                    "CS KX0012000034         3001 2101  600052.118  200841.270 0  7.4",
                                    "OD KX0400000027         4002 4101 2600400.000 1200700.000 1 99.9   12.500 1 10.0"}));
@@ -63,7 +54,7 @@ TEST(ConvertirPtPrecFiabEnPtTQ27, TopicFilterIgnoresWhileTopics4_7_9AreWriteErro
   EXPECT_EQ(resultat.journal[4], "Fichier cible:");
   EXPECT_EQ(resultat.journal[5], resultat.nomCible);
   // Topics 71 and blank leave nothing in the log; the line the reader refuses is not ignored.
-  EXPECT_EQ(Messages(resultat.journal),
+  EXPECT_EQ(test::Messages(resultat.journal),
             (Lignes{"ECRITURE: ligne 5: " + kThemeNonSupporte, kSource[4],
                     "ECRITURE: ligne 6: " + kThemeNonSupporte, kSource[5],
                     "ECRITURE: ligne 7: " + kThemeNonSupporte, kSource[6],
@@ -72,7 +63,7 @@ TEST(ConvertirPtPrecFiabEnPtTQ27, TopicFilterIgnoresWhileTopics4_7_9AreWriteErro
                     "ECRITURE: ligne 10: Problème lors de l'écriture des champs Precxxxx et "
                     "Fiabxxxx",
                     kSource[9]}));
-  EXPECT_EQ(Bilan(resultat.journal),
+  EXPECT_EQ(test::Bilan(resultat.journal),
             (Lignes{"11 ligne(s) lues dans le fichier source",
                     "2 ligne(s) ignorée(s) lors de la conversion",
                     "1 erreur(s) constatée(s) lors de la lecture du fichier source",
@@ -83,8 +74,8 @@ TEST(ConvertirPtPrecFiabEnPtTQ27, TopicFilterIgnoresWhileTopics4_7_9AreWriteErro
 TEST(ConvertirPtPrecFiabEnPtTQ27, OnlyIgnoredLinesGiveAnEmptyTargetAndNoMessage) {
   const auto resultat = Convertir({kSource[2], kSource[3]});
   EXPECT_EQ(resultat.cible, "");
-  EXPECT_EQ(Messages(resultat.journal), Lignes{});
-  EXPECT_EQ(Bilan(resultat.journal),
+  EXPECT_EQ(test::Messages(resultat.journal), Lignes{});
+  EXPECT_EQ(test::Bilan(resultat.journal),
             (Lignes{"2 ligne(s) lues dans le fichier source",
                     "2 ligne(s) ignorée(s) lors de la conversion",
                     "0 erreur(s) constatée(s) lors de la lecture du fichier source",
@@ -96,7 +87,7 @@ TEST(ConvertirPtPrecFiabEnPtTQ27, ReachedFromTheCommandLine) {
   test::DossierTemporaire dossier;
   const std::string source = dossier.Chemin("lot.ptp");
   const std::string cible = dossier.Chemin("lot.ptm");
-  test::EcrireFichier(source, Texte({kSource[0], kSource[2]}));
+  test::EcrireFichier(source, test::TexteCrLf({kSource[0], kSource[2]}));
   EXPECT_EQ(Main(t.etat, source + " " + cible, nullptr), kStatutTermine);
   EXPECT_EQ(test::LireFichier(cible),
             "PF KX0012000034         1001 00   2600123.456 1200456.789 0  4.2  456.780 0  8.2\r\n");

@@ -18,25 +18,18 @@ const Lignes kSource = {
     "    12  34        1005 5 O  3.3 2600500.000 1200800.000                             ",
 };
 
-std::string Texte(const Lignes& lignes) {
-  std::string texte;
-  for (const auto& ligne : lignes) texte += ligne + "\r\n";
-  return texte;
-}
-
 test::ResultatConversion Convertir(const std::string& source) {
   return test::ExecuterSurSource(source, ".ptp", ".ptv", ConvertirPtPrecFiabEnPtVal);
 }
 
-Lignes Messages(const Lignes& journal) { return Lignes(journal.begin() + 6, journal.end() - 4); }
 
 TEST(ConvertirPtPrecFiabEnPtVal, ValeurFoundFallenBackOrRefused) {
-  const auto resultat = Convertir(Texte(kSource));
+  const auto resultat = Convertir(test::TexteCrLf(kSource));
   EXPECT_EQ(resultat.cible,
-            Texte({"01  12  34        1001 1OR 22.  2600123.456 1200456.789  456.780        borne        AB",
+            test::TexteCrLf({"01  12  34        1001 1OR 22.  2600123.456 1200456.789  456.780        borne        AB",
                    "02  12  34        1002 3 R 17.  2600200.000 1200500.000                              ",
                    "06  12  34        1003 2 R 99.  2600300.500 1200600.250   12.500        mur          M1"}));
-  EXPECT_EQ(Messages(resultat.journal),
+  EXPECT_EQ(test::Messages(resultat.journal),
             (Lignes{"ECRITURE: ligne 2: Le couple PrecPlan-FiabPlan n'est pas cohérent",
                     "ECRITURE: ligne 2: La ligne a cependant été transférée",
                     kSource[1],
@@ -59,7 +52,7 @@ TEST(ConvertirPtPrecFiabEnPtVal, ValeurFoundFallenBackOrRefused) {
 }
 
 TEST(ConvertirPtPrecFiabEnPtVal, LogHeaderAndCleanRun) {
-  const auto resultat = Convertir(Texte({kSource[0]}));
+  const auto resultat = Convertir(test::TexteCrLf({kSource[0]}));
   ASSERT_EQ(resultat.journal.size(), 10u);
   EXPECT_EQ(resultat.journal[0], "Traduction de fichier de point de Prec/Fiab en Valeur");
   EXPECT_EQ(resultat.journal[1], "18-Dec-2026, 09:30:05");
@@ -79,12 +72,12 @@ TEST(ConvertirPtPrecFiabEnPtVal, LineEndsAndShortOrEmptyLines) {
       "01  12  34        1001 1OO  4.2 2600123.456 1200456.7";
   const auto resultat = Convertir(source);
   EXPECT_EQ(resultat.cible,
-            Texte({"01  12  34        1001 1OR 22.  2600123.456 1200456.789" + std::string(18, ' '),
+            test::TexteCrLf({"01  12  34        1001 1OR 22.  2600123.456 1200456.789" + std::string(18, ' '),
                    "01  12  34        1001 1OR 22.  2600123.456 1200456.789  456.780" + std::string(9, ' '),
                    "01  12  34        1001 1OR 22.  2600123.456 1200456.700" + std::string(18, ' ')}));
   ASSERT_GE(resultat.journal.size(), 10u);
   // The empty third line: every field that needs characters is refused, with an empty text.
-  EXPECT_EQ(Messages(resultat.journal),
+  EXPECT_EQ(test::Messages(resultat.journal),
             (Lignes{"LECTURE: ligne 3: Le numéro de commune: '' n'est pas valide",
                     "LECTURE: ligne 3: Le numéro de plan: '' n'est pas valide",
                     "LECTURE: ligne 3: Le numéro de point: '' n'est pas valide",

@@ -19,29 +19,20 @@ const Lignes kSource = {
     "010401  34        100601 R 22.  2600600.000 1200900.000                              ",
 };
 
-std::string Texte(const Lignes& lignes) {
-  std::string texte;
-  for (const auto& ligne : lignes) texte += ligne + "\r\n";
-  return texte;
-}
-
 test::ResultatConversion Convertir(const Lignes& source, std::int16_t echelle, std::int32_t theme) {
-  return test::ExecuterSurSource(Texte(source), ".ptv", ".ptp", [&](EtatGlobal& etat) {
+  return test::ExecuterSurSource(test::TexteCrLf(source), ".ptv", ".ptp", [&](EtatGlobal& etat) {
     ConvertirPtValEnPtPrecFiab(etat, echelle, theme);
   });
 }
 
-// The log between its six header lines and its four statistics.
-Lignes Messages(const Lignes& journal) { return Lignes(journal.begin() + 6, journal.end() - 4); }
-Lignes Bilan(const Lignes& journal) { return Lignes(journal.end() - 4, journal.end()); }
 
 TEST(ConvertirPtValEnPtPrecFiab, WithScaleAndSituationTopic) {
   const auto resultat = Convertir(kSource, 3, 2);
   EXPECT_EQ(resultat.cible,
-            Texte({"01  12  34        1001 1OO  4.2 2600123.456 1200456.789  456.780 O  8.2 borne        AB",
+            test::TexteCrLf({"01  12  34        1001 1OO  4.2 2600123.456 1200456.789  456.780 O  8.2 borne        AB",
                    "02  12  34        1002 5 O 20.2 2600200.000 1200500.000                              ",
                    "06  12  34        1003 2NO 13.7 2600300.500 1200600.250   12.500        mur          M1"}));
-  EXPECT_EQ(Messages(resultat.journal),
+  EXPECT_EQ(test::Messages(resultat.journal),
             (Lignes{"ECRITURE: ligne 4: Problème lors de l'écriture des champs PrecPlan et "
                     "FiabPlan: thème non supporté",
                     kSource[3],
@@ -50,7 +41,7 @@ TEST(ConvertirPtValEnPtPrecFiab, WithScaleAndSituationTopic) {
                     "LECTURE: ligne 6: Le numéro de commune: '0401' n'est pas valide",
                     "LECTURE: ligne 6: La nature: '01' n'est pas valide",
                     kSource[5]}));
-  EXPECT_EQ(Bilan(resultat.journal),
+  EXPECT_EQ(test::Bilan(resultat.journal),
             (Lignes{"6 ligne(s) lues dans le fichier source",
                     "0 ligne(s) ignorée(s) lors de la conversion",
                     "2 erreur(s) constatée(s) lors de la lecture du fichier source",
@@ -59,9 +50,9 @@ TEST(ConvertirPtValEnPtPrecFiab, WithScaleAndSituationTopic) {
 
 TEST(ConvertirPtValEnPtPrecFiab, WithoutScaleAndTopicOnlyCodesBelow59AndNoSituationPoint) {
   const auto resultat = Convertir({kSource[0], kSource[1]}, 0, 0);
-  EXPECT_EQ(resultat.cible, Texte({"01  12  34        1001 1OO  4.2 2600123.456 1200456.789  "
+  EXPECT_EQ(resultat.cible, test::TexteCrLf({"01  12  34        1001 1OO  4.2 2600123.456 1200456.789  "
                                    "456.780 O  8.2 borne        AB"}));
-  EXPECT_EQ(Messages(resultat.journal),
+  EXPECT_EQ(test::Messages(resultat.journal),
             (Lignes{"ECRITURE: ligne 2: Problème lors de l'écriture du thème",
                     "ECRITURE: ligne 2: Aucunes PrecPlan, FiabPlan définies pour cette valeur",
                     kSource[1]}));
@@ -70,7 +61,7 @@ TEST(ConvertirPtValEnPtPrecFiab, WithoutScaleAndTopicOnlyCodesBelow59AndNoSituat
 TEST(ConvertirPtValEnPtPrecFiab, OpenTopicCodeGivesTheOtherSituationTopic) {
   const auto resultat = Convertir({kSource[1]}, 6, 3);
   EXPECT_EQ(resultat.cible,
-            Texte({"03  12  34        1002 5 O100.2 2600200.000 1200500.000                              "}));
+            test::TexteCrLf({"03  12  34        1002 5 O100.2 2600200.000 1200500.000                              "}));
 }
 
 TEST(ConvertirPtValEnPtPrecFiab, ARefusedLineLeavesItsReadValuesInThePoint) {
@@ -84,9 +75,9 @@ TEST(ConvertirPtValEnPtPrecFiab, ARefusedLineLeavesItsReadValuesInThePoint) {
   };
   const auto resultat = Convertir(source, 3, 2);
   EXPECT_EQ(resultat.cible,
-            Texte({"01  12  34        1001 1OO  4.2 2600123.456 1200456.789  456.780 O  8.2 borne        AB",
+            test::TexteCrLf({"01  12  34        1001 1OO  4.2 2600123.456 1200456.789  456.780 O  8.2 borne        AB",
                    "01  12  34        1001 1OO  4.2 2600123.456 1200456.789                  "}));
-  EXPECT_EQ(Messages(resultat.journal),
+  EXPECT_EQ(test::Messages(resultat.journal),
             (Lignes{"LECTURE: ligne 2: Le numéro de commune: ' 999' n'est pas valide",
                     "LECTURE: ligne 2: La valeur: '61' n'est pas valide", source[1]}));
 }

@@ -53,6 +53,22 @@ std::vector<std::string> Lignes(const std::string& texte) {
 
 std::vector<std::string> LignesDuFichier(const std::string& nom) { return Lignes(LireFichier(nom)); }
 
+std::string TexteCrLf(const std::vector<std::string>& lignes) {
+  std::string texte;
+  for (const auto& ligne : lignes) texte += ligne + "\r\n";
+  return texte;
+}
+
+std::vector<std::string> Messages(const std::vector<std::string>& journal) {
+  if (journal.size() < 10) return journal;
+  return {journal.begin() + 6, journal.end() - 4};
+}
+
+std::vector<std::string> Bilan(const std::vector<std::string>& journal) {
+  if (journal.size() < 4) return journal;
+  return {journal.end() - 4, journal.end()};
+}
+
 std::vector<std::string> EtatAvecLog::LignesLog() {
   if (!etat.FichierLogOuvert) return {};
   FermerLog(etat);

@@ -79,6 +79,11 @@ void EcrireFichier(const std::string& nom, const std::string& contenu);
 // The lines of a CR LF text, without their line ends.
 std::vector<std::string> Lignes(const std::string& texte);
 std::vector<std::string> LignesDuFichier(const std::string& nom);
+// The lines joined, each ended by CR LF, as a file holds them.
+std::string TexteCrLf(const std::vector<std::string>& lignes);
+// A log's lines between its six header lines and its four statistics, and those statistics.
+std::vector<std::string> Messages(const std::vector<std::string>& journal);
+std::vector<std::string> Bilan(const std::vector<std::string>& journal);
 
 // A test state whose log goes to a scratch folder.
 struct EtatAvecLog : EtatDeTest {
