@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "testing/CasEcrivain.h"
 #include "testing/EtatDeTest.h"
 
 namespace morvalis {
@@ -15,16 +16,10 @@ using Lignes = std::vector<std::string>;
 constexpr const char* kThemeNonSupporte =
     "Problème lors de l'écriture du thème, ce thème n'est pas supporté";
 
-struct Cas {
-  std::function<bool(EtatGlobal&, std::string&)> ecrire;
-  const char* texte;
-  const char* message;  // empty when the writer succeeds
-};
-
 TEST(EcrivainsPtm, CodeTextsFlagsAndTheirFailures) {
   using E = EtatGlobal;
   using T = std::string;
-  const Cas cas[] = {
+  const test::CasEcrivain cas[] = {
       {[](E& e, T& t) { return EcrireThemePtm(e, t, 1); }, "PF", ""},
       {[](E& e, T& t) { return EcrireThemePtm(e, t, 2); }, "CS", ""},
       {[](E& e, T& t) { return EcrireThemePtm(e, t, 3); }, "OD", ""},
@@ -65,16 +60,7 @@ TEST(EcrivainsPtm, CodeTextsFlagsAndTheirFailures) {
       {[](E& e, T& t) { return EcrireAncienneBorneSpecialePtm(e, t, 2); }, "1", ""},
       {[](E& e, T& t) { return EcrireAncienneBorneSpecialePtm(e, t, 6); }, "1", ""},
   };
-  for (const auto& c : cas) {
-    EtatAvecLog t;
-    std::string texte = "avant";
-    const bool attendu = *c.message == '\0';
-    EXPECT_EQ(c.ecrire(t.etat, texte), attendu) << c.texte;
-    EXPECT_EQ(texte, c.texte);
-    EXPECT_EQ(t.LignesLogUtf8(),
-              attendu ? Lignes{} : Lignes{std::string("ECRITURE: ligne 0: ") + c.message});
-    EXPECT_EQ(t.etat.NbErreursEcriture, attendu ? 0 : 1);
-  }
+  test::VerifierEcrivains(cas);
 }
 
 TEST(EcrirePrecFiabPtm, BothPrecisionsHeldToFiveCharacters) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/CasEcrivain.h"
 #include "testing/EtatDeTest.h"
 
 namespace morvalis {
@@ -10,14 +11,8 @@ namespace {
 using test::EtatAvecLog;
 using Lignes = std::vector<std::string>;
 
-struct Cas {
-  std::function<bool(EtatGlobal&, std::string&)> ecrire;
-  const char* texte;
-  const char* message;  // empty when the writer succeeds
-};
-
 TEST(EcrivainsChamps, FixedWidthTextsAndTheirFailures) {
-  const Cas cas[] = {
+  const test::CasEcrivain cas[] = {
       {[](EtatGlobal& e, std::string& t) { return EcrireCommune(e, t, 5); }, "   5", ""},
       {[](EtatGlobal& e, std::string& t) { return EcrireCommune(e, t, 400); }, " 400", ""},
       {[](EtatGlobal& e, std::string& t) { return EcrireCommune(e, t, 12345); }, "12345",
@@ -57,16 +52,7 @@ TEST(EcrivainsChamps, FixedWidthTextsAndTheirFailures) {
       {[](EtatGlobal& e, std::string& t) { return EcrireAltitude(e, t, 10000); }, "10000.000",
        "Problème lors de l'écriture de l'altitude"},
   };
-  for (const auto& c : cas) {
-    EtatAvecLog t;
-    std::string texte = "avant";
-    const bool attendu = *c.message == '\0';
-    EXPECT_EQ(c.ecrire(t.etat, texte), attendu) << c.texte;
-    EXPECT_EQ(texte, c.texte);
-    EXPECT_EQ(t.LignesLogUtf8(),
-              attendu ? Lignes{} : Lignes{std::string("ECRITURE: ligne 0: ") + c.message});
-    EXPECT_EQ(t.etat.NbErreursEcriture, attendu ? 0 : 1);
-  }
+  test::VerifierEcrivains(cas);
 }
 
 TEST(EcrireTheme, TopicTableAndSituationTopic) {
