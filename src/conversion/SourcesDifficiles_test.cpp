@@ -2,6 +2,8 @@
 // and the source itself is left as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "conversion/ConvertirPtPrecFiabEnPtVal.h"
 #include "conversion/ConvertirPtValEnPtPrecFiab.h"
 #include "io/Windows1252.h"
@@ -49,6 +51,23 @@ TEST(SourcesDifficiles, TheRefusedLineIsLoggedByteForByte) {
   // The log lines come back in UTF-8 here: the raw line is expected in the same form.
   EXPECT_EQ(resultat.journal.end()[-5], Windows1252VersUtf8(brute));
   EXPECT_EQ(resultat.cible, "");
+}
+
+TEST(SourcesDifficiles, ASourceThatFailsWhileItIsReadIsAFatalStop) {
+  // Reading this file fails at its first byte, although it opens as a regular file.
+  const std::string illisible = "/proc/self/mem";
+  if (!std::filesystem::is_regular_file(illisible)) GTEST_SKIP() << "this system has no " << illisible;
+  test::EtatDeTest t;
+  test::DossierTemporaire dossier;
+  t.etat.NomFichierSource = illisible;
+  t.etat.NomFichierCible = dossier.Chemin("lot.ptv");
+  t.etat.NomFichierLog = dossier.Chemin("lot.ptp.log");
+  test::EcrireFichier(t.etat.NomFichierCible, "ancienne cible\r\n");
+  EXPECT_THROW(ConvertirPtPrecFiabEnPtVal(t.etat), test::FinDemandee);
+  EXPECT_EQ(Windows1252VersUtf8(t.console.sortie),
+            "ERREUR FATALE: Le fichier /proc/self/mem ne peut pas être lu, l'application va "
+            "s'arrêter\r\n");
+  EXPECT_EQ(test::LireFichier(t.etat.NomFichierCible), "ancienne cible\r\n");
 }
 
 }  // namespace
