@@ -23,18 +23,6 @@ std::uint64_t Absolu(std::int64_t valeur) {
   return valeur < 0 ? 0 - static_cast<std::uint64_t>(valeur) : static_cast<std::uint64_t>(valeur);
 }
 
-}  // namespace
-
-void AjouterEntier(std::string& sortie, std::int64_t valeur, int chiffresMinimum) {
-  char texte[32];
-  char* const fin = texte + sizeof texte;
-  char* debut = EcrireChiffres(fin, Absolu(valeur), chiffresMinimum);
-  if (valeur < 0) *--debut = '-';
-  sortie.append(debut, fin);
-}
-
-namespace {
-
 // Adds one unit to the last digit of a digit string, carrying leftwards; may grow by one digit.
 void Incrementer(std::string& chiffres) {
   for (auto i = chiffres.size(); i-- > 0;) {
@@ -46,10 +34,6 @@ void Incrementer(std::string& chiffres) {
   }
   chiffres.insert(chiffres.begin(), '1');
 }
-
-}  // namespace
-
-namespace {
 
 constexpr double kEchelles[] = {1.0, 10.0, 100.0, 1000.0};
 
@@ -77,10 +61,8 @@ bool AjouterDecimalExact(std::string& sortie, double valeur, int decimales) {
   return true;
 }
 
-}  // namespace
-
-void AjouterDecimal(std::string& sortie, double valeur, int decimales) {
-  if (decimales <= 3 && AjouterDecimalExact(sortie, valeur, decimales)) return;
+// The general way: the shortest text of the value, rounded half away from zero on its digits.
+void AjouterDecimalArrondi(std::string& sortie, double valeur, int decimales) {
   // Room for the integer digits of the largest double in fixed notation.
   char exact[400];
   const auto fin =
@@ -109,6 +91,21 @@ void AjouterDecimal(std::string& sortie, double valeur, int decimales) {
   sortie.append(chiffres, 0, separation);
   sortie += '.';
   sortie.append(chiffres, separation);
+}
+
+}  // namespace
+
+void AjouterEntier(std::string& sortie, std::int64_t valeur, int chiffresMinimum) {
+  char texte[32];
+  char* const fin = texte + sizeof texte;
+  char* debut = EcrireChiffres(fin, Absolu(valeur), chiffresMinimum);
+  if (valeur < 0) *--debut = '-';
+  sortie.append(debut, fin);
+}
+
+void AjouterDecimal(std::string& sortie, double valeur, int decimales) {
+  if (decimales > 3 || !AjouterDecimalExact(sortie, valeur, decimales))
+    AjouterDecimalArrondi(sortie, valeur, decimales);
 }
 
 bool AlignerADroite(std::string& texte, std::size_t largeur) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "points/LectureNombres.h"
+
 namespace morvalis {
 namespace {
 
@@ -45,6 +49,24 @@ TEST(MotifsNombres, DecimalPatternsRoundHalfAwayFromZeroOnTheShortestText) {
   };
   for (const auto& [valeur, decimales, attendu] : cas)
     EXPECT_EQ(Decimal(valeur, decimales), attendu) << valeur;
+}
+
+TEST(MotifsNombres, EveryThreeDecimalTextReadGivesItselfBack) {
+  std::mt19937_64 aleas(20261218);
+  std::uniform_int_distribution<std::int64_t> millimetres(-99999999999, 99999999999);
+  for (int i = 0; i < 200000; ++i) {
+    const std::int64_t mm = millimetres(aleas);
+    std::string texte;
+    if (mm < 0) texte += '-';
+    const std::int64_t absolu = mm < 0 ? -mm : mm;
+    if (absolu >= 1000) texte += std::to_string(absolu / 1000);
+    const std::string decimales = std::to_string(absolu % 1000);
+    texte += '.' + std::string(3 - decimales.size(), '0') + decimales;
+    if (absolu == 0) texte = ".000";
+    double valeur = 0;
+    ASSERT_TRUE(LireDecimal(texte, valeur)) << texte;
+    EXPECT_EQ(Decimal(valeur, 3), texte);
+  }
 }
 
 TEST(MotifsNombres, RightAlignmentNeverCuts) {
