@@ -2,6 +2,8 @@
 // refusal, and the check that converts and stores.
 #include "points/LecteursChamps.h"
 
+#include <algorithm>
+
 #include "points/EnregPoint.h"
 #include "points/LectureChamp.h"
 #include "points/Themes.h"
@@ -44,23 +46,22 @@ constexpr Choix kFiches[] = {{"O", 1}, {"N", 2}, {"", 3}};
 constexpr Choix kFiabilites[] = {{"R", 3}};
 constexpr Choix kOuiNon[] = {{"O", 1}, {"N", 2}};
 
-// "1" or "01" for the one-digit topics, the two digits for the others, nothing for 10.
+// One or two digits naming a topic of the list ("1" and "01" alike), or nothing for 10.
 bool ThemeDuTexte(std::string_view texte, std::int32_t& theme) {
   if (texte.empty()) {
     theme = kThemeVide;
     return true;
   }
-  for (const std::int32_t code : kThemesEcrits) {
-    if (code == kThemeNonLu) continue;
-    const char deuxChiffres[2] = {static_cast<char>('0' + code / 10),
-                                  static_cast<char>('0' + code % 10)};
-    const std::string_view forme(deuxChiffres, 2);
-    if (texte == forme || (code < 10 && texte == forme.substr(1))) {
-      theme = code;
-      return true;
-    }
+  std::int32_t code = 0;
+  if (texte.size() > 2) return false;
+  for (const char c : texte) {
+    if (c < '0' || c > '9') return false;
+    code = code * 10 + (c - '0');
   }
-  return false;
+  const bool lu = code != kThemeNonLu &&
+                  std::find(kThemesEcrits.begin(), kThemesEcrits.end(), code) != kThemesEcrits.end();
+  if (lu) theme = code;
+  return lu;
 }
 
 }  // namespace

@@ -71,10 +71,18 @@ struct Choix {
   std::int32_t code;
 };
 
+// The texts are of one or two characters: compared here, not through a library call.
+constexpr bool Egaux(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 template <std::size_t N>
 bool Choisir(std::string_view texte, const Choix (&choix)[N], std::int32_t& code) {
   for (const Choix& c : choix) {
-    if (c.texte == texte) {
+    if (Egaux(c.texte, texte)) {
       code = c.code;
       return true;
     }
