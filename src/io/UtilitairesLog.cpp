@@ -47,17 +47,11 @@ void EcrireLog(EtatGlobal& etat, bool EstLecture, bool AvecNumeroLigne, bool Ave
   if (!etat.FichierLogOuvert) CreerLog(etat);
   const std::string_view prefixe =
       AvecPrefixe ? (EstLecture ? kPrefixeLecture.Vue() : kPrefixeEcriture.Vue()) : "";
-  char chiffres[24];
-  std::string_view numero;
-  if (AvecNumeroLigne) {
-    const auto fin =
-        std::to_chars(chiffres, chiffres + sizeof chiffres, etat.FichierSource.Line() - 1).ptr;
-    numero = std::string_view(chiffres, static_cast<std::size_t>(fin - chiffres));
-  }
-  const bool ecrit =
-      AvecNumeroLigne
-          ? etat.FichierLog.WriteLine({prefixe, kLigne.Vue(), numero, ": ", Message})
-          : etat.FichierLog.WriteLine({prefixe, Message});
+  // Below ten million lines "ligne N: " fits the string's own storage: no allocation.
+  const std::string reference =
+      AvecNumeroLigne ? std::string(kLigne.Vue()) + Nombre(etat.FichierSource.Line() - 1) + ": "
+                      : std::string();
+  const bool ecrit = etat.FichierLog.WriteLine({prefixe, reference, Message});
   if (!ecrit) ArreterSurProblemeFichier(etat, etat.NomFichierLog, ProblemeFichier::Ecriture);
   if (CompterErreur) ++(EstLecture ? etat.NbErreursLecture : etat.NbErreursEcriture);
 }
