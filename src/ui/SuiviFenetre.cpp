@@ -1,9 +1,11 @@
 #include "ui/SuiviFenetre.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "shell/ArretFatal.h"
 #include "shell/Version.h"
 #include "ui/TexteFenetre.h"
 
@@ -26,25 +28,39 @@ SuiviFenetre::SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai)
   duree_.start();
 }
 
-void SuiviFenetre::Avancer(std::int64_t lignesLues) {
-  if (fenetre_.isHidden() && duree_.elapsed() < delai_.count()) return;
+bool SuiviFenetre::Avancer(const AvanceeConversion& avancee) {
+  if (fenetre_.isHidden() && duree_.elapsed() < delai_.count()) return true;
   texte_->setText(QStringLiteral("Conversion en cours : %L1 ligne(s) lues")
-                      .arg(static_cast<qlonglong>(lignesLues)));
+                      .arg(static_cast<qlonglong>(avancee.lignesLues)));
   fenetre_.show();
   QCoreApplication::processEvents();
+  return true;
 }
 
 void SuiviFenetre::TerminerLecture() { fenetre_.hide(); }
 
 void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, std::chrono::milliseconds delai,
-                       const std::function<void()>& conversion) {
-  SuiviFenetre suivi(parent, delai);
-  struct Retrait {
-    EtatGlobal& etat;
-    ~Retrait() { etat.Suivi = nullptr; }
-  } retrait{etat};
-  etat.Suivi = &suivi;
-  conversion();
+                       const std::function<ResultatConversion()>& conversion) {
+  ResultatConversion resultat;
+  {
+    SuiviFenetre suivi(parent, delai);
+    struct Retrait {
+      EtatGlobal& etat;
+      ~Retrait() { etat.Suivi = nullptr; }
+    } retrait{etat};
+    etat.Suivi = &suivi;
+    resultat = conversion();
+  }
+  if (!resultat.arret) {
+    const auto& bilan = resultat.bilan;
+    etat.services.boite.Afficher(
+        bilan[0] + "\r\n" + bilan[1] + "\r\n" + bilan[2] + "\r\n" + bilan[3], kTitreProgramme,
+        false);
+  } else if (resultat.arret->EstFatal()) {
+    const int statut = ArreterSurErreurFatale(etat, *resultat.arret);
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) fenetre->hide();
+    QCoreApplication::exit(statut);
+  }
 }
 
 }  // namespace morvalis

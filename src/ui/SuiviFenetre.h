@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 
+#include "conversion/ProcedureConversion.h"
 #include "state/DeclarationsGlobales.h"
 
 namespace morvalis {
@@ -16,7 +17,7 @@ namespace morvalis {
 class SuiviFenetre final : public SuiviConversion {
  public:
   SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai);
-  void Avancer(std::int64_t lignesLues) override;
+  bool Avancer(const AvanceeConversion& avancee) override;
   void TerminerLecture() override;
 
  private:
@@ -26,9 +27,10 @@ class SuiviFenetre final : public SuiviConversion {
   std::chrono::milliseconds delai_;
 };
 
-// Runs `conversion` with a progress dialog over `parent`; the state knows of it for the time of
-// the run only.
+// Runs `conversion` with a progress dialog over `parent`, the state knowing of it for the time of
+// the run only, then shows how it ended: the statistics, or the fatal error, after which window
+// mode ends with the error's exit status.
 void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, std::chrono::milliseconds delai,
-                       const std::function<void()>& conversion);
+                       const std::function<ResultatConversion()>& conversion);
 
 }  // namespace morvalis

@@ -14,7 +14,7 @@ frmConvertirPtDCEnPtVal::frmConvertirPtDCEnPtVal(EtatGlobal& etat, const Service
 }
 
 void frmConvertirPtDCEnPtVal::Convertir() {
-  ExecuterConversion([this](EtatGlobal& etat) { ConvertirPtDCEnPtVal(etat, ThemeSituation); });
+  ExecuterConversion([this](EtatGlobal& etat) { return ConvertirPtDCEnPtVal(etat, ThemeSituation); });
 }
 
 }  // namespace morvalis

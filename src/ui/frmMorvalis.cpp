@@ -39,7 +39,7 @@ QString FiltreEnregistrement(std::int32_t typeSource) {
 }
 
 // The conversion of a .ptp source that each filter of the save dialog stands for.
-using ConversionPtp = void (*)(EtatGlobal&);
+using ConversionPtp = ResultatConversion (*)(EtatGlobal&);
 constexpr ConversionPtp kConversionParFiltre[] = {&ConvertirPtPrecFiabEnPtVal,
                                                   &ConvertirPtPrecFiabEnPtTQ27};
 
@@ -149,7 +149,7 @@ void frmMorvalis::mnuEnregistrerSous_Click() {
 void frmMorvalis::ConvertirPtp(int indexFiltre) {
   if (indexFiltre < 1 || indexFiltre > std::ssize(kConversionParFiltre)) return;
   const ConversionPtp conversion = kConversionParFiltre[indexFiltre - 1];
-  ExecuterAvecSuivi(etat_, this, services_.delaiSuivi, [&] { conversion(etat_); });
+  ExecuterAvecSuivi(etat_, this, services_.delaiSuivi, [&] { return conversion(etat_); });
 }
 
 void frmMorvalis::mnuQuitter_Click() { Terminer(); }

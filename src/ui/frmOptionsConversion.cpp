@@ -58,8 +58,9 @@ void frmOptionsConversion::AjouterLigneTheme() {
   AjouterLigne(lblTheme, lstTheme, kThemes, [this](std::int32_t code) { ThemeSituation = code; });
 }
 
-void frmOptionsConversion::ExecuterConversion(const std::function<void(EtatGlobal&)>& conversion) {
-  ExecuterAvecSuivi(etat_, parentWidget(), delaiSuivi_, [&] { conversion(etat_); });
+void frmOptionsConversion::ExecuterConversion(
+    const std::function<ResultatConversion(EtatGlobal&)>& conversion) {
+  ExecuterAvecSuivi(etat_, parentWidget(), delaiSuivi_, [&] { return conversion(etat_); });
 }
 
 void frmOptionsConversion::btnConvertir_Click() {
