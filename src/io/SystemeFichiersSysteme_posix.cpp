@@ -150,19 +150,19 @@ Poignee SystemeFichiersSysteme::OuvrirLecture(const std::string& nom, InfosSourc
 
 ResultatLecture SystemeFichiersSysteme::Lire(Poignee fichier, char* octets, std::size_t taille) {
   using Etat = ResultatLecture::Etat;
+  // A regular file is always ready; a FIFO is waited for until a writer brings data or leaves,
+  // the signal descriptor beside it.
   std::array<pollfd, 2> attente{{{Fd(fichier), POLLIN, 0}, {Fd(signaux_), POLLIN, 0}}};
   const nfds_t nombre = signaux_ == kSansPoignee ? 1 : 2;
   for (;;) {
-    if (nombre == 2) {
-      if (poll(attente.data(), nombre, -1) < 0) {
-        if (errno == EINTR) continue;
-        return {Etat::Echec, 0, 0};
-      }
-      if (attente[1].revents & POLLIN) {
-        signalfd_siginfo recu;
-        if (read(Fd(signaux_), &recu, sizeof recu) == sizeof recu)
-          return {Etat::Interrompu, 0, static_cast<int>(recu.ssi_signo)};
-      }
+    if (poll(attente.data(), nombre, -1) < 0) {
+      if (errno == EINTR) continue;
+      return {Etat::Echec, 0, 0};
+    }
+    if (nombre == 2 && (attente[1].revents & POLLIN)) {
+      signalfd_siginfo recu;
+      if (read(Fd(signaux_), &recu, sizeof recu) == sizeof recu)
+        return {Etat::Interrompu, 0, static_cast<int>(recu.ssi_signo)};
     }
     const ssize_t lus = read(Fd(fichier), octets, taille);
     if (lus > 0) return {Etat::Lu, static_cast<std::size_t>(lus), 0};
