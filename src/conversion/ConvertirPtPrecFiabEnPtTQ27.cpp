@@ -42,6 +42,8 @@ constexpr Conversion kPtpEnPtm{
 
 }  // namespace
 
-ResultatConversion ConvertirPtPrecFiabEnPtTQ27(EtatGlobal& etat) { return ExecuterConversion(etat, kPtpEnPtm, {}); }
+ResultatConversion ConvertirPtPrecFiabEnPtTQ27(EtatGlobal& etat) {
+  return ExecuterConversion(etat, kPtpEnPtm, {});
+}
 
 }  // namespace morvalis

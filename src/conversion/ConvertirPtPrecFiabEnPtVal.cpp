@@ -21,6 +21,8 @@ constexpr Conversion kPtpEnPtv{
 
 }  // namespace
 
-ResultatConversion ConvertirPtPrecFiabEnPtVal(EtatGlobal& etat) { return ExecuterConversion(etat, kPtpEnPtv, {}); }
+ResultatConversion ConvertirPtPrecFiabEnPtVal(EtatGlobal& etat) {
+  return ExecuterConversion(etat, kPtpEnPtv, {});
+}
 
 }  // namespace morvalis

@@ -24,7 +24,7 @@ constexpr Conversion kPtvEnPtp{
 }  // namespace
 
 ResultatConversion ConvertirPtValEnPtPrecFiab(EtatGlobal& etat, std::int16_t CodeEchelle,
-                                const std::int32_t& ThemeSituation) {
+                                              const std::int32_t& ThemeSituation) {
   return ExecuterConversion(etat, kPtvEnPtp, {CodeEchelle, ThemeSituation});
 }
 

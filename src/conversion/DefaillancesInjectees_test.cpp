@@ -30,7 +30,8 @@ const CasConversion kConversions[] = {
     {"lot-12.ptp", "lot-12.ptv", [](EtatGlobal& etat) { return ConvertirPtPrecFiabEnPtVal(etat); }},
     {"lot-12.ptv", "lot-12.ptp",
      [](EtatGlobal& etat) { return ConvertirPtValEnPtPrecFiab(etat, 3, 2); }},
-    {"lot-12.ptp", "lot-12.ptm", [](EtatGlobal& etat) { return ConvertirPtPrecFiabEnPtTQ27(etat); }},
+    {"lot-12.ptp", "lot-12.ptm",
+     [](EtatGlobal& etat) { return ConvertirPtPrecFiabEnPtTQ27(etat); }},
     {"lot-12.pts", "lot-12.ptv", [](EtatGlobal& etat) { return ConvertirPtDCEnPtVal(etat, 2); }},
 };
 
@@ -49,16 +50,20 @@ Issue Executer(const CasConversion& conversion, bool lienDur, Operation operatio
   t.etat.NomFichierSource = dossier.Chemin(conversion.source);
   t.etat.NomFichierCible = dossier.Chemin(conversion.cible);
   t.etat.NomFichierLog = t.etat.NomFichierSource + ".log";
-  test::EcrireFichier(t.etat.NomFichierSource,
-                      test::LireFichier(MORVALIS_EXAMPLES_DIR "/" + std::string(conversion.source)));
+  test::EcrireFichier(t.etat.NomFichierSource, test::LireFichier(MORVALIS_EXAMPLES_DIR "/" +
+                                                                 std::string(conversion.source)));
   test::EcrireFichier(t.etat.NomFichierCible, kAncienneCible);
   const std::string autreNom = dossier.Chemin("autre-nom");
   if (lienDur) {
-    std::filesystem::create_hard_link(CheminSysteme(t.etat.NomFichierCible), CheminSysteme(autreNom));
+    std::filesystem::create_hard_link(CheminSysteme(t.etat.NomFichierCible),
+                                      CheminSysteme(autreNom));
   }
   t.fichiers.FaireEchouer(operation, rang);
-  Issue issue{conversion.convertir(t.etat), t.fichiers.AEchoue(),
-              test::LireFichier(t.etat.NomFichierCible), {}, {}};
+  Issue issue{conversion.convertir(t.etat),
+              t.fichiers.AEchoue(),
+              test::LireFichier(t.etat.NomFichierCible),
+              {},
+              {}};
   if (lienDur) {
     EXPECT_EQ(test::LireFichier(autreNom), issue.cible);
   }
@@ -72,45 +77,45 @@ Issue Executer(const CasConversion& conversion, bool lienDur, Operation operatio
 
 TEST(DefaillancesInjectees, EveryFailureEndsInAWholeTargetAndAnEndedLog) {
   for (const CasConversion& conversion : kConversions) {
-   for (const bool lienDur : {false, true}) {
-    const Issue reference = Executer(conversion, lienDur, Operation::Lire, 0);
-    ASSERT_FALSE(reference.resultat.arret) << conversion.source;
-    // Only the log may be missing, when the run stopped before it.
-    std::vector<std::string> sansJournal = reference.fichiers;
-    std::erase(sansJournal, std::string(conversion.source) + ".log");
-    for (int numero = 0; numero < SystemeFichiers::kNombreOperations; ++numero) {
-      const auto operation = static_cast<Operation>(numero);
-      // An earlier target with other names is rewritten in place, any other replaced.
-      const bool enPlace = operation == Operation::RecopierEnPlace;
-      const bool remplacement =
-          operation == Operation::CopierAttributs || operation == Operation::MettreEnPlace;
-      if ((enPlace && !lienDur) || (remplacement && lienDur)) continue;
-      int rang = 1;
-      for (;; ++rang) {
-        const Issue issue = Executer(conversion, lienDur, operation, rang);
-        if (!issue.echecProvoque) break;
-        const std::string cas = std::string(conversion.source) + " -> " + conversion.cible +
-                                (lienDur ? " (hard-linked)" : "") + ", operation " +
-                                std::to_string(numero) + ", call " + std::to_string(rang);
-        EXPECT_TRUE(issue.fichiers == reference.fichiers || issue.fichiers == sansJournal)
-            << cas << ": a file was left or lost";
-        if (!issue.resultat.arret) {
-          EXPECT_EQ(issue.cible, reference.cible) << cas;
-          EXPECT_EQ(issue.journal.size(), reference.journal.size()) << cas;
-          continue;
+    for (const bool lienDur : {false, true}) {
+      const Issue reference = Executer(conversion, lienDur, Operation::Lire, 0);
+      ASSERT_FALSE(reference.resultat.arret) << conversion.source;
+      // Only the log may be missing, when the run stopped before it.
+      std::vector<std::string> sansJournal = reference.fichiers;
+      std::erase(sansJournal, std::string(conversion.source) + ".log");
+      for (int numero = 0; numero < SystemeFichiers::kNombreOperations; ++numero) {
+        const auto operation = static_cast<Operation>(numero);
+        // An earlier target with other names is rewritten in place, any other replaced.
+        const bool enPlace = operation == Operation::RecopierEnPlace;
+        const bool remplacement =
+            operation == Operation::CopierAttributs || operation == Operation::MettreEnPlace;
+        if ((enPlace && !lienDur) || (remplacement && lienDur)) continue;
+        int rang = 1;
+        for (;; ++rang) {
+          const Issue issue = Executer(conversion, lienDur, operation, rang);
+          if (!issue.echecProvoque) break;
+          const std::string cas = std::string(conversion.source) + " -> " + conversion.cible +
+                                  (lienDur ? " (hard-linked)" : "") + ", operation " +
+                                  std::to_string(numero) + ", call " + std::to_string(rang);
+          EXPECT_TRUE(issue.fichiers == reference.fichiers || issue.fichiers == sansJournal)
+              << cas << ": a file was left or lost";
+          if (!issue.resultat.arret) {
+            EXPECT_EQ(issue.cible, reference.cible) << cas;
+            EXPECT_EQ(issue.journal.size(), reference.journal.size()) << cas;
+            continue;
+          }
+          const ArretConversion& arret = *issue.resultat.arret;
+          EXPECT_EQ(arret.statut, 1) << cas;
+          EXPECT_TRUE(issue.cible == kAncienneCible || issue.cible == reference.cible) << cas;
+          // A log that failed itself ends where it failed; any other ends with the reason.
+          const bool journalFautif = arret.message.find(".log ") != std::string::npos;
+          if (!journalFautif && !issue.journal.empty()) {
+            EXPECT_EQ(issue.journal.back(), arret.LigneJournal()) << cas;
+          }
         }
-        const ArretConversion& arret = *issue.resultat.arret;
-        EXPECT_EQ(arret.statut, 1) << cas;
-        EXPECT_TRUE(issue.cible == kAncienneCible || issue.cible == reference.cible) << cas;
-        // A log that failed itself ends where it failed; any other ends with the reason.
-        const bool journalFautif = arret.message.find(".log ") != std::string::npos;
-        if (!journalFautif && !issue.journal.empty()) {
-          EXPECT_EQ(issue.journal.back(), arret.LigneJournal()) << cas;
-        }
+        EXPECT_GT(rang, 1) << conversion.source << ": operation " << numero << " never called";
       }
-      EXPECT_GT(rang, 1) << conversion.source << ": operation " << numero << " never called";
     }
-   }
   }
 }
 

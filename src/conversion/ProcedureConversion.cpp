@@ -97,7 +97,8 @@ BilanConversion TerminerFichiers(EtatGlobal& etat) {
     return {};
   }
   BilanConversion bilan = EcrireBilanLog(etat);
-  if (!etat.Arret && !etat.FichierLog.Vider()) Echouer(etat, etat.NomFichierLog, ProblemeFichier::Ecriture);
+  if (!etat.Arret && !etat.FichierLog.Vider())
+    Echouer(etat, etat.NomFichierLog, ProblemeFichier::Ecriture);
   if (!etat.Arret && !FermerFichierTexte(etat.FichierCible))
     Echouer(etat, etat.NomFichierCible, ProblemeFichier::Ecriture);
   if (!etat.Arret) FermerLog(etat);

@@ -32,10 +32,12 @@ TEST(SourcesDifficiles, AreReadToTheEndAndRefusedLineByLine) {
        3, 2},
       {"NUL bytes", std::string("01\0\0  34", 8) + "\r\n" + kLignePtp, 2, 1},
       {"bytes that are no text", "\xFF\xFE\x81\x8D\x90\x9D\r\n" + kLignePtp, 2, 1},
-      {"a NUL inside the comment is kept", kLignePtp.substr(0, 75) + '\0' + kLignePtp.substr(76), 1, 1},
+      {"a NUL inside the comment is kept", kLignePtp.substr(0, 75) + '\0' + kLignePtp.substr(76), 1,
+       1},
   };
   for (const auto& c : cas) {
-    const auto resultat = test::ExecuterSurSource(c.source, ".ptp", ".ptv", ConvertirPtPrecFiabEnPtVal);
+    const auto resultat =
+        test::ExecuterSurSource(c.source, ".ptp", ".ptv", ConvertirPtPrecFiabEnPtVal);
     EXPECT_EQ(resultat.journal.end()[-4],
               std::to_string(c.lignesLues) + " ligne(s) lues dans le fichier source")
         << c.nom;
@@ -45,10 +47,9 @@ TEST(SourcesDifficiles, AreReadToTheEndAndRefusedLineByLine) {
 
 TEST(SourcesDifficiles, TheRefusedLineIsLoggedByteForByte) {
   const std::string brute("\x01\xFF\0z", 4);
-  const auto resultat =
-      test::ExecuterSurSource(brute + "\r\n", ".ptv", ".ptp", [](EtatGlobal& etat) {
-        return ConvertirPtValEnPtPrecFiab(etat, 3, 2);
-      });
+  const auto resultat = test::ExecuterSurSource(
+      brute + "\r\n", ".ptv", ".ptp",
+      [](EtatGlobal& etat) { return ConvertirPtValEnPtPrecFiab(etat, 3, 2); });
   ASSERT_GE(resultat.journal.size(), 11u);
   // The log lines come back in UTF-8 here: the raw line is expected in the same form.
   EXPECT_EQ(resultat.journal.end()[-5], Windows1252VersUtf8(brute));
@@ -56,7 +57,8 @@ TEST(SourcesDifficiles, TheRefusedLineIsLoggedByteForByte) {
 }
 
 TEST(SourcesDifficiles, ALineBeyondTheLongestIsAFatalStopThatKeepsTheEarlierTarget) {
-  const std::string source = kLignePtp + "\r\n" + std::string(FluxLecture::kLongueurMaximale + 1, '7');
+  const std::string source =
+      kLignePtp + "\r\n" + std::string(FluxLecture::kLongueurMaximale + 1, '7');
   const auto resultat = test::ExecuterSurSource(source, ".ptp", ".ptv", [](EtatGlobal& etat) {
     test::EcrireFichier(etat.NomFichierCible, "ancienne cible\r\n");
     return ConvertirPtPrecFiabEnPtVal(etat);
@@ -72,7 +74,8 @@ TEST(SourcesDifficiles, ALineBeyondTheLongestIsAFatalStopThatKeepsTheEarlierTarg
 TEST(SourcesDifficiles, ASourceThatFailsWhileItIsReadIsAFatalStop) {
   // Reading this file fails at its first byte, although it opens as a regular file.
   const std::string illisible = "/proc/self/mem";
-  if (!std::filesystem::is_regular_file(illisible)) GTEST_SKIP() << "this system has no " << illisible;
+  if (!std::filesystem::is_regular_file(illisible))
+    GTEST_SKIP() << "this system has no " << illisible;
   test::EtatDeTest t;
   test::DossierTemporaire dossier;
   t.etat.NomFichierSource = illisible;

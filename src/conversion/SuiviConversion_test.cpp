@@ -1,9 +1,9 @@
 // The progress a run reports to its observer, and where it stands against the statistics.
 #include "state/SuiviConversion.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "conversion/ConvertirPtPrecFiabEnPtVal.h"
 #include "testing/EtatDeTest.h"
@@ -49,7 +49,9 @@ Suivie ConversionSuivie(std::int64_t nombreDeLignes, int arretApres = 0) {
     etat.Suivi = &suivi;
     test::EcrireFichier(etat.NomFichierCible, "ancienne cible\r\n");
     const ResultatConversion resultat = ConvertirPtPrecFiabEnPtVal(etat);
-    suivie.evenements.push_back(resultat.arret ? "arret" : "bilan " + resultat.bilan[0].substr(0, resultat.bilan[0].find(' ')));
+    suivie.evenements.push_back(
+        resultat.arret ? "arret"
+                       : "bilan " + resultat.bilan[0].substr(0, resultat.bilan[0].find(' ')));
     return resultat;
   });
   return suivie;

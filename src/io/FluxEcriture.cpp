@@ -90,7 +90,9 @@ bool FluxEcriture::Vider() {
   return true;
 }
 
-bool FluxEcriture::Synchroniser() { return Vider() && (systeme_->Synchroniser(fichier_) || Echouer()); }
+bool FluxEcriture::Synchroniser() {
+  return Vider() && (systeme_->Synchroniser(fichier_) || Echouer());
+}
 
 bool FluxEcriture::WriteLine(std::string_view texte) { return WriteLine({texte}); }
 

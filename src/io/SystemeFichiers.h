@@ -65,8 +65,18 @@ class SystemeFichiers {
  public:
   // The kinds of call, for the double that fails the N-th call of one kind.
   enum class Operation {
-    OuvrirLecture, Lire, Resoudre, CreerTemporaire, OuvrirEcriture, Verrouiller, Ecrire,
-    Synchroniser, CopierAttributs, MettreEnPlace, RecopierEnPlace, Fermer,
+    OuvrirLecture,
+    Lire,
+    Resoudre,
+    CreerTemporaire,
+    OuvrirEcriture,
+    Verrouiller,
+    Ecrire,
+    Synchroniser,
+    CopierAttributs,
+    MettreEnPlace,
+    RecopierEnPlace,
+    Fermer,
   };
   static constexpr int kNombreOperations = 12;
 

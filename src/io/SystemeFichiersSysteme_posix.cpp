@@ -1,7 +1,5 @@
 // File operations on Linux, on descriptors: a name is resolved once, by the kernel, and every
 // later step works relative to the folder it found.
-#include "io/SystemeFichiersSysteme.h"
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -16,6 +14,8 @@
 #include <charconv>
 #include <random>
 #include <vector>
+
+#include "io/SystemeFichiersSysteme.h"
 
 namespace morvalis {
 
@@ -224,8 +224,8 @@ Poignee SystemeFichiersSysteme::CreerTemporaire(const Emplacement& emplacement,
   if (anonyme >= 0) return anonyme;
   for (int essai = 0; essai < kEssaisNomTemporaire; ++essai) {
     const std::string nom = NomCache();
-    const int fd = openat(dossier, nom.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC,
-                          0600);
+    const int fd =
+        openat(dossier, nom.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {
       nomTemporaire = nom;
       return fd;

@@ -133,7 +133,9 @@ TEST(IdentiteDuNom, TellsTheSameFileUnderAnyName) {
   EcrireFichier(nom, "x");
   std::filesystem::create_directory(CheminSysteme(dossier.Chemin("sous")));
   std::filesystem::create_hard_link(CheminSysteme(nom), CheminSysteme(dossier.Chemin("dur.ptv")));
-  const auto identite = [&](const std::string& n) { return IdentiteDuNom(systeme, dossier.Chemin(n)); };
+  const auto identite = [&](const std::string& n) {
+    return IdentiteDuNom(systeme, dossier.Chemin(n));
+  };
   EXPECT_EQ(identite("lot.ptp"), identite("dur.ptv"));
   EXPECT_EQ(identite("lot.ptp"), identite("./sous/../lot.ptp"));
   // Names of files that do not exist yet compare by their folder and last component.
@@ -150,7 +152,9 @@ TEST(IdentiteDuNom, FollowsSymbolicLinksAsTheSystemDoes) {
   if (!test::LiensSymboliquesPossibles()) GTEST_SKIP() << test::kSansLiensSymboliques;
   DossierTemporaire dossier;
   SystemeFichiersSysteme systeme;
-  const auto identite = [&](const std::string& n) { return IdentiteDuNom(systeme, dossier.Chemin(n)); };
+  const auto identite = [&](const std::string& n) {
+    return IdentiteDuNom(systeme, dossier.Chemin(n));
+  };
   EcrireFichier(dossier.Chemin("lot.ptp"), "x");
   std::filesystem::create_symlink("lot.ptp", dossier.Chemin("lien.ptv"));
   EXPECT_EQ(identite("lot.ptp"), identite("lien.ptv"));

@@ -88,11 +88,10 @@ void TerminerLogArrete(EtatGlobal& etat, const ArretConversion& arret) {
 }
 
 BilanConversion EcrireBilanLog(EtatGlobal& etat) {
-  BilanConversion bilan = {
-      Nombre(etat.FichierSource.Line() - 1) + std::string(kLignesLues.Vue()),
-      Nombre(etat.NbLignesIgnorees) + std::string(kLignesIgnorees.Vue()),
-      Nombre(etat.NbErreursLecture) + std::string(kErreursLecture.Vue()),
-      Nombre(etat.NbErreursEcriture) + std::string(kErreursEcriture.Vue())};
+  BilanConversion bilan = {Nombre(etat.FichierSource.Line() - 1) + std::string(kLignesLues.Vue()),
+                           Nombre(etat.NbLignesIgnorees) + std::string(kLignesIgnorees.Vue()),
+                           Nombre(etat.NbErreursLecture) + std::string(kErreursLecture.Vue()),
+                           Nombre(etat.NbErreursEcriture) + std::string(kErreursEcriture.Vue())};
   for (const std::string& ligne : bilan) EcrireLigneLog(etat, ligne);
   return bilan;
 }

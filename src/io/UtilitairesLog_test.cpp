@@ -70,7 +70,8 @@ TEST(EcrireLog, AFailedWriteStopsTheRunWithTheLogsName) {
   EXPECT_FALSE(t.etat.Arret);  // the line still sat in the buffer
   FermerLog(t.etat);
   ASSERT_TRUE(t.etat.Arret);
-  EXPECT_NE(t.etat.Arret->message.find("essai.ptp.log ne peut pas \xEAtre \xE9" "crit"),
+  EXPECT_NE(t.etat.Arret->message.find("essai.ptp.log ne peut pas \xEAtre \xE9"
+                                       "crit"),
             std::string::npos);
 }
 
@@ -112,7 +113,8 @@ TEST(TerminerLogArrete, EndsTheLogWithTheReasonOrLeavesAFailedLogAlone) {
   EcrireLigneLog(t.etat, "en-t\xEAte");
   TerminerLogArrete(t.etat, ArretSurSignal(2));
   EXPECT_EQ(test::LignesDuFichier(t.etat.NomFichierLog),
-            (std::vector<std::string>{"en-t\xEAte", "ERREUR FATALE: La conversion a \xE9t\xE9 interrompue"}));
+            (std::vector<std::string>{"en-t\xEAte",
+                                      "ERREUR FATALE: La conversion a \xE9t\xE9 interrompue"}));
   EXPECT_FALSE(t.etat.FichierLogOuvert);
 
   EtatAvecLog utilisateur;

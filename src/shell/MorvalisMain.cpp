@@ -39,7 +39,9 @@ constexpr RegleLot kReglesLot[] = {
     {".ptp", ".ptv",
      [](EtatGlobal& etat, std::int16_t, std::int32_t) { return ConvertirPtPrecFiabEnPtVal(etat); }},
     {".ptp", ".ptm",
-     [](EtatGlobal& etat, std::int16_t, std::int32_t) { return ConvertirPtPrecFiabEnPtTQ27(etat); }},
+     [](EtatGlobal& etat, std::int16_t, std::int32_t) {
+       return ConvertirPtPrecFiabEnPtTQ27(etat);
+     }},
 };
 
 bool Contient(const std::string& nom, std::string_view extension) {

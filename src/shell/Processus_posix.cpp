@@ -1,11 +1,11 @@
 // Signals on Linux: blocked for the run and read from a signal descriptor, so that no handler
 // and no shared flag are needed.
-#include "shell/Processus.h"
-
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
+
+#include "shell/Processus.h"
 
 namespace morvalis {
 

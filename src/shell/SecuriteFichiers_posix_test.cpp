@@ -57,7 +57,8 @@ TEST(SecuriteFichiers, ADotDotAfterALinkToAFolderGoesWhereTheSystemSays) {
   EcrireFichier(dossier.Chemin("lot.ptp"), kLignePtp);
   EcrireFichier(dossier.Chemin("victime.ptv"), "intouchable\r\n");
   std::filesystem::create_directories(dossier.Chemin("ailleurs/profond"));
-  std::filesystem::create_directory_symlink(dossier.Chemin("ailleurs/profond"), dossier.Chemin("d2"));
+  std::filesystem::create_directory_symlink(dossier.Chemin("ailleurs/profond"),
+                                            dossier.Chemin("d2"));
   ASSERT_EQ(Script(dossier, "\"$M\" lot.ptp d2/../victime.ptv"), 0);
   EXPECT_EQ(LireFichier(dossier.Chemin("victime.ptv")), "intouchable\r\n");
   EXPECT_EQ(LireFichier(dossier.Chemin("ailleurs/victime.ptv")), kLignePtv);
@@ -67,10 +68,13 @@ TEST(SecuriteFichiers, AClosedPipeOnStandardOutputNeitherKillsNorFailsTheRun) {
   DossierTemporaire dossier;
   EcrireFichier(dossier.Chemin("lot.ptp"), Source(50000));
   EcrireFichier(dossier.Chemin("lot.ptv"), "ancienne\r\n");
-  ASSERT_EQ(Script(dossier, "\"$M\" lot.ptp lot.ptv | head -c1 >/dev/null; exit ${PIPESTATUS[0]}"), 0);
+  ASSERT_EQ(Script(dossier, "\"$M\" lot.ptp lot.ptv | head -c1 >/dev/null; exit ${PIPESTATUS[0]}"),
+            0);
   EXPECT_EQ(test::LignesDuFichier(dossier.Chemin("lot.ptv")).size(), 50000u);
   EXPECT_EQ(test::LignesDuFichier(dossier.Chemin("lot.ptp.log")).back(),
-            "0 erreur(s) constat\xE9" "e(s) lors de l'\xE9" "criture dans le fichier cible");
+            "0 erreur(s) constat\xE9"
+            "e(s) lors de l'\xE9"
+            "criture dans le fichier cible");
   EXPECT_EQ(Fichiers(dossier),
             (std::vector<std::string>{"erreurs", "lot.ptp", "lot.ptp.log", "lot.ptv", "sortie"}));
 }
@@ -106,7 +110,8 @@ TEST(SecuriteFichiers, ASourceLineWithoutEndStopsAtTheLongestLine) {
       "ERREUR FATALE: La ligne 1 du fichier z.ptp dépasse 1048576 caractères, l'application va "
       "s'arrêter";
   EXPECT_EQ(Sortie(dossier), std::string(kBanniere) + message + "\r\n");
-  EXPECT_EQ(Windows1252VersUtf8(test::LignesDuFichier(dossier.Chemin("z.ptp.log")).back()), message);
+  EXPECT_EQ(Windows1252VersUtf8(test::LignesDuFichier(dossier.Chemin("z.ptp.log")).back()),
+            message);
   EXPECT_EQ(LireFichier(dossier.Chemin("z.ptv")), "ancienne\r\n");
 }
 
@@ -116,9 +121,10 @@ TEST(SecuriteFichiers, ASignalEndsABlockedRunThroughItsFatalPath) {
     ASSERT_EQ(mkfifo(dossier.Chemin("attente.ptp").c_str(), 0600), 0);
     EcrireFichier(dossier.Chemin("attente.ptv"), "ancienne\r\n");
     // The source is a FIFO that no one writes: the run waits for it until the signal comes.
-    const int statut = Script(dossier, "\"$M\" attente.ptp attente.ptv & programme=$!; sleep 0.3; "
-                                       "kill -" + std::to_string(signal) +
-                                       " $programme; wait $programme");
+    const int statut = Script(dossier,
+                              "\"$M\" attente.ptp attente.ptv & programme=$!; sleep 0.3; "
+                              "kill -" +
+                                  std::to_string(signal) + " $programme; wait $programme");
     EXPECT_EQ(statut, 128 + signal);
     const std::string message = "ERREUR FATALE: La conversion a été interrompue";
     EXPECT_EQ(Sortie(dossier), std::string(kBanniere) + message + "\r\n") << signal;
@@ -126,7 +132,7 @@ TEST(SecuriteFichiers, ASignalEndsABlockedRunThroughItsFatalPath) {
               message);
     EXPECT_EQ(LireFichier(dossier.Chemin("attente.ptv")), "ancienne\r\n");
     EXPECT_EQ(Fichiers(dossier), (std::vector<std::string>{"attente.ptp", "attente.ptp.log",
-                                                            "attente.ptv", "erreurs", "sortie"}));
+                                                           "attente.ptv", "erreurs", "sortie"}));
   }
 }
 
@@ -156,12 +162,15 @@ TEST(SecuriteFichiers, ADeepWorkingFolderAndTheLongestNamesWork) {
   const std::string nom(100, 'p');
   const std::string cible = std::string(251, 'c') + ".ptv";
   const std::string ligne = kLignePtp.substr(0, kLignePtp.size() - 2);
-  EXPECT_EQ(Script(dossier, "racine=$PWD; for i in $(seq 41); do mkdir " + nom + " && cd " + nom +
-                                " || exit 9; done; printf \"%s\\r\\n\" \"" + ligne +
-                                "\" >lot.ptp && \"$M\" lot.ptp " + cible + " && ls >\"$racine/liste\" && "
-                                "cat " + cible + " >\"$racine/cible\"; statut=$?; cd \"$racine\" && rm -rf " +
-                                nom + "; exit $statut"),
-            0);
+  EXPECT_EQ(
+      Script(dossier, "racine=$PWD; for i in $(seq 41); do mkdir " + nom + " && cd " + nom +
+                          " || exit 9; done; printf \"%s\\r\\n\" \"" + ligne +
+                          "\" >lot.ptp && \"$M\" lot.ptp " + cible +
+                          " && ls >\"$racine/liste\" && "
+                          "cat " +
+                          cible + " >\"$racine/cible\"; statut=$?; cd \"$racine\" && rm -rf " +
+                          nom + "; exit $statut"),
+      0);
   EXPECT_EQ(LireFichier(dossier.Chemin("liste")), cible + "\nlot.ptp\nlot.ptp.log\n");
   EXPECT_EQ(LireFichier(dossier.Chemin("cible")), kLignePtv);
 }
@@ -191,7 +200,8 @@ TEST(SecuriteFichiers, TheReplacementKeepsOwnerModeAndExtendedAttributes) {
               static_cast<ssize_t>(valeur.size()));
     EXPECT_EQ(std::string(lu), valeur);
   }
-  if (!proprietaire || !attribut) GTEST_SKIP() << "owner (needs root) or user attributes not checked here";
+  if (!proprietaire || !attribut)
+    GTEST_SKIP() << "owner (needs root) or user attributes not checked here";
 }
 
 TEST(SecuriteFichiers, ANewTargetTakesTheModeTheCreationMaskLeaves) {

@@ -58,8 +58,8 @@ ArretConversion ArretSurSignal(int signal) {
 }
 
 ArretConversion ArretParUtilisateur() {
-  return {ArretConversion::Cause::DemandeUtilisateur, kInterrompue.Texte() + kParUtilisateur.Texte(),
-          0};
+  return {ArretConversion::Cause::DemandeUtilisateur,
+          kInterrompue.Texte() + kParUtilisateur.Texte(), 0};
 }
 
 }  // namespace morvalis

@@ -1,11 +1,11 @@
 #include "testing/EtatDeTest.h"
 
-#include "io/UtilitairesLog.h"
-#include "io/Windows1252.h"
-
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#include "io/UtilitairesLog.h"
+#include "io/Windows1252.h"
 
 namespace morvalis::test {
 
@@ -51,7 +51,9 @@ std::vector<std::string> Lignes(const std::string& texte) {
   return lignes;
 }
 
-std::vector<std::string> LignesDuFichier(const std::string& nom) { return Lignes(LireFichier(nom)); }
+std::vector<std::string> LignesDuFichier(const std::string& nom) {
+  return Lignes(LireFichier(nom));
+}
 
 std::string TexteCrLf(const std::vector<std::string>& lignes) {
   std::string texte;
@@ -89,9 +91,10 @@ std::vector<std::string> EtatAvecLog::LignesLogUtf8() {
 
 namespace morvalis::test {
 
-FichiersDeConversion ExecuterSurSource(const std::string& source, const std::string& extensionSource,
-                                     const std::string& extensionCible,
-                                     const std::function<ResultatConversion(EtatGlobal&)>& convertir) {
+FichiersDeConversion ExecuterSurSource(
+    const std::string& source, const std::string& extensionSource,
+    const std::string& extensionCible,
+    const std::function<ResultatConversion(EtatGlobal&)>& convertir) {
   EtatDeTest t;
   DossierTemporaire dossier;
   t.etat.NomFichierSource = dossier.Chemin("lot" + extensionSource);
@@ -99,12 +102,13 @@ FichiersDeConversion ExecuterSurSource(const std::string& source, const std::str
   t.etat.NomFichierLog = t.etat.NomFichierSource + ".log";
   EcrireFichier(t.etat.NomFichierSource, source);
   const ResultatConversion fin = convertir(t.etat);
-  FichiersDeConversion resultat{LireFichier(t.etat.NomFichierCible),
-                                LignesDuFichier(t.etat.NomFichierLog),
-                                fin.arret ? std::string() : TexteCrLf({fin.bilan.begin(), fin.bilan.end()}),
-                                fin.arret,
-                                t.etat.NomFichierSource,
-                                t.etat.NomFichierCible};
+  FichiersDeConversion resultat{
+      LireFichier(t.etat.NomFichierCible),
+      LignesDuFichier(t.etat.NomFichierLog),
+      fin.arret ? std::string() : TexteCrLf({fin.bilan.begin(), fin.bilan.end()}),
+      fin.arret,
+      t.etat.NomFichierSource,
+      t.etat.NomFichierCible};
   for (auto& ligne : resultat.journal) ligne = Windows1252VersUtf8(ligne);
   return resultat;
 }

@@ -95,18 +95,19 @@ namespace morvalis::test {
 
 // What a whole conversion left behind.
 struct FichiersDeConversion {
-  std::string cible;                // the target's bytes
+  std::string cible;                 // the target's bytes
   std::vector<std::string> journal;  // the log's lines in UTF-8
-  std::string bilan;                // the statistics as the console shows them, Windows-1252
+  std::string bilan;                 // the statistics as the console shows them, Windows-1252
   std::optional<ArretConversion> arret;
-  std::string nomSource;            // the names the run was given
+  std::string nomSource;  // the names the run was given
   std::string nomCible;
 };
 
 // Writes `source` as NOM in a scratch folder, names the target NOM-with-`extensionCible` and the
 // log NOM.log, runs `convertir`, and gathers the files.
-FichiersDeConversion ExecuterSurSource(const std::string& source, const std::string& extensionSource,
-                                     const std::string& extensionCible,
-                                     const std::function<ResultatConversion(EtatGlobal&)>& convertir);
+FichiersDeConversion ExecuterSurSource(
+    const std::string& source, const std::string& extensionSource,
+    const std::string& extensionCible,
+    const std::function<ResultatConversion(EtatGlobal&)>& convertir);
 
 }  // namespace morvalis::test
