@@ -98,6 +98,15 @@ bool DesignerDescripteur(int fd, Emplacement& emplacement) {
   return true;
 }
 
+// Gives an anonymous file a name: straight from its descriptor where the process may, else
+// through the name the kernel gives the descriptor.
+bool LierAnonyme(int fichier, int dossier, const std::string& nom) {
+  if (linkat(fichier, "", dossier, nom.c_str(), AT_EMPTY_PATH) == 0) return true;
+  if (errno == EEXIST) return false;
+  return linkat(AT_FDCWD, NomDescripteur(fichier).c_str(), dossier, nom.c_str(),
+                AT_SYMLINK_FOLLOW) == 0;
+}
+
 bool SyncDossier(int dossier) {
   // A folder opened as a path, or a file system that syncs no folder, has nothing to sync.
   return fsync(dossier) == 0 || errno == EBADF || errno == EINVAL || errno == EROFS;
@@ -302,8 +311,7 @@ bool SystemeFichiersSysteme::MettreEnPlace(Poignee temporaire, const std::string
   // An anonymous file is given a name first: no name can be put straight over another.
   for (int essai = 0; nom.empty() && essai < kEssaisNomTemporaire; ++essai) {
     const std::string candidat = NomCache();
-    if (linkat(AT_FDCWD, NomDescripteur(Fd(temporaire)).c_str(), dossier, candidat.c_str(),
-               AT_SYMLINK_FOLLOW) == 0)
+    if (LierAnonyme(Fd(temporaire), dossier, candidat))
       nom = candidat;
     else if (errno != EEXIST)
       return false;
