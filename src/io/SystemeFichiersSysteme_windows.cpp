@@ -150,7 +150,8 @@ bool ResoudreExistant(HANDLE fichier, const std::wstring& nom, Emplacement& empl
   CloseHandle(fichier);
   if (!decrit) return false;
   if (appareil) {
-    Placer(INVALID_HANDLE_VALUE, NomComplet(nom), description, emplacement);
+    // Opened again as named: CON, for one, is the console's output only under that name.
+    Placer(INVALID_HANDLE_VALUE, nom, description, emplacement);
     return true;
   }
   // Some file systems give no such name (nor Wine beyond MAX_PATH characters): the name as the

@@ -130,5 +130,19 @@ TEST(RemplacementWindows, AHardLinkedTargetIsRewrittenInPlace) {
   EXPECT_TRUE(Caches(dossier).empty());
 }
 
+TEST(RemplacementWindows, ATargetThatAnotherProgramHoldsStaysWholeAndNothingRemains) {
+  DossierTemporaire dossier;
+  const auto nom = dossier.Chemin("lot.ptv");
+  EcrireFichier(nom, "ancien\r\n");
+  // As an editor holds a file: readable by others, never removed or renamed meanwhile.
+  const HANDLE tenu = CreateFileW(Large(nom).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(tenu, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(Remplacer(nom, "nouveau"));
+  CloseHandle(tenu);
+  EXPECT_EQ(LireFichier(nom), "ancien\r\n");
+  EXPECT_TRUE(Caches(dossier).empty());
+}
+
 }  // namespace
 }  // namespace morvalis

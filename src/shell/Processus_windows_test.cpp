@@ -34,6 +34,7 @@ ResultatLecture LireUnFichier(SystemeFichiers& systeme, const DossierTemporaire&
   return lu;
 }
 
+// Ctrl+C only: Wine generates no Ctrl+Break for a whole console.
 TEST(VeilleSignauxWindows, CtrlCStopsTheNextReadWithoutEndingTheProcess) {
   // A console of the test's own: the event goes to every process of a console.
   FreeConsole();
