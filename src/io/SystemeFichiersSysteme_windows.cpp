@@ -1,8 +1,8 @@
 // File operations on Windows, on handles. A name is resolved once, by the system; the folder it
-// reaches is held open, without delete sharing, so that neither it nor a folder above it can be
-// renamed or removed while the run works in it, and every later step names files inside it by
-// the name the system gives that open folder ("\\?\C:\..."), which no later call reads as text
-// again or cuts to MAX_PATH characters.
+// reaches is held open, without delete sharing, so that neither it nor (on NTFS) a folder above
+// it can be renamed or removed while the run works in it, and every later step names files in
+// it by the name the system gives that open folder ("\\?\C:\..."), which no later call reads
+// as text again or cuts to MAX_PATH characters.
 #include "io/SystemeFichiersSysteme.h"
 
 #include <windows.h>
@@ -67,7 +67,8 @@ std::wstring NomComplet(const std::wstring& nom) {
 // The name the system gives an open file or folder, its links and junctions followed.
 std::wstring NomFinal(HANDLE fichier) {
   return NomDemande([&](wchar_t* place, DWORD taille) {
-    return GetFinalPathNameByHandleW(fichier, place, taille, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    return GetFinalPathNameByHandleW(fichier, place, taille,
+                                     FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
   });
 }
 
@@ -233,7 +234,8 @@ Remplacement Remplacer(const std::wstring& cible, const std::wstring& source) {
   if (remplace) return marque ? Remplacement::Fait : Remplacement::Echec;
   // The earlier file went meanwhile, or went without the new one taking its name (as
   // ReplaceFileW may leave them without a backup): the new one takes the name as a new file.
-  const bool sansAncien = erreur == ERROR_FILE_NOT_FOUND || erreur == ERROR_UNABLE_TO_MOVE_REPLACEMENT;
+  const bool sansAncien =
+      erreur == ERROR_FILE_NOT_FOUND || erreur == ERROR_UNABLE_TO_MOVE_REPLACEMENT;
   return sansAncien ? Remplacement::SansAncien : Remplacement::Echec;
 }
 

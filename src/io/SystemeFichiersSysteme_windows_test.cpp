@@ -104,7 +104,8 @@ TEST(RemplacementWindows, AnEarlierTargetKeepsItsMarksAndItsAccessList) {
   const std::wstring liste = ListeAcces(nom);
   ASSERT_TRUE(SetFileAttributesW(Large(nom).c_str(),
                                  FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM));
-  constexpr DWORD kMarques = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN;
+  constexpr DWORD kMarques =
+      FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN;
   const DWORD marques = Attributs(nom) & kMarques;
   ASSERT_NE(marques & FILE_ATTRIBUTE_READONLY, 0u);
   ASSERT_TRUE(Remplacer(nom, "nouveau"));
