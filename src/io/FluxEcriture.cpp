@@ -126,9 +126,12 @@ bool FluxEcriture::Close() {
     Abandonner();
     return false;
   }
-  const bool ferme = systeme_->Fermer(std::exchange(fichier_, kSansPoignee));
+  // A replacement already in place and synced is delivered; where the system closed it to give
+  // it its name, there is nothing left to close.
+  const bool ferme =
+      !EstOuvert() || systeme_->Fermer(std::exchange(fichier_, kSansPoignee)) || remplacement_;
   Liberer();
-  return ferme || remplacement_;  // a replacement already in place and synced is delivered
+  return ferme;
 }
 
 void FluxEcriture::Liberer() {

@@ -29,8 +29,10 @@ enum class GenreFichier { Absent, Regulier, Dossier, Autre };
 
 // Where a target or a log goes, its symbolic links followed.
 struct Emplacement {
-  Poignee dossier = kSansPoignee;  // the folder that holds `nom`, open
-  std::string nom;                 // the last component in that folder
+  // The folder that holds `nom`, open. A device of Windows (NUL, CON) is in no folder: there it
+  // is kSansPoignee, and `nom` the device's whole name.
+  Poignee dossier = kSansPoignee;
+  std::string nom;  // the last component in that folder
   GenreFichier genre = GenreFichier::Absent;
   Identite identite;
   std::uint64_t liens = 0;  // names of an existing file
@@ -104,8 +106,9 @@ class SystemeFichiers {
   // earlier file, or the mode of a new file when there was none.
   virtual CopieAttributs CopierAttributs(const Emplacement& ancien, Poignee remplacant) = 0;
   // Gives the temporary file the emplacement's name, replacing what was there, and syncs the
-  // folder.
-  virtual bool MettreEnPlace(Poignee temporaire, const std::string& nomTemporaire,
+  // folder. Where only a closed file can be renamed (Windows), the temporary file is closed on
+  // the way, whatever the outcome, and `temporaire` is then kSansPoignee.
+  virtual bool MettreEnPlace(Poignee& temporaire, const std::string& nomTemporaire,
                              const Emplacement& emplacement) = 0;
   // Copies the temporary file's bytes over the earlier file, which keeps its inode, its other
   // names and its attributes, and syncs it.
@@ -113,6 +116,7 @@ class SystemeFichiers {
   // Removes a temporary file that has a name; an anonymous one goes with its last descriptor.
   virtual void SupprimerTemporaire(const Emplacement& emplacement,
                                    const std::string& nomTemporaire) = 0;
+  // Closing kSansPoignee (the folder of a device) does nothing and answers true.
   virtual bool Fermer(Poignee fichier) = 0;
 };
 

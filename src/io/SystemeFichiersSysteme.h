@@ -20,7 +20,7 @@ class SystemeFichiersSysteme final : public SystemeFichiers {
   bool Ecrire(Poignee fichier, const char* octets, std::size_t taille) override;
   bool Synchroniser(Poignee fichier) override;
   CopieAttributs CopierAttributs(const Emplacement& ancien, Poignee remplacant) override;
-  bool MettreEnPlace(Poignee temporaire, const std::string& nomTemporaire,
+  bool MettreEnPlace(Poignee& temporaire, const std::string& nomTemporaire,
                      const Emplacement& emplacement) override;
   bool RecopierEnPlace(Poignee temporaire, const Emplacement& emplacement) override;
   void SupprimerTemporaire(const Emplacement& emplacement,
@@ -29,8 +29,9 @@ class SystemeFichiersSysteme final : public SystemeFichiers {
 
  private:
   Poignee signaux_;
-  // The mode a new file gets: read and write for all, less the process's file creation mask.
-  unsigned modeNouveauFichier_;
+  // Linux: the mode a new file gets, read and write for all less the process's file creation
+  // mask. Windows has no mode: a new file takes the access list its folder hands down.
+  unsigned modeNouveauFichier_ = 0;
 };
 
 }  // namespace morvalis

@@ -1,5 +1,7 @@
 // File operations on Linux, on descriptors: a name is resolved once, by the kernel, and every
 // later step works relative to the folder it found.
+#include "io/SystemeFichiersSysteme.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -12,10 +14,9 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <random>
 #include <vector>
 
-#include "io/SystemeFichiersSysteme.h"
+#include "io/NomTemporaire.h"
 
 namespace morvalis {
 
@@ -24,7 +25,6 @@ namespace {
 // The kernel's own bound on a chain of links; a longer one is a loop.
 constexpr int kLiensAuPlus = 40;
 constexpr long kMagieProcfs = 0x9fa0;
-constexpr int kEssaisNomTemporaire = 64;
 
 int Fd(Poignee p) { return static_cast<int>(p); }
 
@@ -41,15 +41,6 @@ GenreFichier GenreDe(const struct stat& etat) {
 // "/proc/self/fd/N": the name the kernel gives an open descriptor, for the calls that take no
 // descriptor.
 std::string NomDescripteur(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
-
-// A short hidden name, whatever the length of the target's: it always fits the folder.
-std::string NomCache() {
-  static constexpr char kChiffres[] = "0123456789abcdefghijklmnopqrstuv";
-  std::random_device aleas;
-  std::string nom = ".morvalis-";
-  for (unsigned bits = aleas(), i = 0; i < 6; ++i, bits >>= 5) nom += kChiffres[bits & 31];
-  return nom + ".tmp";
-}
 
 // Splits a name at its last slash: the folder the system is to open, and the last component.
 void Separer(const std::string& nom, std::string& dossier, std::string& dernier) {
@@ -232,7 +223,7 @@ Poignee SystemeFichiersSysteme::CreerTemporaire(const Emplacement& emplacement,
   const int anonyme = openat(dossier, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (anonyme >= 0) return anonyme;
   for (int essai = 0; essai < kEssaisNomTemporaire; ++essai) {
-    const std::string nom = NomCache();
+    const std::string nom = NomTemporaireCache();
     const int fd =
         openat(dossier, nom.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {
@@ -304,13 +295,14 @@ CopieAttributs SystemeFichiersSysteme::CopierAttributs(const Emplacement& ancien
   return resultat;
 }
 
-bool SystemeFichiersSysteme::MettreEnPlace(Poignee temporaire, const std::string& nomTemporaire,
+bool SystemeFichiersSysteme::MettreEnPlace(Poignee& temporaire,
+                                           const std::string& nomTemporaire,
                                            const Emplacement& emplacement) {
   const int dossier = Fd(emplacement.dossier);
   std::string nom = nomTemporaire;
   // An anonymous file is given a name first: no name can be put straight over another.
   for (int essai = 0; nom.empty() && essai < kEssaisNomTemporaire; ++essai) {
-    const std::string candidat = NomCache();
+    const std::string candidat = NomTemporaireCache();
     if (LierAnonyme(Fd(temporaire), dossier, candidat))
       nom = candidat;
     else if (errno != EEXIST)
@@ -354,6 +346,7 @@ void SystemeFichiersSysteme::SupprimerTemporaire(const Emplacement& emplacement,
 }
 
 bool SystemeFichiersSysteme::Fermer(Poignee fichier) {
+  if (fichier == kSansPoignee) return true;
   // After EINTR the descriptor is closed all the same on Linux.
   return close(Fd(fichier)) == 0 || errno == EINTR;
 }

@@ -21,6 +21,12 @@ std::vector<std::string> Contenu(const DossierTemporaire& dossier) {
   return fichiers;
 }
 
+// A replacement being written is anonymous where the file system allows it, else one hidden
+// ".morvalis-XXXXXX.tmp" beside its target.
+bool EstTemporaire(const std::string& nom) {
+  return nom.size() == 20 && nom.starts_with(".morvalis-") && nom.ends_with(".tmp");
+}
+
 TEST(UtilitairesFichiers, CreatingEmptiesAnExistingFileAndEndsLinesWithCrLf) {
   DossierTemporaire dossier;
   SystemeFichiersSysteme systeme;
@@ -68,8 +74,10 @@ TEST(UtilitairesFichiers, AnyNameIsReplacedUnderItsOwnNameAndNothingElseStays) {
     FluxEcriture remplacante;
     ASSERT_TRUE(CreerFichierTexteParRemplacement(systeme, remplacante, chemin, {})) << nom;
     EXPECT_TRUE(remplacante.WriteLine("second"));
-    // Until it is whole, the new file is nowhere to be seen, and the earlier one is untouched.
-    EXPECT_EQ(Contenu(dossier), std::vector<std::string>{nom});
+    // Until it is whole, the new file is at most a hidden one, and the earlier one is untouched.
+    auto pendant = Contenu(dossier);
+    EXPECT_LE(std::erase_if(pendant, EstTemporaire), 1u) << nom;
+    EXPECT_EQ(pendant, std::vector<std::string>{nom});
     EXPECT_EQ(LireFichier(chemin), "premier\r\n");
     EXPECT_TRUE(FermerFichierTexte(remplacante));
     EXPECT_EQ(LireFichier(chemin), "second\r\n") << nom;
@@ -144,8 +152,14 @@ TEST(IdentiteDuNom, TellsTheSameFileUnderAnyName) {
   EXPECT_NE(identite("lot.ptp"), identite("autre.ptv"));
   EXPECT_NE(identite("neuf.ptv"), identite("sous/neuf.ptv"));
   EXPECT_NE(identite("\xC3\xA9t\xC3\xA9.ptv"), identite("ete.ptv"));
-  // A folder that does not exist leads nowhere, even when a ".." would cancel it as text.
-  EXPECT_EQ(identite("absent/../lot.ptp"), std::nullopt);
+}
+
+TEST(IdentiteDuNom, AMissingFolderLeadsNowhereEvenBeforeADotDot) {
+  if (!test::PointPointSuitLesDossiers()) GTEST_SKIP() << test::kPointPointDansLeTexte;
+  DossierTemporaire dossier;
+  SystemeFichiersSysteme systeme;
+  EcrireFichier(dossier.Chemin("lot.ptp"), "x");
+  EXPECT_EQ(IdentiteDuNom(systeme, dossier.Chemin("absent/../lot.ptp")), std::nullopt);
 }
 
 TEST(IdentiteDuNom, FollowsSymbolicLinksAsTheSystemDoes) {

@@ -54,7 +54,9 @@ ArretConversion ArretSurLigneTropLongue(std::int64_t ligne, const std::string& n
 }
 
 ArretConversion ArretSurSignal(int signal) {
-  return {ArretConversion::Cause::ErreurFatale, kInterrompue.Texte(), kStatutSignal + signal};
+  // Windows has no signal numbers: its interruptions end the program as any fatal stop does.
+  return {ArretConversion::Cause::ErreurFatale, kInterrompue.Texte(),
+          signal == 0 ? 1 : kStatutSignal + signal};
 }
 
 ArretConversion ArretParUtilisateur() {

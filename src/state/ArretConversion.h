@@ -27,7 +27,8 @@ ArretConversion ArretSurProblemeFichier(const std::string& nomSysteme, ProblemeF
 // "La ligne N du fichier X dépasse 1048576 caractères, l'application va s'arrêter".
 ArretConversion ArretSurLigneTropLongue(std::int64_t ligne, const std::string& nomSysteme,
                                         std::size_t limite);
-// "La conversion a été interrompue", ending the program with status 128 + the signal's number.
+// "La conversion a été interrompue", ending the program with status 128 + the signal's number;
+// with status 1 for signal 0, an interruption of Windows.
 ArretConversion ArretSurSignal(int signal);
 // "La conversion a été interrompue par l'utilisateur": the program goes on.
 ArretConversion ArretParUtilisateur();

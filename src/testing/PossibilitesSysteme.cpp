@@ -14,6 +14,13 @@ bool LiensSymboliquesPossibles() {
   return !erreur;
 }
 
+bool PointPointSuitLesDossiers() {
+  DossierTemporaire dossier;
+  EcrireFichier(dossier.Chemin("fichier"), "x");
+  std::error_code erreur;
+  return !std::filesystem::exists(CheminSysteme(dossier.Chemin("absent/../fichier")), erreur);
+}
+
 bool PeripheriquePleinPresent() {
   std::error_code erreur;
   return std::filesystem::is_character_file(kPeripheriquePlein, erreur);

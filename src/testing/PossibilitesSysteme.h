@@ -8,6 +8,12 @@ namespace morvalis::test {
 bool LiensSymboliquesPossibles();
 inline constexpr char kSansLiensSymboliques[] = "this system makes no symbolic links here";
 
+// True when a ".." in a name goes up from the folder the system has reached (Linux); false when
+// the system takes it out of the name's text before it looks at any folder, as Windows does.
+bool PointPointSuitLesDossiers();
+inline constexpr char kPointPointDansLeTexte[] =
+    "this system takes a \"..\" out of a name's text before it opens any folder";
+
 // The device on which every write fails for want of room, where the system has one.
 inline constexpr char kPeripheriquePlein[] = "/dev/full";
 bool PeripheriquePleinPresent();

@@ -51,7 +51,8 @@ CopieAttributs SystemeFichiersDefaillant::CopierAttributs(const Emplacement& anc
                                             : systeme_.CopierAttributs(ancien, remplacant);
 }
 
-bool SystemeFichiersDefaillant::MettreEnPlace(Poignee temporaire, const std::string& nomTemporaire,
+bool SystemeFichiersDefaillant::MettreEnPlace(Poignee& temporaire,
+                                              const std::string& nomTemporaire,
                                               const Emplacement& emplacement) {
   return !Echoue(Operation::MettreEnPlace) &&
          systeme_.MettreEnPlace(temporaire, nomTemporaire, emplacement);

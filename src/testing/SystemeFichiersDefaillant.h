@@ -33,7 +33,7 @@ class SystemeFichiersDefaillant final : public SystemeFichiers {
   bool Ecrire(Poignee fichier, const char* octets, std::size_t taille) override;
   bool Synchroniser(Poignee fichier) override;
   CopieAttributs CopierAttributs(const Emplacement& ancien, Poignee remplacant) override;
-  bool MettreEnPlace(Poignee temporaire, const std::string& nomTemporaire,
+  bool MettreEnPlace(Poignee& temporaire, const std::string& nomTemporaire,
                      const Emplacement& emplacement) override;
   bool RecopierEnPlace(Poignee temporaire, const Emplacement& emplacement) override;
   void SupprimerTemporaire(const Emplacement& emplacement,
