@@ -31,7 +31,35 @@ constexpr std::int64_t EntierUsuel(const char* colonnes, std::size_t largeur) {
 // digit, up to the last column: true, with the value in units of 10^-Decimales.
 template <int Decimales>
 constexpr bool DecimalUsuel(const char* colonnes, std::size_t largeur,
+                            NombreFixe<Decimales>& nombre);
+
+// The shape the writers leave, looked at first: exactly Decimales digits after the point.
+template <int Decimales>
+constexpr bool DecimalAuxDecimalesEcrites(const char* colonnes, std::size_t largeur,
+                                          NombreFixe<Decimales>& nombre) {
+  const std::size_t point = largeur - Decimales - 1;
+  std::int64_t unites = 0;
+  std::size_t i = 0;
+  while (i < point && colonnes[i] == ' ') ++i;
+  for (; i < point; ++i) {
+    const char c = colonnes[i];
+    if (!EstChiffreAscii(c)) return false;
+    unites = unites * 10 + (c - '0');
+  }
+  for (i = point + 1; i < largeur; ++i) {
+    const char c = colonnes[i];
+    if (!EstChiffreAscii(c)) return false;
+    unites = unites * 10 + (c - '0');
+  }
+  nombre = NombreFixe<Decimales>::DesUnites(unites);
+  return true;
+}
+
+template <int Decimales>
+constexpr bool DecimalUsuel(const char* colonnes, std::size_t largeur,
                             NombreFixe<Decimales>& nombre) {
+  if (largeur > Decimales + 1 && colonnes[largeur - Decimales - 1] == '.')
+    return DecimalAuxDecimalesEcrites(colonnes, largeur, nombre);
   std::size_t i = 0;
   while (i < largeur && colonnes[i] == ' ') ++i;
   std::int64_t unites = 0;

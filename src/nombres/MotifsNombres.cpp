@@ -2,6 +2,7 @@
 // second pass. Only a value that is not a whole number of units takes the general rounding.
 #include "nombres/MotifsNombres.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -15,31 +16,66 @@ std::uint64_t Absolu(std::int64_t valeur) {
   return valeur < 0 ? 0 - static_cast<std::uint64_t>(valeur) : static_cast<std::uint64_t>(valeur);
 }
 
-// Writes the digits of `valeur` ending just before `fin`, at least `chiffresMinimum` of them
-// (zeros in front), and answers where they begin; the number 0 with no minimum writes nothing.
-// Never writes before `debut`: it answers nullptr instead.
-char* ChiffresAvant(char* debut, char* fin, std::uint64_t valeur, int chiffresMinimum) {
+constexpr std::uint64_t kPuissancesDeDix[] = {1,
+                                              10,
+                                              100,
+                                              1000,
+                                              10000,
+                                              100000,
+                                              1000000,
+                                              10000000,
+                                              100000000,
+                                              1000000000,
+                                              10000000000,
+                                              100000000000,
+                                              1000000000000,
+                                              10000000000000,
+                                              100000000000000,
+                                              1000000000000000,
+                                              10000000000000000,
+                                              100000000000000000,
+                                              1000000000000000000,
+                                              10000000000000000000u};
+
+// True when `valeur` needs no more than `chiffres` digits.
+bool Tient(std::uint64_t valeur, std::ptrdiff_t chiffres) {
+  if (chiffres < 0) return false;
+  return chiffres >= 20 || valeur < kPuissancesDeDix[chiffres];
+}
+
+// "00" to "99": two digits at a time.
+constexpr auto kPaires = [] {
+  std::array<char, 200> paires{};
+  for (int i = 0; i < 100; ++i) {
+    paires[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    paires[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return paires;
+}();
+
+// Writes the digits of `valeur`, at least `chiffresMinimum` of them (zeros in front), ending just
+// before `fin`, and answers where they begin; the number 0 with no minimum writes nothing. The
+// caller has made sure that they fit.
+char* ChiffresAvant(char* fin, std::uint64_t valeur, int chiffresMinimum) {
   char* p = fin;
-  for (; valeur != 0; valeur /= 10) {
-    if (p == debut) return nullptr;
-    *--p = static_cast<char>('0' + valeur % 10);
+  for (; valeur >= 100; valeur /= 100) {
+    p -= 2;
+    std::memcpy(p, &kPaires[2 * (valeur % 100)], 2);
   }
-  while (fin - p < chiffresMinimum) {
-    if (p == debut) return nullptr;
-    *--p = '0';
+  if (valeur >= 10) {
+    p -= 2;
+    std::memcpy(p, &kPaires[2 * valeur], 2);
+  } else if (valeur > 0) {
+    *--p = static_cast<char>('0' + valeur);
   }
+  while (fin - p < chiffresMinimum) *--p = '0';
   return p;
 }
 
-// A sign before the text that begins at `p`, then blanks up to `debut`.
-bool Completer(char* debut, char* p, bool negatif) {
-  if (p == nullptr) return false;
-  if (negatif) {
-    if (p == debut) return false;
-    *--p = '-';
-  }
+// Blanks and a sign before the text that begins at `p`.
+void Completer(char* debut, char* p, bool negatif) {
+  if (negatif) *--p = '-';
   std::memset(debut, ' ', static_cast<std::size_t>(p - debut));
-  return true;
 }
 
 constexpr std::uint64_t kDiviseurs[] = {1, 10, 100, 1000};
@@ -47,11 +83,14 @@ constexpr std::uint64_t kDiviseurs[] = {1, 10, 100, 1000};
 bool EcrireUnites(char* colonnes, std::size_t largeur, std::int64_t unites, int decimales) {
   const std::uint64_t absolu = Absolu(unites);
   const std::uint64_t diviseur = kDiviseurs[decimales];
-  char* const fin = colonnes + largeur;
-  char* p = ChiffresAvant(colonnes, fin, absolu % diviseur, decimales);
-  if (p == nullptr || p == colonnes) return false;
+  const std::uint64_t entiers = absolu / diviseur;
+  // The integer digits have the columns that the point, the decimals and a sign leave.
+  const auto place = static_cast<std::ptrdiff_t>(largeur) - decimales - 1 - (unites < 0 ? 1 : 0);
+  if (!Tient(entiers, place)) return false;
+  char* p = ChiffresAvant(colonnes + largeur, absolu % diviseur, decimales);
   *--p = '.';
-  return Completer(colonnes, ChiffresAvant(colonnes, p, absolu / diviseur, 0), unites < 0);
+  Completer(colonnes, ChiffresAvant(p, entiers, 0), unites < 0);
+  return true;
 }
 
 // Adds one unit to the last digit of [debut, fin), carrying leftwards; true when the carry
@@ -70,9 +109,11 @@ bool Incrementer(char* debut, char* fin) {
 }  // namespace
 
 bool EcrireEntier(char* colonnes, std::size_t largeur, std::int64_t valeur, int chiffresMinimum) {
-  char* const fin = colonnes + largeur;
-  return Completer(colonnes, ChiffresAvant(colonnes, fin, Absolu(valeur), chiffresMinimum),
-                   valeur < 0);
+  const std::uint64_t absolu = Absolu(valeur);
+  const auto place = static_cast<std::ptrdiff_t>(largeur) - (valeur < 0 ? 1 : 0);
+  if (!Tient(absolu, place) || chiffresMinimum > place) return false;
+  Completer(colonnes, ChiffresAvant(colonnes + largeur, absolu, chiffresMinimum), valeur < 0);
+  return true;
 }
 
 // The general way: the shortest text of the value, rounded half away from zero on its digits.

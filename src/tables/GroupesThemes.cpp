@@ -1,6 +1,9 @@
 // The topics of the value tables, one row each, with the table of each direction.
 #include "tables/GroupesThemes.h"
 
+#include <array>
+#include <cstddef>
+
 namespace morvalis {
 
 namespace {
@@ -20,22 +23,25 @@ constexpr GroupesDuTheme kGroupes[] = {
     {kThemeVide, G::CSOD, G::Aucun},
 };
 
-const GroupesDuTheme* Chercher(std::int32_t Theme) {
+// The rows by topic number, every topic from 0 to 99; a topic without a row has no table.
+constexpr std::size_t kNbThemes = 100;
+constexpr auto kParTheme = [] {
+  std::array<GroupesDuTheme, kNbThemes> parTheme{};
   for (const GroupesDuTheme& groupes : kGroupes)
-    if (groupes.Theme == Theme) return &groupes;
-  return nullptr;
+    parTheme[static_cast<std::size_t>(groupes.Theme)] = groupes;
+  return parTheme;
+}();
+
+const GroupesDuTheme& Groupes(std::int32_t Theme) {
+  static constexpr GroupesDuTheme kSansTable{0, G::Aucun, G::Aucun};
+  if (Theme < 0 || static_cast<std::size_t>(Theme) >= kNbThemes) return kSansTable;
+  return kParTheme[static_cast<std::size_t>(Theme)];
 }
 
 }  // namespace
 
-GroupeValeurs GroupeVersPrecisions(std::int32_t Theme) {
-  const GroupesDuTheme* groupes = Chercher(Theme);
-  return groupes ? groupes->versPrecisions : G::Aucun;
-}
+GroupeValeurs GroupeVersPrecisions(std::int32_t Theme) { return Groupes(Theme).versPrecisions; }
 
-GroupeValeurs GroupeVersValeur(std::int32_t Theme) {
-  const GroupesDuTheme* groupes = Chercher(Theme);
-  return groupes ? groupes->versValeur : G::Aucun;
-}
+GroupeValeurs GroupeVersValeur(std::int32_t Theme) { return Groupes(Theme).versValeur; }
 
 }  // namespace morvalis

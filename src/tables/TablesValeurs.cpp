@@ -116,8 +116,11 @@ void DefinirValeursAEchelle(TableValeurs& table, std::optional<bool> UniteAEchel
   }
 }
 
+// The largest precision of the tables, 230.9, in tenths: the index covers it.
+constexpr std::size_t kDixiemesIndexes = 2310;
+
 void Indexer(const TableValeurs& table, IndexPrecisions& index) {
-  index.clear();
+  index.assign(kDixiemesIndexes, 0);
   for (std::size_t valeur = 1; valeur < table.size(); ++valeur) {
     for (std::size_t colonne = 0; colonne < kColonnesDefinissables; ++colonne) {
       const Precision precision = table[valeur].PrecPlan[colonne];
