@@ -133,7 +133,7 @@ std::size_t FormaterDecimal(char* texte, double valeur, int decimales) {
   const auto nbDecimales = static_cast<std::size_t>(decimales);
   char chiffres[kTailleDecimal];
   char* const debut = chiffres + 2;
-  std::memcpy(debut, entiers.data(), entiers.size());
+  if (!entiers.empty()) std::memcpy(debut, entiers.data(), entiers.size());
   char* separation = debut + entiers.size();
   char* p = separation;
   for (std::size_t i = 0; i < nbDecimales; ++i) *p++ = i < fraction.size() ? fraction[i] : '0';
