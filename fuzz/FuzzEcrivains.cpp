@@ -8,7 +8,7 @@
 #include "OutilsFuzz.h"
 #include "exchange/FormatPts.h"
 #include "points/EnregPoint.h"
-#include "points/Fenetres.h"
+#include "nombres/Fenetres.h"
 #include "points/FormatPtp.h"
 #include "points/FormatPtv.h"
 #include "testing/EtatSansJournal.h"

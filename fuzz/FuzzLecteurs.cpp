@@ -8,7 +8,7 @@
 #include "points/EnregPoint.h"
 #include "points/FormatPtp.h"
 #include "points/FormatPtv.h"
-#include "points/LectureNombres.h"
+#include "nombres/LectureNombres.h"
 #include "points/Themes.h"
 #include "testing/EtatSansJournal.h"
 

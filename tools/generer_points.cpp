@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "io/Windows1252.h"
-#include "points/MotifsNombres.h"
+#include "nombres/MotifsNombres.h"
 #include "tables/TablesValeurs.h"
 
 namespace {
@@ -42,6 +42,7 @@ constexpr std::string_view kUsage =
 // The scale of every generated Valeur from 59 up: CodeEchelle 3, "1000".
 constexpr std::size_t kColonneEchelle = 3;
 constexpr std::int16_t kPremiereValeurAEchelle = 59;
+constexpr std::size_t kLargeurPrecision = 5;
 
 template <class Nombre>
 bool LireNombre(std::string_view texte, Nombre& valeur) {
@@ -176,19 +177,19 @@ class Generateur {
   const ThemeTire& TirerTheme() { return themes_[tirageTheme_(alea_)]; }
 
   // The fields as numbers right-aligned in their columns, with our own number patterns.
+  char* Colonnes(std::size_t largeur) {
+    const std::size_t debut = ligne_.size();
+    ligne_.resize(debut + largeur);
+    return ligne_.data() + debut;
+  }
   void Entier(std::int64_t valeur, std::size_t largeur) {
-    texte_.clear();
-    AjouterEntier(texte_, valeur, 0);
-    Aligne(largeur);
+    EcrireEntier(Colonnes(largeur), largeur, valeur, 0);
   }
-  void Decimal(double valeur, int decimales, std::size_t largeur) {
-    texte_.clear();
-    AjouterDecimal(texte_, valeur, decimales);
-    Aligne(largeur);
+  void Metres(double valeur, std::size_t largeur) {
+    EcrireDecimal(Colonnes(largeur), largeur, morvalis::Metres(valeur));
   }
-  void Aligne(std::size_t largeur) {
-    AlignerADroite(texte_, largeur);
-    ligne_.append(texte_);
+  void Precision(double valeur) {
+    EcrireDecimal(Colonnes(kLargeurPrecision), kLargeurPrecision, morvalis::Precision(valeur));
   }
   char Lettre(bool fiable) { return fiable ? 'O' : 'N'; }
 
@@ -216,7 +217,7 @@ class Generateur {
   void EcrireQualite(const Qualite& qualite) {
     if (format_ == Format::Ptp) {
       ligne_ += Lettre(qualite.fiabPlan);
-      Decimal(qualite.precPlan, 1, 5);
+      Precision(qualite.precPlan);
     } else {
       ligne_.append("R ");
       Entier(qualite.valeur, 2);
@@ -226,9 +227,9 @@ class Generateur {
 
   void EcrireCoordonnees() {
     ligne_ += ' ';
-    Decimal(centreY_ + Reel(-500.0, 500.0), 3, 11);
+    Metres(centreY_ + Reel(-500.0, 500.0), 11);
     ligne_ += ' ';
-    Decimal(centreX_ + Reel(-500.0, 500.0), 3, 11);
+    Metres(centreX_ + Reel(-500.0, 500.0), 11);
   }
 
   // The altitude and, in a .ptp line, its pair; then the comment and type. The line ends after
@@ -236,7 +237,7 @@ class Generateur {
   void EcrireFin(const Qualite& qualite, bool avecAltitude, bool avecRepere) {
     if (!avecAltitude && !avecRepere) return;
     ligne_ += ' ';
-    if (avecAltitude) Decimal(Reel(300.0, 2'500.0), 3, 8);
+    if (avecAltitude) Metres(Reel(300.0, 2'500.0), 8);
     else ligne_.append(8, ' ');
     if (format_ == Format::Ptp && avecAltitude) EcrireAltimetrie(qualite);
     else if (avecRepere) ligne_.append(7, ' ');
@@ -250,10 +251,10 @@ class Generateur {
     ligne_ += ' ';
     if (qualite.precAlt) {
       ligne_ += Lettre(qualite.fiabAlt);
-      Decimal(*qualite.precAlt, 1, 5);
+      Precision(*qualite.precAlt);
     } else {
       ligne_ += Lettre(Tirer(0.7));
-      Decimal(Entre(20, 200) / 10.0, 1, 5);
+      Precision(Entre(20, 200) / 10.0);
     }
   }
 
@@ -314,7 +315,6 @@ class Generateur {
   int restantsDansPlan_ = 0;
   std::uint64_t numero_ = 0;
   std::string ligne_;
-  std::string texte_;
   std::string tampon_;
 };
 

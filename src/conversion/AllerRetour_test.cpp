@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "points/Fenetres.h"
+#include "nombres/Fenetres.h"
 #include "points/FormatPtp.h"
 #include "points/FormatPtv.h"
 #include "testing/EtatDeTest.h"

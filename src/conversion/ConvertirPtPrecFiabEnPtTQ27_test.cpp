@@ -27,9 +27,9 @@ const Lignes kSource = {
 };
 
 test::FichiersDeConversion Convertir(const Lignes& source) {
-  return test::ExecuterSurSource(test::TexteCrLf(source), ".ptp", ".ptm", ConvertirPtPrecFiabEnPtTQ27);
+  return test::ExecuterSurSource(test::TexteCrLf(source), ".ptp", ".ptm",
+                                 ConvertirPtPrecFiabEnPtTQ27);
 }
-
 
 constexpr TexteAnsi kBilanConsole{
     "11 ligne(s) lues dans le fichier source\r\n"
@@ -42,11 +42,15 @@ const std::string kThemeNonSupporte =
 
 TEST(ConvertirPtPrecFiabEnPtTQ27, TopicFilterIgnoresWhileTopics4_7_9AreWriteErrors) {
   const auto resultat = Convertir(kSource);
-  //                                1  4            17           30   35          47          59     66       75
-  EXPECT_EQ(resultat.cible, test::TexteCrLf({"PF KX0012000034         1001 00   2600123.456 1200456.789 0  4.2  456.780 0  8.2",
-                                   "BF KX0012000034         1003 6111 2600300.500 1200600.250 1 13.7",
-                                   "CS KX0012000034         3001 2101  600052.118  200841.270 0  7.4",
-                                   "OD KX0400000027         4002 4101 2600400.000 1200700.000 1 99.9   12.500 1 10.0"}));
+  //                                1  4            17           30   35          47          59 66
+  //                                75
+  EXPECT_EQ(
+      resultat.cible,
+      test::TexteCrLf(
+          {"PF KX0012000034         1001 00   2600123.456 1200456.789 0  4.2  456.780 0  8.2",
+           "BF KX0012000034         1003 6111 2600300.500 1200600.250 1 13.7",
+           "CS KX0012000034         3001 2101  600052.118  200841.270 0  7.4",
+           "OD KX0400000027         4002 4101 2600400.000 1200700.000 1 99.9   12.500 1 10.0"}));
   ASSERT_GE(resultat.journal.size(), 10u);
   EXPECT_EQ(resultat.journal[0], "Traduction de fichier de point de Prec/Fiab en TQ27");
   EXPECT_EQ(resultat.journal[2], "Fichier source:");
@@ -58,8 +62,7 @@ TEST(ConvertirPtPrecFiabEnPtTQ27, TopicFilterIgnoresWhileTopics4_7_9AreWriteErro
             (Lignes{"ECRITURE: ligne 5: " + kThemeNonSupporte, kSource[4],
                     "ECRITURE: ligne 6: " + kThemeNonSupporte, kSource[5],
                     "ECRITURE: ligne 7: " + kThemeNonSupporte, kSource[6],
-                    "LECTURE: ligne 9: La nature: '7' n'est pas valide",
-                    kSource[8],
+                    "LECTURE: ligne 9: La nature: '7' n'est pas valide", kSource[8],
                     "ECRITURE: ligne 10: Problème lors de l'écriture des champs Precxxxx et "
                     "Fiabxxxx",
                     kSource[9]}));

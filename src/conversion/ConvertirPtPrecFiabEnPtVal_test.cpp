@@ -9,7 +9,7 @@ namespace {
 
 using Lignes = std::vector<std::string>;
 
-// Columns:            1 3   7   11          23 26   32          44          56       66    72          86
+// Columns:            1 3   7   11          23 26   32          44          56       66    72 86
 const Lignes kSource = {
     "01  12  34        1001 1OO  4.2 2600123.456 1200456.789  456.780 O  8.2 borne        AB",
     "02  12  34        1002 3OO 13.7 2600200.000 1200500.000                             ",
@@ -22,24 +22,25 @@ test::FichiersDeConversion Convertir(const std::string& source) {
   return test::ExecuterSurSource(source, ".ptp", ".ptv", ConvertirPtPrecFiabEnPtVal);
 }
 
-
 TEST(ConvertirPtPrecFiabEnPtVal, ValeurFoundFallenBackOrRefused) {
   const auto resultat = Convertir(test::TexteCrLf(kSource));
-  EXPECT_EQ(resultat.cible,
-            test::TexteCrLf({"01  12  34        1001 1OR 22.  2600123.456 1200456.789  456.780        borne        AB",
-                   "02  12  34        1002 3 R 17.  2600200.000 1200500.000                              ",
-                   "06  12  34        1003 2 R 99.  2600300.500 1200600.250   12.500        mur          M1"}));
+  EXPECT_EQ(
+      resultat.cible,
+      test::TexteCrLf(
+          {"01  12  34        1001 1OR 22.  2600123.456 1200456.789  456.780        borne        "
+           "AB",
+           "02  12  34        1002 3 R 17.  2600200.000 1200500.000                              ",
+           "06  12  34        1003 2 R 99.  2600300.500 1200600.250   12.500        mur          "
+           "M1"}));
   EXPECT_EQ(test::Messages(resultat.journal),
             (Lignes{"ECRITURE: ligne 2: Le couple PrecPlan-FiabPlan n'est pas cohérent",
-                    "ECRITURE: ligne 2: La ligne a cependant été transférée",
-                    kSource[1],
+                    "ECRITURE: ligne 2: La ligne a cependant été transférée", kSource[1],
                     "ECRITURE: ligne 3: Aucune Valeur ne correspond à ces PrecPlan FiabPlan",
                     "ECRITURE: ligne 3: La ligne a cependant été transférée avec une valeur = 99",
                     kSource[2],
                     "ECRITURE: ligne 4: Problème lors de l'écriture du champ Valeur: thème non "
                     "supporté",
-                    kSource[3],
-                    "ECRITURE: ligne 5: Problème lors de l'écriture du thème",
+                    kSource[3], "ECRITURE: ligne 5: Problème lors de l'écriture du thème",
                     "ECRITURE: ligne 5: Problème lors de l'écriture du champ Valeur: thème non "
                     "supporté",
                     kSource[4]}));
@@ -71,10 +72,12 @@ TEST(ConvertirPtPrecFiabEnPtVal, LineEndsAndShortOrEmptyLines) {
       "\r\n"
       "01  12  34        1001 1OO  4.2 2600123.456 1200456.7";
   const auto resultat = Convertir(source);
-  EXPECT_EQ(resultat.cible,
-            test::TexteCrLf({"01  12  34        1001 1OR 22.  2600123.456 1200456.789" + std::string(18, ' '),
-                   "01  12  34        1001 1OR 22.  2600123.456 1200456.789  456.780" + std::string(9, ' '),
-                   "01  12  34        1001 1OR 22.  2600123.456 1200456.700" + std::string(18, ' ')}));
+  EXPECT_EQ(
+      resultat.cible,
+      test::TexteCrLf(
+          {"01  12  34        1001 1OR 22.  2600123.456 1200456.789" + std::string(18, ' '),
+           "01  12  34        1001 1OR 22.  2600123.456 1200456.789  456.780" + std::string(9, ' '),
+           "01  12  34        1001 1OR 22.  2600123.456 1200456.700" + std::string(18, ' ')}));
   ASSERT_GE(resultat.journal.size(), 10u);
   // The empty third line: every field that needs characters is refused, with an empty text.
   EXPECT_EQ(test::Messages(resultat.journal),
@@ -94,7 +97,8 @@ TEST(ConvertirPtPrecFiabEnPtVal, EmptySourceGivesEmptyTargetAndZeroStatistics) {
   EXPECT_EQ(resultat.cible, "");
   ASSERT_EQ(resultat.journal.size(), 10u);
   EXPECT_EQ(resultat.journal[6], "0 ligne(s) lues dans le fichier source");
-  EXPECT_EQ(resultat.journal[9], "0 erreur(s) constatée(s) lors de l'écriture dans le fichier cible");
+  EXPECT_EQ(resultat.journal[9],
+            "0 erreur(s) constatée(s) lors de l'écriture dans le fichier cible");
 }
 
 }  // namespace

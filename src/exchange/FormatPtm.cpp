@@ -2,10 +2,13 @@
 // line that is written has its fields in their columns.
 #include "exchange/FormatPtm.h"
 
+#include <cstring>
+
 #include "io/UtilitairesLog.h"
 #include "io/Windows1252.h"
+#include "nombres/Fenetres.h"
+#include "nombres/MotifsNombres.h"
 #include "points/EcrivainsChamps.h"
-#include "points/MotifsNombres.h"
 
 namespace morvalis {
 
@@ -18,10 +21,29 @@ constexpr TexteAnsi kProblemeNature{"Problème lors de l'écriture de la nature"
 constexpr TexteAnsi kProblemePrecFiab{
     "Problème lors de l'écriture des champs Precxxxx et Fiabxxxx"};
 
-constexpr std::size_t kLargeurCommunePlan = 12;
 constexpr std::size_t kLargeurPrecision = 5;
 constexpr std::int32_t kThemePF = 1;
 constexpr std::int32_t kNatureSituation = 6;
+
+// First columns, counted from 1, and the blanks between the fields.
+constexpr std::size_t kTheme = 1;
+constexpr std::size_t kCommunePlan = 4;
+constexpr std::size_t kNumeroPoint = 17;
+constexpr std::size_t kNature = 30;
+constexpr std::size_t kFichePFP3 = 31;
+constexpr std::size_t kDefiniExactement = 32;
+constexpr std::size_t kAncienneBorneSpeciale = 33;
+constexpr std::size_t kCoordY = 35;
+constexpr std::size_t kCoordX = 47;
+constexpr std::size_t kFiabPlan = 59;
+constexpr std::size_t kPrecPlan = 60;
+constexpr std::size_t kAltitude = 66;
+constexpr std::size_t kFiabAlt = 75;
+constexpr std::size_t kPrecAlt = 76;
+constexpr std::size_t kBlancs[] = {3, 16, 29, 34, 46, 58, 65, 74};
+// The line ends after PrecPlan without an altitude, after PrecAlt with one.
+constexpr std::size_t kLongueurSansAltitude = 64;
+constexpr std::size_t kLongueurAvecAltitude = 80;
 
 struct TexteDuCode {
   std::int32_t code;
@@ -32,10 +54,10 @@ constexpr TexteDuCode kThemes[] = {{1, "PF"}, {2, "CS"}, {3, "OD"}, {6, "BF"}};
 constexpr TexteDuCode kNatures[] = {{1, "0"}, {2, "2"}, {3, "5"}, {4, "4"}, {5, "6"}, {6, "6"}};
 
 template <std::size_t N>
-bool Choisir(std::int32_t code, const TexteDuCode (&table)[N], std::string& texte) {
+bool Choisir(std::int32_t code, const TexteDuCode (&table)[N], char* texte) {
   for (const TexteDuCode& ligne : table) {
     if (ligne.code == code) {
-      texte = ligne.texte;
+      std::memcpy(texte, ligne.texte.data(), ligne.texte.size());
       return true;
     }
   }
@@ -47,92 +69,77 @@ bool Echec(EtatGlobal& etat, std::string_view message) {
   return false;
 }
 
-// "#.0" in five characters; unpadded and false when wider.
-bool FormaterPrecision(std::string& texte, double precision) {
-  texte.clear();
-  AjouterDecimal(texte, precision, 1);
-  return AlignerADroite(texte, kLargeurPrecision);
-}
-
-std::string_view DrapeauFiabilite(std::int32_t fiabilite) { return fiabilite == 1 ? "0" : "1"; }
+char DrapeauFiabilite(std::int32_t fiabilite) { return fiabilite == 1 ? '0' : '1'; }
 
 }  // namespace
 
-bool EcrireThemePtm(EtatGlobal& etat, std::string& texte, std::int32_t Theme) {
+bool EcrireThemePtm(EtatGlobal& etat, char* texte, std::int32_t Theme) {
   if (Choisir(Theme, kThemes, texte)) return true;
-  texte = "  ";
+  texte[0] = texte[1] = ' ';
   return Echec(etat, kProblemeTheme);
 }
 
-// Communes and plans that the readers accept always fill the twelve characters; anything else
+// Communes and plans that the readers accept always fill the twelve columns; anything else
 // would push every later field out of its columns.
-bool EcrireCommunePlanPtm(EtatGlobal& etat, std::string& texte, std::int16_t Commune,
-                          std::int16_t Plan) {
-  texte = "KX0";
-  AjouterEntier(texte, Commune, 3);
-  texte += "00";
-  AjouterEntier(texte, Plan, 4);
-  return texte.size() == kLargeurCommunePlan || Echec(etat, kProblemeCommune);
+bool EcrireCommunePlanPtm(EtatGlobal& etat, char* texte, std::int16_t Commune, std::int16_t Plan) {
+  std::memcpy(texte, "KX0", 3);
+  const bool commune = EcrireEntier(texte + 3, 3, Commune, 3);
+  std::memcpy(texte + 6, "00", 2);
+  const bool plan = EcrireEntier(texte + 8, 4, Plan, 4);
+  return (commune && plan) || Echec(etat, kProblemeCommune);
 }
 
-bool EcrireNaturePtm(EtatGlobal& etat, std::string& texte, std::int32_t Nature) {
-  if (Choisir(Nature, kNatures, texte)) return true;
-  texte.clear();
-  return Echec(etat, kProblemeNature);
+bool EcrireNaturePtm(EtatGlobal& etat, char* texte, std::int32_t Nature) {
+  return Choisir(Nature, kNatures, texte) || Echec(etat, kProblemeNature);
 }
 
-bool EcrireFichePFP3Ptm(EtatGlobal&, std::string& texte, std::int32_t FichePFP3) {
-  texte = FichePFP3 == 1 ? "0" : "1";
+bool EcrireFichePFP3Ptm(EtatGlobal&, char* texte, std::int32_t FichePFP3) {
+  *texte = FichePFP3 == 1 ? '0' : '1';
   return true;
 }
 
-bool EcrireDefiniExactementPtm(EtatGlobal&, std::string& texte, std::int32_t Theme,
+bool EcrireDefiniExactementPtm(EtatGlobal&, char* texte, std::int32_t Theme,
                                std::int32_t Nature) {
-  texte = Theme == kThemePF ? " " : Nature == kNatureSituation ? "1" : "0";
+  *texte = Theme == kThemePF ? ' ' : Nature == kNatureSituation ? '1' : '0';
   return true;
 }
 
-bool EcrireAncienneBorneSpecialePtm(EtatGlobal&, std::string& texte, std::int32_t Theme) {
-  texte = Theme == kThemePF ? " " : "1";
+bool EcrireAncienneBorneSpecialePtm(EtatGlobal&, char* texte, std::int32_t Theme) {
+  *texte = Theme == kThemePF ? ' ' : '1';
   return true;
 }
 
-bool EcrirePrecFiabPtm(EtatGlobal& etat, std::string& TextePrecPlan, std::string& TexteFiabPlan,
-                       std::string& TextePrecAlt, std::string& TexteFiabAlt, double PrecPlan,
-                       std::int32_t FiabPlan, double PrecAlt, std::int32_t FiabAlt) {
-  const bool planEcrite = FormaterPrecision(TextePrecPlan, PrecPlan);
-  TexteFiabPlan = DrapeauFiabilite(FiabPlan);
-  const bool altiEcrite = FormaterPrecision(TextePrecAlt, PrecAlt);
-  TexteFiabAlt = DrapeauFiabilite(FiabAlt);
+bool EcrirePrecFiabPtm(EtatGlobal& etat, char* TextePrecPlan, char* TexteFiabPlan,
+                       char* TextePrecAlt, char* TexteFiabAlt, Precision PrecPlan,
+                       std::int32_t FiabPlan, Precision PrecAlt, std::int32_t FiabAlt) {
+  const bool planEcrite = EcrireDecimal(TextePrecPlan, kLargeurPrecision, PrecPlan);
+  *TexteFiabPlan = DrapeauFiabilite(FiabPlan);
+  const bool altiEcrite = EcrireDecimal(TextePrecAlt, kLargeurPrecision, PrecAlt);
+  *TexteFiabAlt = DrapeauFiabilite(FiabAlt);
   return (planEcrite && altiEcrite) || Echec(etat, kProblemePrecFiab);
 }
 
+// The line is filled for its eighty columns; without an altitude it keeps its first 64, the
+// altimetric texts having been written and checked all the same.
 bool EcrireLignePtm(EtatGlobal& etat, std::string_view ligne, const EnregPoint& point,
                     std::string& resultat) {
-  std::string theme, communePlan, numero, nature, fiche, definiExactement, ancienneBorne;
-  std::string coordY, coordX, precPlan, fiabPlan, precAlt, fiabAlt, altitude;
+  resultat.resize(kLongueurAvecAltitude);
+  const ColonnesLigne c{resultat.data()};
   // `&` rather than `&&`: every writer runs, so that every fault of the line is logged.
-  bool ecrit = EcrireThemePtm(etat, theme, point.Theme);
-  ecrit &= EcrireCommunePlanPtm(etat, communePlan, point.Commune, point.Plan);
-  ecrit &= EcrireNumeroPoint(etat, numero, point.NumeroPoint);
-  ecrit &= EcrireNaturePtm(etat, nature, point.Nature);
-  ecrit &= EcrireFichePFP3Ptm(etat, fiche, point.FichePFP3);
-  ecrit &= EcrireDefiniExactementPtm(etat, definiExactement, point.Theme, point.Nature);
-  ecrit &= EcrireAncienneBorneSpecialePtm(etat, ancienneBorne, point.Theme);
-  ecrit &= EcrireCoordY(etat, coordY, point.CoordY);
-  ecrit &= EcrireCoordX(etat, coordX, point.CoordX);
-  ecrit &= EcrirePrecFiabPtm(etat, precPlan, fiabPlan, precAlt, fiabAlt, point.PrecPlan,
-                             point.FiabPlan, point.PrecAlt, point.FiabAlt);
-  ecrit &= EcrireAltitude(etat, altitude, point.Altitude);
-
-  resultat.clear();
-  resultat.append(theme).append(" ").append(communePlan).append(" ").append(numero);
-  resultat.append(" ").append(nature).append(fiche).append(definiExactement).append(ancienneBorne);
-  resultat.append(" ").append(coordY).append(" ").append(coordX);
-  resultat.append(" ").append(fiabPlan).append(precPlan);
-  if (altitude != kAltitudeAbsente) {
-    resultat.append(" ").append(altitude).append(" ").append(fiabAlt).append(precAlt);
-  }
+  bool ecrit = EcrireThemePtm(etat, c(kTheme), point.Theme);
+  ecrit &= EcrireCommunePlanPtm(etat, c(kCommunePlan), point.Commune, point.Plan);
+  ecrit &= EcrireNumeroPoint(etat, c(kNumeroPoint), point.NumeroPoint);
+  ecrit &= EcrireNaturePtm(etat, c(kNature), point.Nature);
+  ecrit &= EcrireFichePFP3Ptm(etat, c(kFichePFP3), point.FichePFP3);
+  ecrit &= EcrireDefiniExactementPtm(etat, c(kDefiniExactement), point.Theme, point.Nature);
+  ecrit &= EcrireAncienneBorneSpecialePtm(etat, c(kAncienneBorneSpeciale), point.Theme);
+  ecrit &= EcrireCoordY(etat, c(kCoordY), point.CoordY);
+  ecrit &= EcrireCoordX(etat, c(kCoordX), point.CoordX);
+  ecrit &= EcrirePrecFiabPtm(etat, c(kPrecPlan), c(kFiabPlan), c(kPrecAlt), c(kFiabAlt),
+                             point.PrecPlan, point.FiabPlan, point.PrecAlt, point.FiabAlt);
+  ecrit &= EcrireAltitude(etat, c(kAltitude), point.Altitude);
+  for (const std::size_t blanc : kBlancs) *c(blanc) = ' ';
+  if (point.Altitude.EstNul()) resultat.resize(kLongueurSansAltitude);
   if (!ecrit) EcrireLigneLog(etat, ligne);
   return ecrit;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "nombres/NombreFixe.h"
 #include "points/EnregPoint.h"
 #include "state/DeclarationsGlobales.h"
 
@@ -15,27 +16,26 @@ namespace morvalis {
 bool EcrireLignePtm(EtatGlobal& etat, std::string_view ligne, const EnregPoint& point,
                     std::string& resultat);
 
-// The field writers of the format. Each sets its text and, when it cannot, logs a counted write
-// error and answers false.
+// The field writers of the format. Each writes its text into its columns and, when it cannot,
+// logs a counted write error and answers false.
 
 // "PF", "CS", "OD" or "BF" for topics 1, 2, 3 and 6; two blanks and a failure for any other.
-bool EcrireThemePtm(EtatGlobal& etat, std::string& texte, std::int32_t Theme);
+bool EcrireThemePtm(EtatGlobal& etat, char* texte, std::int32_t Theme);
 // "KX0", the commune on three digits, "00", the plan on four: twelve characters.
-bool EcrireCommunePlanPtm(EtatGlobal& etat, std::string& texte, std::int16_t Commune,
-                          std::int16_t Plan);
-// One digit; natures 5 and 6 share "6". Empty text and a failure outside 1 to 6.
-bool EcrireNaturePtm(EtatGlobal& etat, std::string& texte, std::int32_t Nature);
+bool EcrireCommunePlanPtm(EtatGlobal& etat, char* texte, std::int16_t Commune, std::int16_t Plan);
+// One digit; natures 5 and 6 share "6". A failure outside 1 to 6.
+bool EcrireNaturePtm(EtatGlobal& etat, char* texte, std::int32_t Nature);
 // "0" for a sheet "O", "1" otherwise.
-bool EcrireFichePFP3Ptm(EtatGlobal& etat, std::string& texte, std::int32_t FichePFP3);
+bool EcrireFichePFP3Ptm(EtatGlobal& etat, char* texte, std::int32_t FichePFP3);
 // A blank for topic 1; otherwise "1" for nature 6 and "0" for the others.
-bool EcrireDefiniExactementPtm(EtatGlobal& etat, std::string& texte, std::int32_t Theme,
+bool EcrireDefiniExactementPtm(EtatGlobal& etat, char* texte, std::int32_t Theme,
                                std::int32_t Nature);
 // A blank for topic 1, "1" for the others.
-bool EcrireAncienneBorneSpecialePtm(EtatGlobal& etat, std::string& texte, std::int32_t Theme);
-// Both precisions as "#.0" in five characters, even for a point without altitude, and both
+bool EcrireAncienneBorneSpecialePtm(EtatGlobal& etat, char* texte, std::int32_t Theme);
+// Both precisions as "#.0" in five columns, even for a point without altitude, and both
 // reliability flags ("0" for 1, "1" otherwise). One failure, whichever precision is too wide.
-bool EcrirePrecFiabPtm(EtatGlobal& etat, std::string& TextePrecPlan, std::string& TexteFiabPlan,
-                       std::string& TextePrecAlt, std::string& TexteFiabAlt, double PrecPlan,
-                       std::int32_t FiabPlan, double PrecAlt, std::int32_t FiabAlt);
+bool EcrirePrecFiabPtm(EtatGlobal& etat, char* TextePrecPlan, char* TexteFiabPlan,
+                       char* TextePrecAlt, char* TexteFiabAlt, Precision PrecPlan,
+                       std::int32_t FiabPlan, Precision PrecAlt, std::int32_t FiabAlt);
 
 }  // namespace morvalis

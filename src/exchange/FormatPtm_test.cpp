@@ -18,47 +18,47 @@ constexpr const char* kThemeNonSupporte =
 
 TEST(EcrivainsPtm, CodeTextsFlagsAndTheirFailures) {
   using E = EtatGlobal;
-  using T = std::string;
+  using T = char*;
   const test::CasEcrivain cas[] = {
-      {[](E& e, T& t) { return EcrireThemePtm(e, t, 1); }, "PF", ""},
-      {[](E& e, T& t) { return EcrireThemePtm(e, t, 2); }, "CS", ""},
-      {[](E& e, T& t) { return EcrireThemePtm(e, t, 3); }, "OD", ""},
-      {[](E& e, T& t) { return EcrireThemePtm(e, t, 6); }, "BF", ""},
-      {[](E& e, T& t) { return EcrireThemePtm(e, t, 4); }, "  ", kThemeNonSupporte},
-      {[](E& e, T& t) { return EcrireThemePtm(e, t, 7); }, "  ", kThemeNonSupporte},
-      {[](E& e, T& t) { return EcrireThemePtm(e, t, 9); }, "  ", kThemeNonSupporte},
-      {[](E& e, T& t) { return EcrireThemePtm(e, t, 71); }, "  ", kThemeNonSupporte},
-      {[](E& e, T& t) { return EcrireCommunePlanPtm(e, t, 12, 34); }, "KX0012000034", ""},
-      {[](E& e, T& t) { return EcrireCommunePlanPtm(e, t, 5, 7); }, "KX0005000007", ""},
-      {[](E& e, T& t) { return EcrireCommunePlanPtm(e, t, 1, 0); }, "KX0001000000", ""},
-      {[](E& e, T& t) { return EcrireCommunePlanPtm(e, t, 400, 2999); }, "KX0400002999", ""},
+      {[](E& e, T t) { return EcrireThemePtm(e, t, 1); }, "PF", ""},
+      {[](E& e, T t) { return EcrireThemePtm(e, t, 2); }, "CS", ""},
+      {[](E& e, T t) { return EcrireThemePtm(e, t, 3); }, "OD", ""},
+      {[](E& e, T t) { return EcrireThemePtm(e, t, 6); }, "BF", ""},
+      {[](E& e, T t) { return EcrireThemePtm(e, t, 4); }, "", kThemeNonSupporte},
+      {[](E& e, T t) { return EcrireThemePtm(e, t, 7); }, "", kThemeNonSupporte},
+      {[](E& e, T t) { return EcrireThemePtm(e, t, 9); }, "", kThemeNonSupporte},
+      {[](E& e, T t) { return EcrireThemePtm(e, t, 71); }, "", kThemeNonSupporte},
+      {[](E& e, T t) { return EcrireCommunePlanPtm(e, t, 12, 34); }, "KX0012000034", ""},
+      {[](E& e, T t) { return EcrireCommunePlanPtm(e, t, 5, 7); }, "KX0005000007", ""},
+      {[](E& e, T t) { return EcrireCommunePlanPtm(e, t, 1, 0); }, "KX0001000000", ""},
+      {[](E& e, T t) { return EcrireCommunePlanPtm(e, t, 400, 2999); }, "KX0400002999", ""},
       // Only a record that no reader gives could overflow the identifier: refused, never shifted.
-      {[](E& e, T& t) { return EcrireCommunePlanPtm(e, t, 1000, 1); }, "KX01000000001",
+      {[](E& e, T t) { return EcrireCommunePlanPtm(e, t, 1000, 1); }, "",
        "Problème lors de l'écriture du numéro de commune"},
-      {[](E& e, T& t) { return EcrireCommunePlanPtm(e, t, 12, 10000); }, "KX00120010000",
+      {[](E& e, T t) { return EcrireCommunePlanPtm(e, t, 12, 10000); }, "",
        "Problème lors de l'écriture du numéro de commune"},
-      {[](E& e, T& t) { return EcrireNaturePtm(e, t, 1); }, "0", ""},
-      {[](E& e, T& t) { return EcrireNaturePtm(e, t, 2); }, "2", ""},
-      {[](E& e, T& t) { return EcrireNaturePtm(e, t, 3); }, "5", ""},
-      {[](E& e, T& t) { return EcrireNaturePtm(e, t, 4); }, "4", ""},
-      {[](E& e, T& t) { return EcrireNaturePtm(e, t, 5); }, "6", ""},
-      {[](E& e, T& t) { return EcrireNaturePtm(e, t, 6); }, "6", ""},
-      {[](E& e, T& t) { return EcrireNaturePtm(e, t, 0); }, "",
+      {[](E& e, T t) { return EcrireNaturePtm(e, t, 1); }, "0", ""},
+      {[](E& e, T t) { return EcrireNaturePtm(e, t, 2); }, "2", ""},
+      {[](E& e, T t) { return EcrireNaturePtm(e, t, 3); }, "5", ""},
+      {[](E& e, T t) { return EcrireNaturePtm(e, t, 4); }, "4", ""},
+      {[](E& e, T t) { return EcrireNaturePtm(e, t, 5); }, "6", ""},
+      {[](E& e, T t) { return EcrireNaturePtm(e, t, 6); }, "6", ""},
+      {[](E& e, T t) { return EcrireNaturePtm(e, t, 0); }, "",
        "Problème lors de l'écriture de la nature"},
-      {[](E& e, T& t) { return EcrireNaturePtm(e, t, 7); }, "",
+      {[](E& e, T t) { return EcrireNaturePtm(e, t, 7); }, "",
        "Problème lors de l'écriture de la nature"},
-      {[](E& e, T& t) { return EcrireFichePFP3Ptm(e, t, 1); }, "0", ""},
-      {[](E& e, T& t) { return EcrireFichePFP3Ptm(e, t, 2); }, "1", ""},
-      {[](E& e, T& t) { return EcrireFichePFP3Ptm(e, t, 3); }, "1", ""},
-      {[](E& e, T& t) { return EcrireDefiniExactementPtm(e, t, 1, 6); }, " ", ""},
-      {[](E& e, T& t) { return EcrireDefiniExactementPtm(e, t, 1, 1); }, " ", ""},
-      {[](E& e, T& t) { return EcrireDefiniExactementPtm(e, t, 2, 6); }, "1", ""},
-      {[](E& e, T& t) { return EcrireDefiniExactementPtm(e, t, 6, 6); }, "1", ""},
-      {[](E& e, T& t) { return EcrireDefiniExactementPtm(e, t, 6, 5); }, "0", ""},
-      {[](E& e, T& t) { return EcrireDefiniExactementPtm(e, t, 3, 1); }, "0", ""},
-      {[](E& e, T& t) { return EcrireAncienneBorneSpecialePtm(e, t, 1); }, " ", ""},
-      {[](E& e, T& t) { return EcrireAncienneBorneSpecialePtm(e, t, 2); }, "1", ""},
-      {[](E& e, T& t) { return EcrireAncienneBorneSpecialePtm(e, t, 6); }, "1", ""},
+      {[](E& e, T t) { return EcrireFichePFP3Ptm(e, t, 1); }, "0", ""},
+      {[](E& e, T t) { return EcrireFichePFP3Ptm(e, t, 2); }, "1", ""},
+      {[](E& e, T t) { return EcrireFichePFP3Ptm(e, t, 3); }, "1", ""},
+      {[](E& e, T t) { return EcrireDefiniExactementPtm(e, t, 1, 6); }, " ", ""},
+      {[](E& e, T t) { return EcrireDefiniExactementPtm(e, t, 1, 1); }, " ", ""},
+      {[](E& e, T t) { return EcrireDefiniExactementPtm(e, t, 2, 6); }, "1", ""},
+      {[](E& e, T t) { return EcrireDefiniExactementPtm(e, t, 6, 6); }, "1", ""},
+      {[](E& e, T t) { return EcrireDefiniExactementPtm(e, t, 6, 5); }, "0", ""},
+      {[](E& e, T t) { return EcrireDefiniExactementPtm(e, t, 3, 1); }, "0", ""},
+      {[](E& e, T t) { return EcrireAncienneBorneSpecialePtm(e, t, 1); }, " ", ""},
+      {[](E& e, T t) { return EcrireAncienneBorneSpecialePtm(e, t, 2); }, "1", ""},
+      {[](E& e, T t) { return EcrireAncienneBorneSpecialePtm(e, t, 6); }, "1", ""},
   };
   test::VerifierEcrivains(cas);
 }
@@ -85,12 +85,17 @@ TEST(EcrirePrecFiabPtm, BothPrecisionsHeldToFiveCharacters) {
   };
   for (const auto& c : cas) {
     EtatAvecLog t;
-    Lignes textes(4, "avant");
-    EXPECT_EQ(EcrirePrecFiabPtm(t.etat, textes[0], textes[1], textes[2], textes[3], c.precPlan,
-                                c.fiabPlan, c.precAlt, c.fiabAlt),
+    Lignes textes = {"?????", "?", "?????", "?"};
+    EXPECT_EQ(EcrirePrecFiabPtm(t.etat, textes[0].data(), textes[1].data(), textes[2].data(),
+                                textes[3].data(), c.precPlan, c.fiabPlan, c.precAlt, c.fiabAlt),
               c.ecrit)
         << c.precPlan << ' ' << c.precAlt;
-    EXPECT_EQ(textes, c.textes);
+    // The flags are always written; a precision too wide leaves no meaningful text.
+    EXPECT_EQ(textes[1], c.textes[1]);
+    EXPECT_EQ(textes[3], c.textes[3]);
+    if (c.ecrit) {
+      EXPECT_EQ(textes, c.textes);
+    }
     EXPECT_EQ(t.LignesLogUtf8(),
               c.ecrit ? Lignes{}
                       : Lignes{"ECRITURE: ligne 0: Problème lors de l'écriture des champs "

@@ -3,6 +3,7 @@
 #include "exchange/FormatPts.h"
 
 #include "io/UtilitairesLog.h"
+#include "nombres/FormesUsuelles.h"
 #include "points/LectureChamp.h"
 
 namespace morvalis {
@@ -32,9 +33,34 @@ constexpr std::int32_t kThemePF = 1;
 constexpr std::int32_t kThemeBF = 6;
 
 // The end of the refusal message, or nothing when the coordinate is accepted.
-std::string_view CoordonneeAuMillimetre(std::string_view texte, double& coordonnee) {
+std::string_view CoordonneeAuMillimetre(std::string_view texte, Metres& coordonnee) {
   if (texte.size() != kLargeurAuMillimetre) return kSuffixePasAuMillimetre;
-  return LireDecimal(texte, coordonnee) ? std::string_view{} : kNonValide.Vue();
+  double valeur = 0.0;
+  if (!LireDecimal(texte, valeur)) return kNonValide;
+  coordonnee = valeur;
+  return {};
+}
+
+// The shortest line the usual reader takes: it ends after X.
+constexpr std::size_t kFinCoordX = 44;
+
+const char* Colonnes(std::string_view ligne, const Champ& champ) {
+  return ligne.data() + champ.premiereColonne - 1;
+}
+
+template <class Entier>
+bool EntierUsuelDansPlage(std::string_view ligne, const Champ& champ, std::int64_t premier,
+                          std::int64_t dernier, Entier& valeur) {
+  const std::int64_t lu = EntierUsuel(Colonnes(ligne, champ), champ.largeur);
+  if (lu < premier || lu > dernier) return false;
+  valeur = static_cast<Entier>(lu);
+  return true;
+}
+
+// Ten columns without a blank at either end: the millimetre rule, in its usual shape.
+bool CoordonneeUsuelle(std::string_view ligne, const Champ& champ, Metres& coordonnee) {
+  const char* colonnes = Colonnes(ligne, champ);
+  return colonnes[0] != ' ' && DecimalUsuel(colonnes, champ.largeur, coordonnee);
 }
 
 // A situation point ("6") is of nature 5; its text alone tells it apart.
@@ -66,17 +92,17 @@ bool LireValeurPts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Valeu
   return LireEntierDansPlage(etat, ligne, kValeur, Valeur, EstCodeValeurValide);
 }
 
-bool LireCoordYPts(EtatGlobal& etat, std::string_view ligne, double& CoordY) {
+bool LireCoordYPts(EtatGlobal& etat, std::string_view ligne, Metres& CoordY) {
   return LireChamp(etat, ligne, kCoordY,
                       [&](std::string_view t) { return CoordonneeAuMillimetre(t, CoordY); });
 }
 
-bool LireCoordXPts(EtatGlobal& etat, std::string_view ligne, double& CoordX) {
+bool LireCoordXPts(EtatGlobal& etat, std::string_view ligne, Metres& CoordX) {
   return LireChamp(etat, ligne, kCoordX,
                       [&](std::string_view t) { return CoordonneeAuMillimetre(t, CoordX); });
 }
 
-bool LireAltitudePts(EtatGlobal& etat, std::string_view ligne, double& Altitude) {
+bool LireAltitudePts(EtatGlobal& etat, std::string_view ligne, Metres& Altitude) {
   return LireAltitudeOuAucune(etat, ligne, kAltitude, Altitude);
 }
 
@@ -94,8 +120,39 @@ void DeterminerThemePts(std::int16_t Valeur, std::string_view TexteNature, std::
   else point.Theme = kThemeBF;
 }
 
-bool LireLignePts(EtatGlobal& etat, std::string_view ligne, std::int32_t ThemeSituation,
-                  EnregPoint& point) {
+bool LireLignePtsUsuelle(std::string_view ligne, std::int32_t ThemeSituation,
+                         EnregPoint& point) {
+  if (ligne.size() < kFinCoordX) return false;
+  if (!EntierUsuelDansPlage(ligne, kCommune, 1, 400, point.Commune)) return false;
+  if (!EntierUsuelDansPlage(ligne, kPlan, 0, 2999, point.Plan)) return false;
+  const char* numero = Colonnes(ligne, kNumeroPoint);
+  if (EntierUsuel(numero, kNumeroPoint.largeur) < 0) return false;
+  point.NumeroPoint.assign(numero, kNumeroPoint.largeur);
+  const char* nature = Colonnes(ligne, kNature);
+  if (nature[0] != ' ' || nature[1] < '1' || nature[1] > '6') return false;
+  point.Nature = nature[1] == '6' ? 5 : nature[1] - '0';
+  const char* valeur = Colonnes(ligne, kValeur);
+  if (!EstChiffreAscii(valeur[0]) || !EstChiffreAscii(valeur[1])) return false;
+  const auto code = static_cast<std::int16_t>((valeur[0] - '0') * 10 + (valeur[1] - '0'));
+  if (!EstCodeValeurValide(code)) return false;
+  point.Valeur = code;
+  if (!CoordonneeUsuelle(ligne, kCoordY, point.CoordY)) return false;
+  if (!CoordonneeUsuelle(ligne, kCoordX, point.CoordX)) return false;
+  const std::string_view altitude = Fenetre(ligne, kAltitude.premiereColonne, kAltitude.largeur);
+  if (SansBlancs(altitude).empty()) {
+    point.Altitude = Metres();
+  } else if (altitude.size() != kAltitude.largeur ||
+             !DecimalUsuel(altitude.data(), altitude.size(), point.Altitude)) {
+    return false;
+  }
+  point.Commentaire.assign(Fenetre(ligne, kColonneCommentaire, kLargeurCommentaire));
+  DeterminerThemePts(point.Valeur, std::string_view(nature + 1, 1), point.Commune, ThemeSituation,
+                     point);
+  return true;
+}
+
+bool LireLignePtsChampParChamp(EtatGlobal& etat, std::string_view ligne,
+                               std::int32_t ThemeSituation, EnregPoint& point) {
   std::string texteNature;
   // `&` rather than `&&`: every reader runs, so that every fault of the line is logged.
   bool lu = LireCommunePts(etat, ligne, point.Commune);
@@ -113,6 +170,12 @@ bool LireLignePts(EtatGlobal& etat, std::string_view ligne, std::int32_t ThemeSi
   }
   DeterminerThemePts(point.Valeur, texteNature, point.Commune, ThemeSituation, point);
   return true;
+}
+
+bool LireLignePts(EtatGlobal& etat, std::string_view ligne, std::int32_t ThemeSituation,
+                  EnregPoint& point) {
+  return LireLignePtsUsuelle(ligne, ThemeSituation, point) ||
+         LireLignePtsChampParChamp(etat, ligne, ThemeSituation, point);
 }
 
 }  // namespace morvalis

@@ -17,6 +17,13 @@ namespace morvalis {
 bool LireLignePts(EtatGlobal& etat, std::string_view ligne, std::int32_t ThemeSituation,
                   EnregPoint& point);
 
+// The two ways of reading, apart, so that they can be held to the same results. The usual one
+// takes a line whose every field has its usual shape and answers false, without a message, for
+// any other; the field-by-field one takes every line and writes the messages.
+bool LireLignePtsUsuelle(std::string_view ligne, std::int32_t ThemeSituation, EnregPoint& point);
+bool LireLignePtsChampParChamp(EtatGlobal& etat, std::string_view ligne,
+                               std::int32_t ThemeSituation, EnregPoint& point);
+
 // Each reader takes its window of the line and stores one field; a refusal logs a counted read
 // error quoting the window. Commune, plan, point number and Valeur are stored even when refused
 // (a number that does not convert leaves the field as it was); nature, coordinates and altitude
@@ -30,10 +37,10 @@ bool LireNaturePts(EtatGlobal& etat, std::string_view ligne, std::int32_t& Natur
                    std::string& TexteNature);
 bool LireValeurPts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Valeur);
 // The trimmed coordinate must have exactly ten characters (metres to the millimetre).
-bool LireCoordYPts(EtatGlobal& etat, std::string_view ligne, double& CoordY);
-bool LireCoordXPts(EtatGlobal& etat, std::string_view ligne, double& CoordX);
+bool LireCoordYPts(EtatGlobal& etat, std::string_view ligne, Metres& CoordY);
+bool LireCoordXPts(EtatGlobal& etat, std::string_view ligne, Metres& CoordX);
 // Blank columns give 0, which means no altitude.
-bool LireAltitudePts(EtatGlobal& etat, std::string_view ligne, double& Altitude);
+bool LireAltitudePts(EtatGlobal& etat, std::string_view ligne, Metres& Altitude);
 bool LireCommentairePts(EtatGlobal& etat, std::string_view ligne, std::string& Commentaire);
 
 // The topic of an accepted DC point: 1 in commune 400; the situation topic for nature text "6";

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <functional>
 
+#include "testing/DeuxLectures.h"
 #include "testing/EtatDeTest.h"
 
 namespace morvalis {
@@ -344,6 +345,34 @@ TEST(LireLignePts, EveryPrefixOfALineIsReadWithoutGoingPastItsEnd) {
       ASSERT_FALSE(journal.empty()) << longueur;
       EXPECT_EQ(journal.back(), prefixe);
     }
+  }
+}
+
+}  // namespace
+}  // namespace morvalis
+
+namespace morvalis {
+namespace {
+
+//                                   1  4         14   19 22 25        35        45      53              69
+const std::vector<std::string> kValidesPts = {
+    "138  14      1001  1 12 567412.118118203.457 452.316                borne",
+    "138  15      2002  6 64 567655.481118590.715",
+    "400   3      8101  6 23 569104.775117984.3301012.345                sign.",
+    "  1   0         1  5 89 000000.001999999.999   -12.5",
+};
+
+TEST(FormatPts, UsualReadingAgreesWithTheFieldByFieldReadingOnEveryPrefixAndVariant) {
+  for (const std::int32_t situation : {2, 3}) {
+    const auto usuelle = [&](std::string_view ligne, EnregPoint& point) {
+      return LireLignePtsUsuelle(ligne, situation, point);
+    };
+    const auto generale = [&](EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
+      return LireLignePtsChampParChamp(etat, ligne, situation, point);
+    };
+    EXPECT_GT(test::ComparerLectures(test::LignesEprouvees(kValidesPts, 20261220, 4000),
+                                     usuelle, generale),
+              400);
   }
 }
 

@@ -1,13 +1,14 @@
-// A padded writer formats with its pattern and refuses a text wider than its columns: a value
-// is never cut.
+// A padded writer formats with its pattern right-aligned in its columns and refuses a text wider
+// than they are: a value is never cut.
 #include "points/EcrivainsChamps.h"
 
-#include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "io/UtilitairesLog.h"
 #include "io/Windows1252.h"
-#include "points/Fenetres.h"
-#include "points/MotifsNombres.h"
+#include "nombres/Fenetres.h"
+#include "nombres/MotifsNombres.h"
 #include "points/Themes.h"
 
 namespace morvalis {
@@ -23,95 +24,103 @@ constexpr TexteAnsi kProblemeCoordY{"Problème lors de l'écriture de la coordon
 constexpr TexteAnsi kProblemeCoordX{"Problème lors de l'écriture de la coordonnée X"};
 constexpr TexteAnsi kProblemeAltitude{"Problème lors de l'écriture de l'altitude"};
 
-constexpr std::size_t kLargeurNumeroPoint = 12;
+// The topics that are written, by their number.
+constexpr std::size_t kColonneTextes = 73;
+
+constexpr std::array<bool, 100> kThemeEcrit = [] {
+  std::array<bool, 100> ecrit{};
+  for (const std::int32_t theme : kThemesEcrits) ecrit[static_cast<std::size_t>(theme)] = true;
+  return ecrit;
+}();
 
 bool Echec(EtatGlobal& etat, std::string_view message) {
   SignalerErreurEcriture(etat, message);
   return false;
 }
 
-// The formatted number, blanks in front up to the width; unpadded and refused when wider.
-bool Aligner(EtatGlobal& etat, std::string& texte, std::size_t largeur, std::string_view message) {
-  return AlignerADroite(texte, largeur) || Echec(etat, message);
-}
-
-bool EcrireEntier(EtatGlobal& etat, std::string& texte, std::int64_t valeur, int chiffresMinimum,
-                  std::size_t largeur, std::string_view message) {
-  texte.clear();
-  AjouterEntier(texte, valeur, chiffresMinimum);
-  return Aligner(etat, texte, largeur, message);
-}
-
-bool EcrireMetres(EtatGlobal& etat, std::string& texte, double valeur, std::size_t largeur,
-                  std::string_view message) {
-  texte.clear();
-  AjouterDecimal(texte, valeur, 3);
-  return Aligner(etat, texte, largeur, message);
+void EcrireDeuxChiffres(char* texte, std::int32_t nombre) {
+  texte[0] = static_cast<char>('0' + nombre / 10);
+  texte[1] = static_cast<char>('0' + nombre % 10);
 }
 
 }  // namespace
 
-bool EcrireThemePtv(EtatGlobal& etat, std::string& texte, std::int32_t Theme) {
-  if (std::find(kThemesEcrits.begin(), kThemesEcrits.end(), Theme) == kThemesEcrits.end()) {
-    texte = "  ";
+bool EcrireThemePtv(EtatGlobal& etat, char* texte, std::int32_t Theme) {
+  if (Theme < 0 || Theme >= 100 || !kThemeEcrit[static_cast<std::size_t>(Theme)]) {
+    std::memset(texte, ' ', kLargeurTheme);
     return Echec(etat, kProblemeTheme);
   }
-  texte = {static_cast<char>('0' + Theme / 10), static_cast<char>('0' + Theme % 10)};
+  EcrireDeuxChiffres(texte, Theme);
   return true;
 }
 
-bool EcrireThemePtp(EtatGlobal& etat, std::string& texte, std::int32_t Theme,
-                    std::int32_t ThemeSituation, bool EstPointSituation) {
+bool EcrireThemePtp(EtatGlobal& etat, char* texte, std::int32_t Theme, std::int32_t ThemeSituation,
+                    bool EstPointSituation) {
   if (!EstPointSituation) return EcrireThemePtv(etat, texte, Theme);
   if (ThemeSituation == 2 || ThemeSituation == 3) return EcrireThemePtv(etat, texte, ThemeSituation);
   // A run started without its optional topic has no situation topic to give.
-  texte = "  ";
+  std::memset(texte, ' ', kLargeurTheme);
   return Echec(etat, kProblemeTheme);
 }
 
-bool EcrireCommune(EtatGlobal& etat, std::string& texte, std::int16_t Commune) {
-  return EcrireEntier(etat, texte, Commune, 0, 4, kProblemeCommune);
+bool EcrireCommune(EtatGlobal& etat, char* texte, std::int16_t Commune) {
+  return EcrireEntier(texte, kLargeurCommune, Commune, 0) || Echec(etat, kProblemeCommune);
 }
 
-bool EcrirePlan(EtatGlobal& etat, std::string& texte, std::int16_t Plan) {
-  return EcrireEntier(etat, texte, Plan, 0, 4, kProblemePlan);
+bool EcrirePlan(EtatGlobal& etat, char* texte, std::int16_t Plan) {
+  return EcrireEntier(texte, kLargeurPlan, Plan, 0) || Echec(etat, kProblemePlan);
 }
 
-bool EcrireNumeroPoint(EtatGlobal&, std::string& texte, const std::string& NumeroPoint) {
-  texte.assign(SansBlancs(NumeroPoint).substr(0, kLargeurNumeroPoint));
-  AlignerADroite(texte, kLargeurNumeroPoint);
+// A text longer than the columns keeps its first characters; no reader stores one.
+bool EcrireNumeroPoint(EtatGlobal&, char* texte, std::string_view NumeroPoint) {
+  const std::string_view numero = SansBlancs(NumeroPoint).substr(0, kLargeurNumeroPoint);
+  const std::size_t blancs = kLargeurNumeroPoint - numero.size();
+  std::memset(texte, ' ', blancs);
+  std::memcpy(texte + blancs, numero.data(), numero.size());
   return true;
 }
 
-bool EcrireNature(EtatGlobal& etat, std::string& texte, std::int32_t Nature) {
+bool EcrireNature(EtatGlobal& etat, char* texte, std::int32_t Nature) {
   if (Nature < 1 || Nature > 6) return Echec(etat, kProblemeNature);
-  texte = {' ', static_cast<char>('0' + Nature)};
+  texte[0] = ' ';
+  texte[1] = static_cast<char>('0' + Nature);
   return true;
 }
 
-bool EcrireFichePFP3(EtatGlobal&, std::string& texte, std::int32_t FichePFP3) {
-  texte = FichePFP3 == 1 ? "O" : FichePFP3 == 2 ? "N" : " ";
+bool EcrireFichePFP3(EtatGlobal&, char* texte, std::int32_t FichePFP3) {
+  *texte = FichePFP3 == 1 ? 'O' : FichePFP3 == 2 ? 'N' : ' ';
   return true;
 }
 
-bool EcrireValeurLue(EtatGlobal& etat, std::string& texte, std::int16_t Valeur) {
-  return EcrireEntier(etat, texte, Valeur, 1, 2, kProblemeValeur);
+bool EcrireValeurLue(EtatGlobal& etat, char* texte, std::int16_t Valeur) {
+  return EcrireEntier(texte, kLargeurValeur, Valeur, 1) || Echec(etat, kProblemeValeur);
 }
 
-bool EcrireCoordY(EtatGlobal& etat, std::string& texte, double CoordY) {
-  return EcrireMetres(etat, texte, CoordY, 11, kProblemeCoordY);
+bool EcrireCoordY(EtatGlobal& etat, char* texte, Metres CoordY) {
+  return EcrireDecimal(texte, kLargeurCoordonnee, CoordY) || Echec(etat, kProblemeCoordY);
 }
 
-bool EcrireCoordX(EtatGlobal& etat, std::string& texte, double CoordX) {
-  return EcrireMetres(etat, texte, CoordX, 11, kProblemeCoordX);
+bool EcrireCoordX(EtatGlobal& etat, char* texte, Metres CoordX) {
+  return EcrireDecimal(texte, kLargeurCoordonnee, CoordX) || Echec(etat, kProblemeCoordX);
 }
 
-bool EcrireAltitude(EtatGlobal& etat, std::string& texte, double Altitude) {
-  if (Altitude == 0.0) {
-    texte = kAltitudeAbsente;
+bool EcrireAltitude(EtatGlobal& etat, char* texte, Metres Altitude) {
+  if (Altitude.EstNul()) {
+    std::memset(texte, ' ', kLargeurAltitude);
     return true;
   }
-  return EcrireMetres(etat, texte, Altitude, 8, kProblemeAltitude);
+  return EcrireDecimal(texte, kLargeurAltitude, Altitude) || Echec(etat, kProblemeAltitude);
+}
+
+void EcrireTextes(char* texte, std::string_view Commentaire, std::string_view TypePoint) {
+  std::memcpy(texte, Commentaire.data(), Commentaire.size());
+  texte += Commentaire.size();
+  *texte++ = ' ';
+  std::memcpy(texte, TypePoint.data(), TypePoint.size());
+}
+
+std::size_t LongueurLigneAvecTextes(std::string_view Commentaire, std::string_view TypePoint) {
+  return kColonneTextes - 1 + Commentaire.size() + 1 + TypePoint.size();
 }
 
 }  // namespace morvalis

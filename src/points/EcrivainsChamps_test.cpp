@@ -13,43 +13,43 @@ using Lignes = std::vector<std::string>;
 
 TEST(EcrivainsChamps, FixedWidthTextsAndTheirFailures) {
   const test::CasEcrivain cas[] = {
-      {[](EtatGlobal& e, std::string& t) { return EcrireCommune(e, t, 5); }, "   5", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireCommune(e, t, 400); }, " 400", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireCommune(e, t, 12345); }, "12345",
+      {[](EtatGlobal& e, char* t) { return EcrireCommune(e, t, 5); }, "   5", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireCommune(e, t, 400); }, " 400", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireCommune(e, t, 12345); }, "",
        "Problème lors de l'écriture du numéro de commune"},
-      {[](EtatGlobal& e, std::string& t) { return EcrirePlan(e, t, 2999); }, "2999", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrirePlan(e, t, 0); }, "    ", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrirePlan(e, t, -1234); }, "-1234",
+      {[](EtatGlobal& e, char* t) { return EcrirePlan(e, t, 2999); }, "2999", ""},
+      {[](EtatGlobal& e, char* t) { return EcrirePlan(e, t, 0); }, "    ", ""},
+      {[](EtatGlobal& e, char* t) { return EcrirePlan(e, t, -1234); }, "",
        "Problème lors de l'écriture du numéro de plan"},
-      {[](EtatGlobal& e, std::string& t) { return EcrireNumeroPoint(e, t, "   1234     "); },
+      {[](EtatGlobal& e, char* t) { return EcrireNumeroPoint(e, t, "   1234     "); },
        "        1234", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireNumeroPoint(e, t, "0012"); },
+      {[](EtatGlobal& e, char* t) { return EcrireNumeroPoint(e, t, "0012"); },
        "        0012", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireNumeroPoint(e, t, "1234567890123"); },
+      {[](EtatGlobal& e, char* t) { return EcrireNumeroPoint(e, t, "1234567890123"); },
        "123456789012", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireNature(e, t, 6); }, " 6", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireNature(e, t, 0); }, "avant",
+      {[](EtatGlobal& e, char* t) { return EcrireNature(e, t, 6); }, " 6", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireNature(e, t, 0); }, "",
        "Problème lors de l'écriture de la nature"},
-      {[](EtatGlobal& e, std::string& t) { return EcrireFichePFP3(e, t, 1); }, "O", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireFichePFP3(e, t, 2); }, "N", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireFichePFP3(e, t, 3); }, " ", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireFichePFP3(e, t, 0); }, " ", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireValeurLue(e, t, 13); }, "13", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireValeurLue(e, t, 0); }, " 0", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireValeurLue(e, t, 100); }, "100",
+      {[](EtatGlobal& e, char* t) { return EcrireFichePFP3(e, t, 1); }, "O", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireFichePFP3(e, t, 2); }, "N", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireFichePFP3(e, t, 3); }, " ", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireFichePFP3(e, t, 0); }, " ", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireValeurLue(e, t, 13); }, "13", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireValeurLue(e, t, 0); }, " 0", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireValeurLue(e, t, 100); }, "",
        "Problème lors de l'écriture du champ Valeur"},
-      {[](EtatGlobal& e, std::string& t) { return EcrireCoordY(e, t, 600123.4564); }, " 600123.456", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireCoordY(e, t, 2600123.4565); }, "2600123.457", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireCoordY(e, t, 26001234.5); }, "26001234.500",
+      {[](EtatGlobal& e, char* t) { return EcrireCoordY(e, t, 600123.4564); }, " 600123.456", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireCoordY(e, t, 2600123.4565); }, "2600123.457", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireCoordY(e, t, 26001234.5); }, "",
        "Problème lors de l'écriture de la coordonnée Y"},
-      {[](EtatGlobal& e, std::string& t) { return EcrireCoordX(e, t, -99999.9999); }, "-100000.000", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireCoordX(e, t, -1200000.0); }, "-1200000.000",
+      {[](EtatGlobal& e, char* t) { return EcrireCoordX(e, t, -99999.9999); }, "-100000.000", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireCoordX(e, t, -1200000.0); }, "",
        "Problème lors de l'écriture de la coordonnée X"},
-      {[](EtatGlobal& e, std::string& t) { return EcrireAltitude(e, t, 0.0); }, "        ", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireAltitude(e, t, 456.78); }, " 456.780", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireAltitude(e, t, 0.0004); }, "    .000", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireAltitude(e, t, 9999.999); }, "9999.999", ""},
-      {[](EtatGlobal& e, std::string& t) { return EcrireAltitude(e, t, 10000); }, "10000.000",
+      {[](EtatGlobal& e, char* t) { return EcrireAltitude(e, t, 0.0); }, "        ", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireAltitude(e, t, 456.78); }, " 456.780", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireAltitude(e, t, 0.0004); }, "    .000", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireAltitude(e, t, 9999.999); }, "9999.999", ""},
+      {[](EtatGlobal& e, char* t) { return EcrireAltitude(e, t, 10000); }, "",
        "Problème lors de l'écriture de l'altitude"},
   };
   test::VerifierEcrivains(cas);
@@ -71,12 +71,13 @@ TEST(EcrireTheme, TopicTableAndSituationTopic) {
   };
   for (const auto& c : cas) {
     EtatAvecLog t;
-    std::string texte;
-    EXPECT_EQ(EcrireThemePtp(t.etat, texte, c.theme, c.situation, c.estSituation), c.ecrit);
+    std::string texte = "??";
+    EXPECT_EQ(EcrireThemePtp(t.etat, texte.data(), c.theme, c.situation, c.estSituation),
+              c.ecrit);
     EXPECT_EQ(texte, c.texte) << c.theme << ' ' << c.situation;
     if (!c.estSituation) {
-      std::string ptv;
-      EXPECT_EQ(EcrireThemePtv(t.etat, ptv, c.theme), c.ecrit);
+      std::string ptv = "??";
+      EXPECT_EQ(EcrireThemePtv(t.etat, ptv.data(), c.theme), c.ecrit);
       EXPECT_EQ(ptv, c.texte);
     }
     const auto lignes = t.LignesLogUtf8();

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-namespace morvalis {
+#include "nombres/NombreFixe.h"
+#include "tables/GroupesThemes.h"
 
-// Topic of a line whose topic column is blank.
-inline constexpr std::int32_t kThemeVide = 10;
+namespace morvalis {
 
 struct EnregPoint {
   std::int32_t Theme = 0;
@@ -18,14 +18,15 @@ struct EnregPoint {
   std::int32_t FichePFP3 = 0;  // 1 "O", 2 "N", 3 blank, 0 not given
   std::int32_t Fiabilite = 0;  // 3 "R"
   std::int16_t Valeur = 0;
-  double CoordY = 0.0;
-  double CoordX = 0.0;
-  double Altitude = 0.0;  // 0 means no altitude
+  // Metres and precisions are whole thousandths and tenths wherever their texts allow.
+  Metres CoordY;
+  Metres CoordX;
+  Metres Altitude;  // 0 means no altitude
   std::string Commentaire;
   std::string TypePoint;
-  double PrecPlan = 0.0;
+  Precision PrecPlan;
   std::int32_t FiabPlan = 0;  // 1 "O", 2 "N"
-  double PrecAlt = 0.0;
+  Precision PrecAlt;
   std::int32_t FiabAlt = 0;  // 1 "O", 2 "N"
 };
 

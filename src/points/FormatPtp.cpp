@@ -1,13 +1,91 @@
+// The .ptp line: its columns, its reader (the usual shape checked first, every other line read
+// field by field) and its writer, which writes each field at its columns of the target line.
 #include "points/FormatPtp.h"
 
+#include <cstring>
+
 #include "io/UtilitairesLog.h"
+#include "nombres/Fenetres.h"
+#include "nombres/FormesUsuelles.h"
 #include "points/EcrivainsChamps.h"
 #include "points/LecteursChamps.h"
 #include "tables/ValeurEnPrecision.h"
 
 namespace morvalis {
 
-bool LireLignePtp(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
+namespace {
+
+// First columns, counted from 1; the widths are the field writers'.
+constexpr std::size_t kTheme = 1;
+constexpr std::size_t kCommune = 3;
+constexpr std::size_t kPlan = 7;
+constexpr std::size_t kNumeroPoint = 11;
+constexpr std::size_t kNature = 23;
+constexpr std::size_t kFichePFP3 = 25;
+constexpr std::size_t kFiabPlan = 26;
+constexpr std::size_t kPrecPlan = 27;
+constexpr std::size_t kCoordY = 33;
+constexpr std::size_t kCoordX = 45;
+constexpr std::size_t kAltitude = 57;
+constexpr std::size_t kAltimetrie = 65;  // a blank, FiabAlt, PrecAlt, a blank: up to column 72
+constexpr std::size_t kFiabAlt = 66;
+constexpr std::size_t kPrecAlt = 67;
+constexpr std::size_t kCommentaire = 73;
+constexpr std::size_t kLargeurAltimetrie = 8;
+
+// The shortest lines the usual reader takes: they end after X, or after PrecAlt with an altitude.
+constexpr std::size_t kFinCoordX = 55;
+constexpr std::size_t kFinPrecAlt = 71;
+
+bool RemplirLigne(EtatGlobal& etat, const EnregPoint& point, std::int16_t CodeEchelle,
+                  std::int32_t ThemeSituation, ColonnesLigne c) {
+  const bool estPointSituation =
+      point.Theme == kThemeVide && (point.Nature == 5 || point.Nature == 6);
+  bool ecrit =
+      EcrireThemePtp(etat, c(kTheme), point.Theme, ThemeSituation, estPointSituation);
+  ecrit &= EcrireCommune(etat, c(kCommune), point.Commune);
+  ecrit &= EcrirePlan(etat, c(kPlan), point.Plan);
+  ecrit &= EcrireNumeroPoint(etat, c(kNumeroPoint), point.NumeroPoint);
+  ecrit &= EcrireNature(etat, c(kNature), point.Nature);
+  ecrit &= EcrireFichePFP3(etat, c(kFichePFP3), point.FichePFP3);
+  ecrit &= EcrireChampsPrecFiab(etat, c(kPrecPlan), c(kFiabPlan), c(kPrecAlt), c(kFiabAlt),
+                                point.Theme, point.Valeur, CodeEchelle);
+  *c(kPrecPlan + kLargeurPrecision) = ' ';
+  ecrit &= EcrireCoordY(etat, c(kCoordY), point.CoordY);
+  *c(kCoordY + kLargeurCoordonnee) = ' ';
+  ecrit &= EcrireCoordX(etat, c(kCoordX), point.CoordX);
+  *c(kCoordX + kLargeurCoordonnee) = ' ';
+  ecrit &= EcrireAltitude(etat, c(kAltitude), point.Altitude);
+  // Without an altitude its pair is not written either.
+  if (point.Altitude.EstNul()) {
+    std::memset(c(kAltimetrie), ' ', kLargeurAltimetrie);
+  } else {
+    *c(kAltimetrie) = ' ';
+    *c(kAltimetrie + kLargeurAltimetrie - 1) = ' ';
+  }
+  EcrireTextes(c(kCommentaire), point.Commentaire, point.TypePoint);
+  return ecrit;
+}
+
+}  // namespace
+
+bool LireLignePtpUsuelle(std::string_view ligne, EnregPoint& point) {
+  if (ligne.size() < kFinCoordX || !LireIdentiteUsuelle(ligne, point)) return false;
+  if (!OuiNonUsuel(ligne[kFiabPlan - 1], point.FiabPlan)) return false;
+  if (!DecimalUsuel(ligne.data() + kPrecPlan - 1, kLargeurPrecision, point.PrecPlan)) return false;
+  if (!LirePositionUsuelle(ligne, point)) return false;
+  if (point.Altitude.EstNul()) {
+    point.FiabAlt = 2;
+    point.PrecAlt = Precision();
+  } else if (ligne.size() < kFinPrecAlt || !OuiNonUsuel(ligne[kFiabAlt - 1], point.FiabAlt) ||
+             !DecimalUsuel(ligne.data() + kPrecAlt - 1, kLargeurPrecision, point.PrecAlt)) {
+    return false;
+  }
+  CopierTextes(ligne, point);
+  return true;
+}
+
+bool LireLignePtpChampParChamp(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
   bool lu = LireIdentite(etat, ligne, point);
   lu &= LireFiabPlan(etat, ligne, point.FiabPlan);
   lu &= LirePrecPlan(etat, ligne, point.PrecPlan);
@@ -20,35 +98,15 @@ bool LireLignePtp(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
   return lu;
 }
 
+bool LireLignePtp(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
+  return LireLignePtpUsuelle(ligne, point) || LireLignePtpChampParChamp(etat, ligne, point);
+}
+
 bool EcrireLignePtp(EtatGlobal& etat, std::string_view ligne, const EnregPoint& point,
                     std::int16_t CodeEchelle, std::int32_t ThemeSituation, std::string& resultat) {
-  const bool estPointSituation =
-      point.Theme == kThemeVide && (point.Nature == 5 || point.Nature == 6);
-  std::string theme, commune, plan, numero, nature, fiche;
-  std::string precPlan, fiabPlan, precAlt, fiabAlt;
-  std::string coordY, coordX, altitude;
-  bool ecrit = EcrireThemePtp(etat, theme, point.Theme, ThemeSituation, estPointSituation);
-  ecrit &= EcrireCommune(etat, commune, point.Commune);
-  ecrit &= EcrirePlan(etat, plan, point.Plan);
-  ecrit &= EcrireNumeroPoint(etat, numero, point.NumeroPoint);
-  ecrit &= EcrireNature(etat, nature, point.Nature);
-  ecrit &= EcrireFichePFP3(etat, fiche, point.FichePFP3);
-  ecrit &= EcrireChampsPrecFiab(etat, precPlan, fiabPlan, precAlt, fiabAlt, point.Theme,
-                                point.Valeur, CodeEchelle);
-  ecrit &= EcrireCoordY(etat, coordY, point.CoordY);
-  ecrit &= EcrireCoordX(etat, coordX, point.CoordX);
-  ecrit &= EcrireAltitude(etat, altitude, point.Altitude);
-
-  resultat.clear();
-  resultat.append(theme).append(commune).append(plan).append(numero).append(nature).append(fiche);
-  resultat.append(fiabPlan).append(precPlan);
-  resultat.append(" ").append(coordY).append(" ").append(coordX).append(" ").append(altitude);
-  if (altitude == kAltitudeAbsente) {
-    resultat.append(kAltitudeAbsente);
-  } else {
-    resultat.append(" ").append(fiabAlt).append(precAlt).append(" ");
-  }
-  resultat.append(point.Commentaire).append(" ").append(point.TypePoint);
+  resultat.resize(LongueurLigneAvecTextes(point.Commentaire, point.TypePoint));
+  const bool ecrit =
+      RemplirLigne(etat, point, CodeEchelle, ThemeSituation, ColonnesLigne{resultat.data()});
   if (!ecrit) EcrireLigneLog(etat, ligne);
   return ecrit;
 }

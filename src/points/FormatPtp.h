@@ -20,4 +20,10 @@ bool LireLignePtp(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
 bool EcrireLignePtp(EtatGlobal& etat, std::string_view ligne, const EnregPoint& point,
                     std::int16_t CodeEchelle, std::int32_t ThemeSituation, std::string& resultat);
 
+// The two ways of reading, apart, so that they can be held to the same results. The usual one
+// takes a line whose every field has its usual shape and answers false, without a message, for
+// any other; the field-by-field one takes every line and writes the messages.
+bool LireLignePtpUsuelle(std::string_view ligne, EnregPoint& point);
+bool LireLignePtpChampParChamp(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
+
 }  // namespace morvalis

@@ -1,19 +1,100 @@
+// The .ptv line: its columns, its reader (the usual shape checked first, every other line read
+// field by field) and its writer, which writes each field at its columns of the target line.
 #include "points/FormatPtv.h"
 
+#include <cstring>
+
 #include "io/UtilitairesLog.h"
+#include "nombres/Fenetres.h"
+#include "nombres/FormesUsuelles.h"
 #include "points/EcrivainsChamps.h"
 #include "points/LecteursChamps.h"
+#include "points/LectureChamp.h"
+#include "tables/GroupesThemes.h"
 #include "tables/PrecisionEnValeur.h"
 
 namespace morvalis {
 
 namespace {
 
+// First columns, counted from 1; the widths are the field writers'.
+constexpr std::size_t kTheme = 1;
+constexpr std::size_t kCommune = 3;
+constexpr std::size_t kPlan = 7;
+constexpr std::size_t kNumeroPoint = 11;
+constexpr std::size_t kNature = 23;
+constexpr std::size_t kFichePFP3 = 25;
+constexpr std::size_t kFiabilite = 26;  // "R" and a blank
+constexpr std::size_t kValeur = 28;
+constexpr std::size_t kApresValeur = 30;  // ". " and the blank before Y
+constexpr std::size_t kCoordY = 33;
+constexpr std::size_t kCoordX = 45;
+constexpr std::size_t kAltitude = 57;
+constexpr std::size_t kBlancsAltimetrie = 65;  // up to column 72
+constexpr std::size_t kCommentaire = 73;
+constexpr std::size_t kLargeurBlancsAltimetrie = 8;
+
+// The shortest line the usual reader takes: it ends after X.
+constexpr std::size_t kFinCoordX = 55;
+
 bool PorteFichePFP3(std::int32_t theme) { return theme == 1 || theme == 71 || theme == 81; }
+
+bool ValeurUsuelle(const char* colonnes, std::int16_t& Valeur) {
+  if (!EstChiffreAscii(colonnes[0]) || !EstChiffreAscii(colonnes[1])) return false;
+  const auto valeur = static_cast<std::int16_t>((colonnes[0] - '0') * 10 + (colonnes[1] - '0'));
+  if (!EstCodeValeurValide(valeur)) return false;
+  Valeur = valeur;
+  return true;
+}
+
+// Writes every field, whatever the earlier ones gave, and answers whether the line is to be
+// written; `valeurExacte` tells whether its Valeur was written without a fall-back.
+bool RemplirLigne(EtatGlobal& etat, bool ValeurConnue, const EnregPoint& point, ColonnesLigne c,
+                  bool& valeurExacte) {
+  bool champsEcrits = EcrireThemePtv(etat, c(kTheme), point.Theme);
+  champsEcrits &= EcrireCommune(etat, c(kCommune), point.Commune);
+  champsEcrits &= EcrirePlan(etat, c(kPlan), point.Plan);
+  champsEcrits &= EcrireNumeroPoint(etat, c(kNumeroPoint), point.NumeroPoint);
+  champsEcrits &= EcrireNature(etat, c(kNature), point.Nature);
+  *c(kFichePFP3) = ' ';
+  if (PorteFichePFP3(point.Theme))
+    champsEcrits &= EcrireFichePFP3(etat, c(kFichePFP3), point.FichePFP3);
+  std::memcpy(c(kFiabilite), "R ", 2);
+  if (ValeurConnue) {
+    // A Valeur as read always has two digits; one that has not could not hold its columns.
+    valeurExacte = EcrireValeurLue(etat, c(kValeur), point.Valeur);
+    champsEcrits &= valeurExacte;
+  } else {
+    valeurExacte =
+        EcrireChampValeur(etat, c(kValeur), point.Theme, point.PrecPlan, point.FiabPlan);
+    // A topic without a value table gets no Valeur at all, not even a fall-back: columns 28 and
+    // 29 would have nothing to hold, so the line is refused like any field that cannot be written.
+    champsEcrits &= GroupeVersValeur(point.Theme) != GroupeValeurs::Aucun;
+  }
+  std::memcpy(c(kApresValeur), ".  ", 3);
+  champsEcrits &= EcrireCoordY(etat, c(kCoordY), point.CoordY);
+  *c(kCoordY + kLargeurCoordonnee) = ' ';
+  champsEcrits &= EcrireCoordX(etat, c(kCoordX), point.CoordX);
+  *c(kCoordX + kLargeurCoordonnee) = ' ';
+  champsEcrits &= EcrireAltitude(etat, c(kAltitude), point.Altitude);
+  std::memset(c(kBlancsAltimetrie), ' ', kLargeurBlancsAltimetrie);
+  EcrireTextes(c(kCommentaire), point.Commentaire, point.TypePoint);
+  return champsEcrits;
+}
 
 }  // namespace
 
-bool LireLignePtv(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
+bool LireLignePtvUsuelle(std::string_view ligne, EnregPoint& point) {
+  if (ligne.size() < kFinCoordX || !LireIdentiteUsuelle(ligne, point)) return false;
+  if (ligne[kFiabilite - 1] != 'R' && ligne[kFiabilite - 1] != 'r') return false;
+  point.Fiabilite = 3;
+  if (!ValeurUsuelle(ligne.data() + kValeur - 1, point.Valeur)) return false;
+  if (!LirePositionUsuelle(ligne, point)) return false;
+  CopierTextes(ligne, point);
+  return true;
+}
+
+bool LireLignePtvChampParChamp(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
   bool lu = LireIdentite(etat, ligne, point);
   lu &= LireFiabilite(etat, ligne, point.Fiabilite);
   lu &= LireValeur(etat, ligne, point.Valeur);
@@ -23,31 +104,16 @@ bool LireLignePtv(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
   return lu;
 }
 
+bool LireLignePtv(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
+  return LireLignePtvUsuelle(ligne, point) || LireLignePtvChampParChamp(etat, ligne, point);
+}
+
 bool EcrireLignePtv(EtatGlobal& etat, std::string_view ligne, bool ValeurConnue,
                     const EnregPoint& point, std::string& resultat) {
-  std::string theme, commune, plan, numero, nature, fiche = " ", valeur;
-  std::string coordY, coordX, altitude;
-  bool champsEcrits = EcrireThemePtv(etat, theme, point.Theme);
-  champsEcrits &= EcrireCommune(etat, commune, point.Commune);
-  champsEcrits &= EcrirePlan(etat, plan, point.Plan);
-  champsEcrits &= EcrireNumeroPoint(etat, numero, point.NumeroPoint);
-  champsEcrits &= EcrireNature(etat, nature, point.Nature);
-  if (PorteFichePFP3(point.Theme)) champsEcrits &= EcrireFichePFP3(etat, fiche, point.FichePFP3);
-  const bool valeurExacte =
-      ValeurConnue ? EcrireValeurLue(etat, valeur, point.Valeur)
-                   : EcrireChampValeur(etat, valeur, point.Theme, point.PrecPlan, point.FiabPlan);
-  // A topic without a value table gets no Valeur at all, not even a fall-back: columns 28 and 29
-  // would have nothing to hold, so the line is refused like any field that cannot be written.
-  champsEcrits &= !valeur.empty();
-  champsEcrits &= EcrireCoordY(etat, coordY, point.CoordY);
-  champsEcrits &= EcrireCoordX(etat, coordX, point.CoordX);
-  champsEcrits &= EcrireAltitude(etat, altitude, point.Altitude);
-
-  resultat.clear();
-  resultat.append(theme).append(commune).append(plan).append(numero).append(nature).append(fiche);
-  resultat.append("R ").append(valeur).append(". ");
-  resultat.append(" ").append(coordY).append(" ").append(coordX).append(" ").append(altitude);
-  resultat.append(kAltitudeAbsente).append(point.Commentaire).append(" ").append(point.TypePoint);
+  resultat.resize(LongueurLigneAvecTextes(point.Commentaire, point.TypePoint));
+  bool valeurExacte = false;
+  const bool champsEcrits =
+      RemplirLigne(etat, ValeurConnue, point, ColonnesLigne{resultat.data()}, valeurExacte);
   if (!champsEcrits || !valeurExacte) EcrireLigneLog(etat, ligne);
   return champsEcrits;
 }

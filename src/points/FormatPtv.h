@@ -20,4 +20,10 @@ bool LireLignePtv(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
 bool EcrireLignePtv(EtatGlobal& etat, std::string_view ligne, bool ValeurConnue,
                     const EnregPoint& point, std::string& resultat);
 
+// The two ways of reading, apart, so that they can be held to the same results. The usual one
+// takes a line whose every field has its usual shape and answers false, without a message, for
+// any other; the field-by-field one takes every line and writes the messages.
+bool LireLignePtvUsuelle(std::string_view ligne, EnregPoint& point);
+bool LireLignePtvChampParChamp(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
+
 }  // namespace morvalis

@@ -3,7 +3,9 @@
 #include "points/LecteursChamps.h"
 
 #include <algorithm>
+#include <array>
 
+#include "nombres/FormesUsuelles.h"
 #include "points/EnregPoint.h"
 #include "points/LectureChamp.h"
 #include "points/Themes.h"
@@ -64,6 +66,48 @@ bool ThemeDuTexte(std::string_view texte, std::int32_t& theme) {
   return lu;
 }
 
+// The two-digit topics that a line may carry, by their number.
+constexpr std::array<bool, 100> kThemeLu = [] {
+  std::array<bool, 100> lu{};
+  for (const std::int32_t theme : kThemesEcrits)
+    if (theme != kThemeNonLu) lu[static_cast<std::size_t>(theme)] = true;
+  return lu;
+}();
+
+std::string_view FenetreCommentaire(std::string_view ligne) {
+  return Fenetre(ligne, kColonneCommentaire, kLargeurCommentaire);
+}
+
+std::string_view FenetreTypePoint(std::string_view ligne) {
+  return Fenetre(ligne, kColonneTypePoint, kLargeurTypePoint);
+}
+
+// The columns of a field that the line holds whole.
+const char* Colonnes(std::string_view ligne, const Champ& champ) {
+  return ligne.data() + champ.premiereColonne - 1;
+}
+
+bool ThemeUsuel(const char* colonnes, std::int32_t& theme) {
+  if (colonnes[0] == ' ' && colonnes[1] == ' ') {
+    theme = kThemeVide;
+    return true;
+  }
+  if (!EstChiffreAscii(colonnes[0]) || !EstChiffreAscii(colonnes[1])) return false;
+  const std::int32_t code = (colonnes[0] - '0') * 10 + (colonnes[1] - '0');
+  if (!kThemeLu[static_cast<std::size_t>(code)]) return false;
+  theme = code;
+  return true;
+}
+
+template <class Entier>
+bool EntierUsuelDansPlage(std::string_view ligne, const Champ& champ, std::int64_t premier,
+                          std::int64_t dernier, Entier& valeur) {
+  const std::int64_t lu = EntierUsuel(Colonnes(ligne, champ), champ.largeur);
+  if (lu < premier || lu > dernier) return false;
+  valeur = static_cast<Entier>(lu);
+  return true;
+}
+
 }  // namespace
 
 bool LireTheme(EtatGlobal& etat, std::string_view ligne, std::int32_t& Theme) {
@@ -98,7 +142,7 @@ bool LireFiabPlan(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabPl
   return LireChoix(etat, ligne, kFiabPlan, kOuiNon, FiabPlan);
 }
 
-bool LirePrecPlan(EtatGlobal& etat, std::string_view ligne, double& PrecPlan) {
+bool LirePrecPlan(EtatGlobal& etat, std::string_view ligne, Precision& PrecPlan) {
   return LireNombre(etat, ligne, kPrecPlan, PrecPlan);
 }
 
@@ -106,41 +150,42 @@ bool LireValeur(EtatGlobal& etat, std::string_view ligne, std::int16_t& Valeur) 
   return LireEntierDansPlage(etat, ligne, kValeur, Valeur, EstCodeValeurValide);
 }
 
-bool LireCoordY(EtatGlobal& etat, std::string_view ligne, double& CoordY) {
+bool LireCoordY(EtatGlobal& etat, std::string_view ligne, Metres& CoordY) {
   return LireNombre(etat, ligne, kCoordY, CoordY);
 }
 
-bool LireCoordX(EtatGlobal& etat, std::string_view ligne, double& CoordX) {
+bool LireCoordX(EtatGlobal& etat, std::string_view ligne, Metres& CoordX) {
   return LireNombre(etat, ligne, kCoordX, CoordX);
 }
 
-bool LireAltitude(EtatGlobal& etat, std::string_view ligne, double& Altitude) {
+bool LireAltitude(EtatGlobal& etat, std::string_view ligne, Metres& Altitude) {
   return LireAltitudeOuAucune(etat, ligne, kAltitude, Altitude);
 }
 
-bool LireFiabAlt(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabAlt, double Altitude) {
-  if (Altitude == 0.0) {
+bool LireFiabAlt(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabAlt, Metres Altitude) {
+  if (Altitude.EstNul()) {
     FiabAlt = 2;
     return true;
   }
   return LireChoix(etat, ligne, kFiabAlt, kOuiNon, FiabAlt);
 }
 
-bool LirePrecAlt(EtatGlobal& etat, std::string_view ligne, double& PrecAlt, double Altitude) {
-  if (Altitude == 0.0) {
-    PrecAlt = 0.0;
+bool LirePrecAlt(EtatGlobal& etat, std::string_view ligne, Precision& PrecAlt,
+                 Metres Altitude) {
+  if (Altitude.EstNul()) {
+    PrecAlt = Precision();
     return true;
   }
   return LireNombre(etat, ligne, kPrecAlt, PrecAlt);
 }
 
 bool LireCommentaire(EtatGlobal&, std::string_view ligne, std::string& Commentaire) {
-  Commentaire.assign(Fenetre(ligne, kColonneCommentaire, kLargeurCommentaire));
+  Commentaire.assign(FenetreCommentaire(ligne));
   return true;
 }
 
 bool LireTypePoint(EtatGlobal&, std::string_view ligne, std::string& TypePoint) {
-  TypePoint.assign(Fenetre(ligne, kColonneTypePoint, kLargeurTypePoint));
+  TypePoint.assign(FenetreTypePoint(ligne));
   return true;
 }
 
@@ -167,6 +212,48 @@ bool LireTextes(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
   bool lu = LireCommentaire(etat, ligne, point.Commentaire);
   lu &= LireTypePoint(etat, ligne, point.TypePoint);
   return lu;
+}
+
+bool OuiNonUsuel(char colonne, std::int32_t& code) {
+  if (colonne == 'O' || colonne == 'o') code = 1;
+  else if (colonne == 'N' || colonne == 'n') code = 2;
+  else return false;
+  return true;
+}
+
+bool LireIdentiteUsuelle(std::string_view ligne, EnregPoint& point) {
+  if (!ThemeUsuel(Colonnes(ligne, kTheme), point.Theme)) return false;
+  if (!EntierUsuelDansPlage(ligne, kCommune, 1, 400, point.Commune)) return false;
+  if (!EntierUsuelDansPlage(ligne, kPlan, 0, 2999, point.Plan)) return false;
+  const char* numero = Colonnes(ligne, kNumeroPoint);
+  if (EntierUsuel(numero, kNumeroPoint.largeur) < 0) return false;
+  point.NumeroPoint.assign(numero, kNumeroPoint.largeur);
+  const char* nature = Colonnes(ligne, kNature);
+  if (nature[0] != ' ' || nature[1] < '1' || nature[1] > '6') return false;
+  point.Nature = nature[1] - '0';
+  switch (*Colonnes(ligne, kFichePFP3)) {
+    case 'O': point.FichePFP3 = 1; return true;
+    case 'N': point.FichePFP3 = 2; return true;
+    case ' ': point.FichePFP3 = 3; return true;
+    default: return false;
+  }
+}
+
+void CopierTextes(std::string_view ligne, EnregPoint& point) {
+  point.Commentaire.assign(FenetreCommentaire(ligne));
+  point.TypePoint.assign(FenetreTypePoint(ligne));
+}
+
+bool LirePositionUsuelle(std::string_view ligne, EnregPoint& point) {
+  if (!DecimalUsuel(Colonnes(ligne, kCoordY), kCoordY.largeur, point.CoordY)) return false;
+  if (!DecimalUsuel(Colonnes(ligne, kCoordX), kCoordX.largeur, point.CoordX)) return false;
+  const std::string_view altitude = Fenetre(ligne, kAltitude.premiereColonne, kAltitude.largeur);
+  if (SansBlancs(altitude).empty()) {
+    point.Altitude = Metres();
+    return true;
+  }
+  return altitude.size() == kAltitude.largeur &&
+         DecimalUsuel(altitude.data(), altitude.size(), point.Altitude);
 }
 
 }  // namespace morvalis

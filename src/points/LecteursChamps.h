@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "nombres/NombreFixe.h"
 #include "points/EnregPoint.h"
 #include "state/DeclarationsGlobales.h"
 
@@ -19,14 +20,14 @@ bool LireNature(EtatGlobal& etat, std::string_view ligne, std::int32_t& Nature);
 bool LireFichePFP3(EtatGlobal& etat, std::string_view ligne, std::int32_t& FichePFP3);
 bool LireFiabilite(EtatGlobal& etat, std::string_view ligne, std::int32_t& Fiabilite);
 bool LireFiabPlan(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabPlan);
-bool LirePrecPlan(EtatGlobal& etat, std::string_view ligne, double& PrecPlan);
+bool LirePrecPlan(EtatGlobal& etat, std::string_view ligne, Precision& PrecPlan);
 bool LireValeur(EtatGlobal& etat, std::string_view ligne, std::int16_t& Valeur);
-bool LireCoordY(EtatGlobal& etat, std::string_view ligne, double& CoordY);
-bool LireCoordX(EtatGlobal& etat, std::string_view ligne, double& CoordX);
-bool LireAltitude(EtatGlobal& etat, std::string_view ligne, double& Altitude);
+bool LireCoordY(EtatGlobal& etat, std::string_view ligne, Metres& CoordY);
+bool LireCoordX(EtatGlobal& etat, std::string_view ligne, Metres& CoordX);
+bool LireAltitude(EtatGlobal& etat, std::string_view ligne, Metres& Altitude);
 // With an altitude of 0 these two store 2 and 0 without looking at their window.
-bool LireFiabAlt(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabAlt, double Altitude);
-bool LirePrecAlt(EtatGlobal& etat, std::string_view ligne, double& PrecAlt, double Altitude);
+bool LireFiabAlt(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabAlt, Metres Altitude);
+bool LirePrecAlt(EtatGlobal& etat, std::string_view ligne, Precision& PrecAlt, Metres Altitude);
 bool LireCommentaire(EtatGlobal& etat, std::string_view ligne, std::string& Commentaire);
 bool LireTypePoint(EtatGlobal& etat, std::string_view ligne, std::string& TypePoint);
 
@@ -37,5 +38,17 @@ bool LireIdentite(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
 bool LirePosition(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
 // Columns 73 to 87: comment and type.
 bool LireTextes(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
+
+// The same groups when each field has its usual shape, right-aligned as the writers leave it:
+// true with the fields stored as the readers above would store them, without a message; false,
+// leaving some of the fields set, as soon as one has another shape, which the readers above then
+// judge. The line is at least 55 characters long.
+bool LireIdentiteUsuelle(std::string_view ligne, EnregPoint& point);
+// Y and X, then the altitude, whose window is blank or complete.
+bool LirePositionUsuelle(std::string_view ligne, EnregPoint& point);
+// The comment and the type, which are never refused.
+void CopierTextes(std::string_view ligne, EnregPoint& point);
+// "O" or "N", either case, as 1 or 2: the reliabilities of a .ptp line.
+bool OuiNonUsuel(char colonne, std::int32_t& code);
 
 }  // namespace morvalis

@@ -155,7 +155,8 @@ TEST(LireNumeroPoint, StoresTheWindowAsItStandsEvenWhenRefused) {
 TEST(LireDecimaux, CoordinatesPrecisionsAndAltitude) {
   EtatAvecLog t;
   const std::string ligne = Ligne(27, "  4.2") + " 2600123.456  1200456.78    456.7";
-  double precision = 0, y = 0, x = 0, altitude = -1;
+  Precision precision;
+  Metres y, x, altitude(-1.0);
   EXPECT_TRUE(LirePrecPlan(t.etat, ligne, precision));
   EXPECT_TRUE(LireCoordY(t.etat, ligne, y));
   EXPECT_TRUE(LireCoordX(t.etat, ligne, x));
@@ -178,7 +179,7 @@ TEST(LireAltimetrie, WithoutAltitudeTheColumnsAreNotLookedAt) {
   EtatAvecLog t;
   const std::string ligne = Ligne(66, "x#####");
   std::int32_t fiabilite = 0;
-  double precision = 9;
+  Precision precision(9.0);
   EXPECT_TRUE(LireFiabAlt(t.etat, ligne, fiabilite, 0.0));
   EXPECT_TRUE(LirePrecAlt(t.etat, ligne, precision, 0.0));
   EXPECT_EQ(fiabilite, 2);

@@ -24,17 +24,13 @@ bool LireNumero(EtatGlobal& etat, std::string_view ligne, const Champ& champ, st
   });
 }
 
-bool LireNombre(EtatGlobal& etat, std::string_view ligne, const Champ& champ, double& nombre) {
-  return LireChamp(etat, ligne, champ, [&](std::string_view t) { return LireDecimal(t, nombre); });
-}
-
 bool LireAltitudeOuAucune(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
-                          double& altitude) {
-  return LireChamp(etat, ligne, champ, [&](std::string_view t) {
-    if (!t.empty()) return LireDecimal(t, altitude);
-    altitude = 0.0;
+                          Metres& altitude) {
+  if (SansBlancs(Fenetre(ligne, champ.premiereColonne, champ.largeur)).empty()) {
+    altitude = Metres();
     return true;
-  });
+  }
+  return LireNombre(etat, ligne, champ, altitude);
 }
 
 bool EstCodeValeurValide(std::int16_t valeur) {

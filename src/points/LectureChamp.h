@@ -9,8 +9,9 @@
 #include <type_traits>
 
 #include "io/Windows1252.h"
-#include "points/Fenetres.h"
-#include "points/LectureNombres.h"
+#include "nombres/Fenetres.h"
+#include "nombres/LectureNombres.h"
+#include "nombres/NombreFixe.h"
 #include "state/DeclarationsGlobales.h"
 
 namespace morvalis {
@@ -98,10 +99,19 @@ bool LireEntierDansPlage(EtatGlobal& etat, std::string_view ligne, const Champ& 
 // A point number: the window is kept as it stands, and must read as a number.
 bool LireNumero(EtatGlobal& etat, std::string_view ligne, const Champ& champ, std::string& numero);
 // A decimal number, stored only when accepted.
-bool LireNombre(EtatGlobal& etat, std::string_view ligne, const Champ& champ, double& nombre);
+template <int Decimales>
+bool LireNombre(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
+                NombreFixe<Decimales>& nombre) {
+  return LireChamp(etat, ligne, champ, [&](std::string_view t) {
+    double valeur = 0.0;
+    if (!LireDecimal(t, valeur)) return false;
+    nombre = valeur;
+    return true;
+  });
+}
 // An altitude: an empty window means none (0); anything else must be a decimal number.
 bool LireAltitudeOuAucune(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
-                          double& altitude);
+                          Metres& altitude);
 
 template <std::size_t N>
 bool LireChoix(EtatGlobal& etat, std::string_view ligne, const Champ& champ,

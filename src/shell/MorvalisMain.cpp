@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "conversion/ConvertirPtPrecFiabEnPtTQ27.h"
-#include "conversion/ConvertirPtPrecFiabEnPtVal.h"
-#include "conversion/ConvertirPtValEnPtPrecFiab.h"
+#include "conversion/TableConversions.h"
 #include "io/Windows1252.h"
 #include "shell/ArretFatal.h"
 #include "shell/LigneCommande.h"
@@ -27,21 +25,15 @@ constexpr TexteAnsi kPasDeFenetre{
 // The three independent rules of a batch run, tested in this order: each whose extensions the
 // two names contain runs its conversion.
 struct RegleLot {
-  std::string_view source;
-  std::string_view cible;
-  ResultatConversion (*convertir)(EtatGlobal&, std::int16_t echelle, std::int32_t theme);
+  std::string_view extensionSource;
+  std::string_view extensionCible;
+  TypePoints source;
+  TypePoints cible;
 };
 constexpr RegleLot kReglesLot[] = {
-    {".ptv", ".ptp",
-     [](EtatGlobal& etat, std::int16_t echelle, std::int32_t theme) {
-       return ConvertirPtValEnPtPrecFiab(etat, echelle, theme);
-     }},
-    {".ptp", ".ptv",
-     [](EtatGlobal& etat, std::int16_t, std::int32_t) { return ConvertirPtPrecFiabEnPtVal(etat); }},
-    {".ptp", ".ptm",
-     [](EtatGlobal& etat, std::int16_t, std::int32_t) {
-       return ConvertirPtPrecFiabEnPtTQ27(etat);
-     }},
+    {".ptv", ".ptp", TypePoints::Ptv, TypePoints::Ptp},
+    {".ptp", ".ptv", TypePoints::Ptp, TypePoints::Ptv},
+    {".ptp", ".ptm", TypePoints::Ptp, TypePoints::Ptm},
 };
 
 bool Contient(const std::string& nom, std::string_view extension) {
@@ -69,8 +61,10 @@ int ExecuterLot(EtatGlobal& etat, std::string_view texteArguments) {
 
   bool converti = false;
   for (const RegleLot& regle : kReglesLot) {
-    if (!Contient(source, regle.source) || !Contient(cible, regle.cible)) continue;
-    const ResultatConversion resultat = regle.convertir(etat, echelle, theme);
+    if (!Contient(source, regle.extensionSource) || !Contient(cible, regle.extensionCible))
+      continue;
+    const ResultatConversion resultat =
+        ExecuterConversion(etat, *ConversionDe(regle.source, regle.cible), {echelle, theme});
     // A stopped run ends the program: no later rule runs.
     if (resultat.arret) return ArreterSurErreurFatale(etat, *resultat.arret);
     AfficherBilan(etat, resultat.bilan);

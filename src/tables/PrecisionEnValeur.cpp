@@ -2,12 +2,12 @@
 #include "tables/PrecisionEnValeur.h"
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 #include "io/UtilitairesLog.h"
 #include "io/Windows1252.h"
-#include "points/MotifsNombres.h"
+#include "tables/GroupesThemes.h"
+#include "tables/TablesValeurs.h"
 
 namespace morvalis {
 
@@ -25,92 +25,46 @@ constexpr TexteAnsi kTransfereeAvec99{"La ligne a cependant été transférée a
 
 // Only this code means reliable; any other counts as not reliable.
 constexpr std::int32_t kFiable = 1;
-// Columns 0 to 6 are the ones ever defined; column 7 is never searched.
-constexpr std::size_t kColonnesCherchees = 7;
-constexpr std::size_t kLargeurValeur = 2;
 
 // What differs between the searches of the three tables.
-struct Recherche {
-  TableValeurs TablesValeurs::*table;
-  IndexPrecisions TablesValeurs::*index;
-  std::string_view valeurRepli;
-  std::string_view messageRepli;
+struct Repli {
+  std::string_view valeur;
+  std::string_view message;
 };
 
-constexpr Recherche kRecherchePF{&TablesValeurs::TableValeursPF, &TablesValeurs::IndexPF, "11",
-                                 kTransfereeAvec11};
-constexpr Recherche kRechercheBF{&TablesValeurs::TableValeursBF, &TablesValeurs::IndexBF, "99",
-                                 kTransfereeAvec99};
-constexpr Recherche kRechercheCSOD{&TablesValeurs::TableValeursCSOD, &TablesValeurs::IndexCSOD,
-                                   "99", kTransfereeAvec99};
+constexpr Repli kRepliPF{"11", kTransfereeAvec11};
+constexpr Repli kRepli99{"99", kTransfereeAvec99};
 
-// Topic 10, accepted the other way, has no table in this direction.
-const Recherche* RechercheDuTheme(std::int32_t Theme) {
-  switch (Theme) {
-    case 1: case 71: case 81:
-      return &kRecherchePF;
-    case 6: case 76: case 86:
-      return &kRechercheBF;
-    case 2: case 3: case 72: case 73: case 82: case 83:
-      return &kRechercheCSOD;
-    default:
-      return nullptr;
-  }
+// The first Valeur from 1 up that holds the precision in one of its columns 0 to 6, through the
+// index: every stored precision is a whole number of tenths, so only a precision of whole tenths
+// can equal one, and the index names the first Valeur that holds it. The undefined marker is not
+// indexed: it fills the same columns, and a PrecPlan of -1 must not find it.
+std::size_t ValeurDeLaPrecision(const IndexPrecisions& index, Precision PrecPlan) {
+  if (!PrecPlan.EstExacte() || PrecPlan.Unites() < 0) return 0;
+  const auto dixiemes = static_cast<std::size_t>(PrecPlan.Unites());
+  return dixiemes < index.size() ? static_cast<std::size_t>(index[dixiemes]) : 0;
 }
 
-bool TientLaPrecision(const EnregValeur& entree, double PrecPlan) {
-  for (std::size_t colonne = 0; colonne < kColonnesCherchees; ++colonne) {
-    const double precision = entree.PrecPlan[colonne];
-    if (precision != kNonDefini && precision == PrecPlan) return true;
-  }
-  return false;
-}
-
-// The first Valeur from 1 up that holds the precision in one of its columns. The undefined
-// marker is skipped: it fills the same columns, and a PrecPlan of -1 must not find it.
-std::optional<std::size_t> ParcourirTable(const TableValeurs& table, double PrecPlan) {
-  for (std::size_t valeur = 1; valeur < table.size(); ++valeur)
-    if (TientLaPrecision(table[valeur], PrecPlan)) return valeur;
-  return std::nullopt;
-}
-
-// The same answer as the scan, from the index: an equal precision rounds to the same tenths, so
-// the first Valeur of that tenth is the first that can hold it. A precision outside the index's
-// range, or a tenth whose first Valeur holds another precision, is left to the scan.
-std::optional<std::size_t> ValeurDeLaPrecision(const TableValeurs& table,
-                                               const IndexPrecisions& index, double PrecPlan) {
-  const bool dansIndex = PrecPlan >= 0.0 && PrecPlan * 10.0 < static_cast<double>(index.size());
-  if (!dansIndex) return ParcourirTable(table, PrecPlan);
-  const auto dixiemes = static_cast<std::size_t>(DixiemesDe(PrecPlan));
-  if (dixiemes >= index.size()) return ParcourirTable(table, PrecPlan);
-  const auto premiere = static_cast<std::size_t>(index[dixiemes]);
-  if (premiere == 0) return std::nullopt;
-  if (TientLaPrecision(table[premiere], PrecPlan)) return premiere;
-  return ParcourirTable(table, PrecPlan);
-}
-
-std::string TexteValeur(std::size_t valeur) {
-  std::string texte;
-  AjouterEntier(texte, static_cast<std::int64_t>(valeur), 1);
-  AlignerADroite(texte, kLargeurValeur);
-  return texte;
+// Every Valeur of the tables has two digits.
+void EcrireDeuxChiffres(char* colonnes, std::size_t valeur) {
+  colonnes[0] = static_cast<char>('0' + valeur / 10);
+  colonnes[1] = static_cast<char>('0' + valeur % 10);
 }
 
 // Every outcome but a match with the right reliability still leaves a Valeur text, so that the
 // line is transferred; the follow-up message says so.
-bool EcrireValeur(EtatGlobal& etat, const Recherche& recherche, std::string& Valeur,
-                  double PrecPlan, std::int32_t FiabPlan) {
-  const TableValeurs& table = etat.Tables.*recherche.table;
-  const std::optional<std::size_t> trouvee =
-      ValeurDeLaPrecision(table, etat.Tables.*recherche.index, PrecPlan);
-  if (!trouvee) {
-    Valeur = recherche.valeurRepli;
+bool EcrireValeur(EtatGlobal& etat, const TableDuGroupe& groupe, const Repli& repli, char* Valeur,
+                  Precision PrecPlan, std::int32_t FiabPlan) {
+  const std::size_t trouvee = ValeurDeLaPrecision(*groupe.index, PrecPlan);
+  if (trouvee == 0) {
+    Valeur[0] = repli.valeur[0];
+    Valeur[1] = repli.valeur[1];
     SignalerErreurEcriture(etat, kAucuneValeur);
-    SignalerRemarqueEcriture(etat, recherche.messageRepli);
+    SignalerRemarqueEcriture(etat, repli.message);
     return false;
   }
-  Valeur = TexteValeur(*trouvee);
-  if ((FiabPlan == kFiable) == table[*trouvee].FiabPlan) return true;
+  EcrireDeuxChiffres(Valeur, trouvee);
+  if ((FiabPlan == kFiable) == (*groupe.table)[trouvee].FiabPlan) return true;
   SignalerErreurEcriture(etat, kCoupleIncoherent);
   SignalerRemarqueEcriture(etat, kLigneTransferee);
   return false;
@@ -118,14 +72,16 @@ bool EcrireValeur(EtatGlobal& etat, const Recherche& recherche, std::string& Val
 
 }  // namespace
 
-bool EcrireChampValeur(EtatGlobal& etat, std::string& Valeur, std::int32_t Theme, double PrecPlan,
+bool EcrireChampValeur(EtatGlobal& etat, char* Valeur, std::int32_t Theme, Precision PrecPlan,
                        std::int32_t FiabPlan) {
-  const Recherche* recherche = RechercheDuTheme(Theme);
-  if (!recherche) {
+  const GroupeValeurs groupe = GroupeVersValeur(Theme);
+  if (groupe == GroupeValeurs::Aucun) {
     SignalerErreurEcriture(etat, kThemeNonSupporte);
     return false;
   }
-  return EcrireValeur(etat, *recherche, Valeur, PrecPlan, FiabPlan);
+  return EcrireValeur(etat, TableDe(etat.Tables, groupe),
+                      groupe == GroupeValeurs::PF ? kRepliPF : kRepli99, Valeur, PrecPlan,
+                      FiabPlan);
 }
 
 }  // namespace morvalis

@@ -2,16 +2,17 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
+#include "nombres/NombreFixe.h"
 #include "state/DeclarationsGlobales.h"
 
 namespace morvalis {
 
-// Sets the 2-character Valeur text found for the precision in the table of the topic's group,
+// Writes in its 2 columns the Valeur found for the precision in the table of the topic's group,
 // or its fall-back ("11" or "99") when none matches. True only when a Valeur was found and its
-// reliability agrees; every other case logs its messages and answers false.
-bool EcrireChampValeur(EtatGlobal& etat, std::string& Valeur, std::int32_t Theme, double PrecPlan,
+// reliability agrees; every other case logs its messages and answers false. A topic without a
+// table (GroupeVersValeur gives Aucun) leaves the columns as they were.
+bool EcrireChampValeur(EtatGlobal& etat, char* Valeur, std::int32_t Theme, Precision PrecPlan,
                        std::int32_t FiabPlan);
 
 }  // namespace morvalis

@@ -37,7 +37,7 @@ std::vector<Recherche> PrecisionsDefinies(const TablesValeurs& tables) {
 
 void Chercher(benchmark::State& state, test::EtatSansJournal& mesure,
               const std::vector<Recherche>& recherches) {
-  std::string valeur;
+  char valeur[2];
   std::size_t i = 0;
   for (auto _ : state) {
     const Recherche& r = recherches[i];

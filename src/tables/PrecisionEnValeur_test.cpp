@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "io/Windows1252.h"
-#include "points/LectureNombres.h"
+#include "nombres/LectureNombres.h"
 #include "testing/EtatDeTest.h"
 
 namespace morvalis {
@@ -40,7 +40,7 @@ struct Resultat {
 Resultat Ecrire(std::int32_t Theme, double PrecPlan, std::int32_t FiabPlan) {
   test::EtatAvecLog essai;
   std::string valeur(kPassee);
-  const bool ecrit = EcrireChampValeur(essai.etat, valeur, Theme, PrecPlan, FiabPlan);
+  const bool ecrit = EcrireChampValeur(essai.etat, valeur.data(), Theme, PrecPlan, FiabPlan);
   std::vector<std::string> log = essai.LignesLog();
   return {ecrit, valeur, log, essai.etat.NbErreursEcriture};
 }
@@ -189,8 +189,8 @@ TEST(PrecisionEnValeur, FindsWhatTheScanFindsForEveryPrecisionAndItsNeighbours) 
   }
   for (const auto& groupe : groupes) {
     for (const double precision : precisions) {
-      std::string valeur;
-      EcrireChampValeur(essai.etat, valeur, groupe.theme, precision, 1);
+      std::string valeur = "  ";
+      EcrireChampValeur(essai.etat, valeur.data(), groupe.theme, precision, 1);
       EXPECT_EQ(valeur, ValeurParParcours(groupe.table, precision, groupe.repli))
           << groupe.theme << ' ' << precision;
     }

@@ -2,7 +2,6 @@
 #include "tables/TablesValeurs.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -98,10 +97,10 @@ constexpr EnregValeur EntreeNonDefinie() {
   return entree;
 }
 
-// A quotient of two exact numbers is rounded once, to the double nearest the decimal: the same
-// double that a file's "8.2" reads as, so the two compare equal.
-constexpr double Decimal(int metres, std::size_t dixieme) {
-  return (metres * 10 + static_cast<int>(dixieme)) / 10.0;
+// Whole tenths: read as a double, the one nearest the decimal, the same double that a file's
+// "8.2" reads as, so the two compare equal.
+constexpr Precision Decimal(int metres, std::size_t dixieme) {
+  return Precision::DesUnites(metres * 10 + static_cast<int>(dixieme));
 }
 
 void DefinirValeursAEchelle(TableValeurs& table, std::optional<bool> UniteAEchelle::*fiabPlan) {
@@ -117,13 +116,16 @@ void DefinirValeursAEchelle(TableValeurs& table, std::optional<bool> UniteAEchel
   }
 }
 
+// The largest precision of the tables, 230.9, in tenths: the index covers it.
+constexpr std::size_t kDixiemesIndexes = 2310;
+
 void Indexer(const TableValeurs& table, IndexPrecisions& index) {
-  index.clear();
+  index.assign(kDixiemesIndexes, 0);
   for (std::size_t valeur = 1; valeur < table.size(); ++valeur) {
     for (std::size_t colonne = 0; colonne < kColonnesDefinissables; ++colonne) {
-      const double precision = table[valeur].PrecPlan[colonne];
+      const Precision precision = table[valeur].PrecPlan[colonne];
       if (precision == kNonDefini) continue;
-      const auto dixiemes = static_cast<std::size_t>(DixiemesDe(precision));
+      const auto dixiemes = static_cast<std::size_t>(precision.Unites());
       if (dixiemes >= index.size()) index.resize(dixiemes + 1, 0);
       if (index[dixiemes] == 0) index[dixiemes] = static_cast<std::int16_t>(valeur);
     }
@@ -145,7 +147,15 @@ void InitialiserTableBFCSOD(TableValeurs& table, IndexPrecisions& index,
 
 }  // namespace
 
-std::int64_t DixiemesDe(double precision) { return std::llround(precision * 10.0); }
+TableDuGroupe TableDe(const TablesValeurs& tables, GroupeValeurs groupe) {
+  switch (groupe) {
+    case GroupeValeurs::PF: return {&tables.TableValeursPF, &tables.IndexPF};
+    case GroupeValeurs::BF: return {&tables.TableValeursBF, &tables.IndexBF};
+    case GroupeValeurs::CSOD: return {&tables.TableValeursCSOD, &tables.IndexCSOD};
+    case GroupeValeurs::Aucun: break;
+  }
+  return {nullptr, nullptr};
+}
 
 void InitialiserTableValeursPF(TablesValeurs& tables) {
   TableValeurs& table = tables.TableValeursPF;

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "nombres/NombreFixe.h"
+#include "tables/GroupesThemes.h"
+
 namespace morvalis {
 
 // A precision of exactly -1.0 is not defined.
@@ -13,9 +16,9 @@ inline constexpr double kNonDefini = -1.0;
 struct EnregValeur {
   // Column 0: a Valeur below 59; columns 1 to 6: a Valeur of 59 or more, by CodeEchelle 1 to 6.
   // Column 7 is never filled and stays 0.0.
-  std::array<double, 8> PrecPlan{};
+  std::array<Precision, 8> PrecPlan{};
   bool FiabPlan = false;
-  double PrecAlt = 0.0;
+  Precision PrecAlt;
   bool FiabAlt = false;
 };
 
@@ -23,8 +26,8 @@ struct EnregValeur {
 using TableValeurs = std::array<EnregValeur, 101>;
 
 // For each whole number of tenths, the first Valeur (in the order 1 to 100, columns 0 to 6) that
-// holds a defined precision rounding to it; 0 where none does. It narrows the search of a
-// precision to one entry without changing what the search finds.
+// holds that precision; 0 where none does. Every stored precision is a whole number of tenths, so
+// this is what a search of the table for an equal precision finds.
 using IndexPrecisions = std::vector<std::int16_t>;
 
 struct TablesValeurs {
@@ -36,8 +39,12 @@ struct TablesValeurs {
   IndexPrecisions IndexCSOD;
 };
 
-// The whole number of tenths nearest to a precision.
-std::int64_t DixiemesDe(double precision);
+// The table and the index of a group; nullptr for GroupeValeurs::Aucun.
+struct TableDuGroupe {
+  const TableValeurs* table;
+  const IndexPrecisions* index;
+};
+TableDuGroupe TableDe(const TablesValeurs& tables, GroupeValeurs groupe);
 
 void InitialiserTableValeursPF(TablesValeurs& tables);
 void InitialiserTableValeursBF(TablesValeurs& tables);

@@ -28,7 +28,7 @@ constexpr std::int16_t kMinimum = std::numeric_limits<std::int16_t>::min();
 constexpr std::int16_t kMaximum = std::numeric_limits<std::int16_t>::max();
 
 // What the caller passes in, so that a text left untouched shows.
-const Textes kPasses = {"pp", "fp", "pa", "fa"};
+const Textes kPasses = {"ppppp", "f", "aaaaa", "g"};
 
 struct Resultat {
   bool ecrit;
@@ -40,7 +40,8 @@ struct Resultat {
 Resultat Ecrire(std::int32_t Theme, std::int16_t Valeur, std::int16_t CodeEchelle) {
   test::EtatAvecLog essai;
   Textes textes = kPasses;
-  const bool ecrit = EcrireChampsPrecFiab(essai.etat, textes[0], textes[1], textes[2], textes[3],
+  const bool ecrit = EcrireChampsPrecFiab(essai.etat, textes[0].data(), textes[1].data(),
+                                          textes[2].data(), textes[3].data(),
                                           Theme, Valeur, CodeEchelle);
   std::vector<std::string> log = essai.LignesLog();
   return {ecrit, textes, log, essai.etat.NbErreursEcriture};
@@ -145,7 +146,7 @@ TEST(ValeurEnPrecision, UndefinedValeurInBFOrCSODStillBlanksTheAltimetricTexts) 
   for (const auto& [theme, valeur, echelle] : cas) {
     SCOPED_TRACE(testing::Message()
                  << "Theme " << theme << ", Valeur " << valeur << ", CodeEchelle " << echelle);
-    AttendreRefus(Ecrire(theme, valeur, echelle), {"pp", "fp", "     ", " "}, kAucunes);
+    AttendreRefus(Ecrire(theme, valeur, echelle), {"ppppp", "f", "     ", " "}, kAucunes);
   }
 }
 

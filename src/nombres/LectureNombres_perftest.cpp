@@ -1,5 +1,5 @@
 // Speed of the strict number reading, on the windows of real lines.
-#include "points/LectureNombres.h"
+#include "nombres/LectureNombres.h"
 
 #include <benchmark/benchmark.h>
 

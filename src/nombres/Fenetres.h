@@ -1,4 +1,4 @@
-// Windows of columns on a fixed-column line.
+// Windows of columns on a fixed-column line, read or written.
 #pragma once
 
 #include <cstddef>
@@ -20,5 +20,11 @@ constexpr std::string_view SansBlancs(std::string_view texte) {
   while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
   return texte;
 }
+
+// The columns of a line being written, by their number counted from 1.
+struct ColonnesLigne {
+  char* debut;
+  constexpr char* operator()(std::size_t colonne) const { return debut + colonne - 1; }
+};
 
 }  // namespace morvalis

@@ -1,4 +1,4 @@
-#include "points/LectureNombres.h"
+#include "nombres/LectureNombres.h"
 
 #include <gtest/gtest.h>
 

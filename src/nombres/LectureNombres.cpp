@@ -1,12 +1,12 @@
 // The lexical checks come first; the digits they gathered, or std::from_chars for long texts,
 // then give the value.
-#include "points/LectureNombres.h"
+#include "nombres/LectureNombres.h"
 
 #include <charconv>
 #include <cstdint>
 #include <system_error>
 
-#include "points/Fenetres.h"
+#include "nombres/Fenetres.h"
 
 namespace morvalis {
 

@@ -1,0 +1,99 @@
+// Holds the usual reading of a format to its field-by-field reading: on every line that the
+// usual one takes, the other takes it too, without a message, into the same point.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "points/EnregPoint.h"
+#include "testing/EtatDeTest.h"
+
+namespace morvalis::test {
+
+// Two points hold the same fields, the numbers in the same form (units or double).
+inline void AttendreMemePoint(const EnregPoint& a, const EnregPoint& b, std::string_view ligne) {
+  const auto memeNombre = [](auto x, auto y) {
+    return x.EstExacte() == y.EstExacte() &&
+           (x.EstExacte() ? x.Unites() == y.Unites() : x.Valeur() == y.Valeur());
+  };
+  SCOPED_TRACE(testing::Message() << '[' << ligne << ']');
+  EXPECT_EQ(a.Theme, b.Theme);
+  EXPECT_EQ(a.Commune, b.Commune);
+  EXPECT_EQ(a.Plan, b.Plan);
+  EXPECT_EQ(a.NumeroPoint, b.NumeroPoint);
+  EXPECT_EQ(a.Nature, b.Nature);
+  EXPECT_EQ(a.FichePFP3, b.FichePFP3);
+  EXPECT_EQ(a.Fiabilite, b.Fiabilite);
+  EXPECT_EQ(a.Valeur, b.Valeur);
+  EXPECT_TRUE(memeNombre(a.CoordY, b.CoordY));
+  EXPECT_TRUE(memeNombre(a.CoordX, b.CoordX));
+  EXPECT_TRUE(memeNombre(a.Altitude, b.Altitude));
+  EXPECT_EQ(a.Commentaire, b.Commentaire);
+  EXPECT_EQ(a.TypePoint, b.TypePoint);
+  EXPECT_TRUE(memeNombre(a.PrecPlan, b.PrecPlan));
+  EXPECT_EQ(a.FiabPlan, b.FiabPlan);
+  EXPECT_TRUE(memeNombre(a.PrecAlt, b.PrecAlt));
+  EXPECT_EQ(a.FiabAlt, b.FiabAlt);
+}
+
+// Reads each line both ways, from the same earlier point, and answers how many lines the usual
+// reading took. `usuelle(ligne, point)` and `generale(etat, ligne, point)` are the two readers.
+template <class Usuelle, class Generale>
+int ComparerLectures(const std::vector<std::string>& lignes, Usuelle&& usuelle,
+                     Generale&& generale) {
+  int prises = 0;
+  EnregPoint avant;
+  for (const std::string& ligne : lignes) {
+    EnregPoint rapide = avant;
+    EnregPoint detaille = avant;
+    EtatAvecLog t;
+    const bool lueRapide = usuelle(ligne, rapide);
+    const bool lueDetaillee = generale(t.etat, ligne, detaille);
+    if (lueRapide) {
+      ++prises;
+      EXPECT_TRUE(lueDetaillee) << '[' << ligne << ']';
+      EXPECT_TRUE(t.LignesLogUtf8().empty()) << '[' << ligne << ']';
+      AttendreMemePoint(rapide, detaille, ligne);
+    }
+    // Whatever the usual reading left, the field-by-field one gives what it gives alone.
+    EtatAvecLog seul;
+    EnregPoint apres = avant;
+    generale(seul.etat, ligne, apres);
+    if (!lueRapide) {
+      EtatAvecLog repris;
+      EnregPoint ensuite = rapide;
+      EXPECT_EQ(generale(repris.etat, ligne, ensuite), lueDetaillee) << '[' << ligne << ']';
+      EXPECT_EQ(repris.LignesLogUtf8(), seul.LignesLogUtf8()) << '[' << ligne << ']';
+      AttendreMemePoint(ensuite, apres, ligne);
+    }
+    if (lueDetaillee) avant = detaille;
+  }
+  return prises;
+}
+
+// Every prefix of each line, and copies of the lines with a few columns changed to characters
+// that numbers, blanks and letters of the formats are made of.
+inline std::vector<std::string> LignesEprouvees(const std::vector<std::string>& valides,
+                                                std::uint64_t graine, int variantes) {
+  std::vector<std::string> lignes;
+  for (const std::string& valide : valides)
+    for (std::size_t taille = 0; taille <= valide.size(); ++taille)
+      lignes.push_back(valide.substr(0, taille));
+  constexpr std::string_view kAlphabet = " 0123456789.-+,OoNnRrXx\t";
+  std::mt19937_64 aleas(graine);
+  for (int i = 0; i < variantes; ++i) {
+    std::string ligne = valides[aleas() % valides.size()];
+    const int changes = 1 + static_cast<int>(aleas() % 3);
+    for (int c = 0; c < changes; ++c)
+      ligne[aleas() % ligne.size()] = kAlphabet[aleas() % kAlphabet.size()];
+    lignes.push_back(ligne);
+  }
+  return lignes;
+}
+
+}  // namespace morvalis::test
