@@ -1,6 +1,7 @@
 // Buffered line writing; the buffer goes to the file in large blocks.
 #include "io/FluxEcriture.h"
 
+#include <cstring>
 #include <utility>
 
 namespace morvalis {
@@ -25,6 +26,7 @@ FluxEcriture& FluxEcriture::operator=(FluxEcriture&& autre) noexcept {
     fichier_ = std::exchange(autre.fichier_, kSansPoignee);
     emplacement_ = std::exchange(autre.emplacement_, {});
     tampon_ = std::move(autre.tampon_);
+    rempli_ = std::exchange(autre.rempli_, 0);
     remplacement_ = autre.remplacement_;
     nomTemporaire_ = std::move(autre.nomTemporaire_);
     erreur_ = autre.erreur_;
@@ -43,8 +45,8 @@ bool FluxEcriture::Ouvrir(SystemeFichiers& systeme, Emplacement emplacement, Poi
   systeme_ = &systeme;
   fichier_ = fichier;
   emplacement_ = std::move(emplacement);
-  tampon_.clear();
-  tampon_.reserve(kTailleTampon + 4096);
+  tampon_ = std::make_unique_for_overwrite<char[]>(kTailleTampon);
+  rempli_ = 0;
   erreur_ = false;
   return true;
 }
@@ -84,9 +86,8 @@ bool FluxEcriture::Echouer() {
 
 bool FluxEcriture::Vider() {
   if (!EstOuvert() || erreur_) return false;
-  if (!tampon_.empty() && !systeme_->Ecrire(fichier_, tampon_.data(), tampon_.size()))
-    return Echouer();
-  tampon_.clear();
+  if (rempli_ > 0 && !systeme_->Ecrire(fichier_, tampon_.get(), rempli_)) return Echouer();
+  rempli_ = 0;
   return true;
 }
 
@@ -98,9 +99,37 @@ bool FluxEcriture::WriteLine(std::string_view texte) { return WriteLine({texte})
 
 bool FluxEcriture::WriteLine(std::initializer_list<std::string_view> morceaux) {
   if (!EstOuvert() || erreur_) return false;
-  for (const std::string_view morceau : morceaux) tampon_.append(morceau);
-  tampon_.append("\r\n");
-  return tampon_.size() < kTailleTampon || Vider();
+  for (const std::string_view morceau : morceaux)
+    if (!Ajouter(morceau)) return false;
+  return Ajouter("\r\n");
+}
+
+// A piece longer than the buffer (a refused source line in the log) goes to the file as it is.
+bool FluxEcriture::Ajouter(std::string_view morceau) {
+  if (morceau.empty()) return true;
+  if (morceau.size() > kTailleTampon - rempli_) {
+    if (!Vider()) return false;
+    if (morceau.size() >= kTailleTampon)
+      return systeme_->Ecrire(fichier_, morceau.data(), morceau.size()) || Echouer();
+  }
+  std::memcpy(tampon_.get() + rempli_, morceau.data(), morceau.size());
+  rempli_ += morceau.size();
+  return true;
+}
+
+char* FluxEcriture::ReserverLigne(std::size_t taille) {
+  if (!EstOuvert() || erreur_ || taille > kLigneReservable) return nullptr;
+  if (taille + 2 > kTailleTampon - rempli_ && !Vider()) return nullptr;
+  return tampon_.get() + rempli_;
+}
+
+bool FluxEcriture::ValiderLigne(std::size_t taille) {
+  if (!EstOuvert() || erreur_) return false;
+  char* fin = tampon_.get() + rempli_ + taille;
+  fin[0] = '\r';
+  fin[1] = '\n';
+  rempli_ += taille + 2;
+  return true;
 }
 
 // The replacement takes the earlier file's attributes and is synced before it takes its name;
@@ -139,7 +168,7 @@ void FluxEcriture::Liberer() {
     systeme_->SupprimerTemporaire(emplacement_, nomTemporaire_);
   nomTemporaire_.clear();
   FermerDossier(*systeme_, emplacement_);
-  tampon_.clear();
+  rempli_ = 0;
 }
 
 void FluxEcriture::Abandonner() {

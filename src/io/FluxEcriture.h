@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,13 @@ class FluxEcriture {
   bool WriteLine(std::string_view texte);
   // The pieces joined, as one line.
   bool WriteLine(std::initializer_list<std::string_view> morceaux);
+  // A line built in place: room for at most `taille` bytes (no more than kLigneReservable) at
+  // the end of the buffer, null once the stream has failed. Nothing is written until ValiderLigne
+  // gives the line's length, at most `taille`; the next reservation or line drops an uncommitted
+  // one.
+  static constexpr std::size_t kLigneReservable = 4096;
+  char* ReserverLigne(std::size_t taille);
+  bool ValiderLigne(std::size_t taille);
   bool EstOuvert() const { return fichier_ != kSansPoignee; }
   bool EnErreur() const { return erreur_; }
   const Identite& IdentiteCible() const { return emplacement_.identite; }
@@ -48,13 +56,16 @@ class FluxEcriture {
  private:
   bool Ouvrir(SystemeFichiers& systeme, Emplacement emplacement, Poignee fichier);
   bool Echouer();
+  bool Ajouter(std::string_view morceau);
   bool Livrer();
   void Liberer();
 
   SystemeFichiers* systeme_ = nullptr;
   Poignee fichier_ = kSansPoignee;
   Emplacement emplacement_;
-  std::string tampon_;
+  // Never filled beforehand: only the written part [0, rempli_) goes to the file.
+  std::unique_ptr<char[]> tampon_;
+  std::size_t rempli_ = 0;
   // A replacement: the temporary file's name (empty when anonymous).
   bool remplacement_ = false;
   std::string nomTemporaire_;

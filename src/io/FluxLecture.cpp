@@ -20,6 +20,7 @@ FluxLecture& FluxLecture::operator=(FluxLecture&& autre) noexcept {
     fichier_ = std::exchange(autre.fichier_, kSansPoignee);
     infos_ = autre.infos_;
     tampon_ = std::move(autre.tampon_);
+    capacite_ = autre.capacite_;
     debut_ = autre.debut_;
     fin_ = autre.fin_;
     octetsLus_ = autre.octetsLus_;
@@ -42,7 +43,8 @@ bool FluxLecture::OpenTextFile(SystemeFichiers& systeme, const std::string& nom)
   nouveau.systeme_ = &systeme;
   nouveau.fichier_ = fichier;
   nouveau.infos_ = infos;
-  nouveau.tampon_.resize(kTailleTampon);
+  nouveau.tampon_ = std::make_unique_for_overwrite<char[]>(kTailleTampon);
+  nouveau.capacite_ = kTailleTampon;
   *this = std::move(nouveau);
   return true;
 }
@@ -53,15 +55,22 @@ void FluxLecture::Stopper(Arret arret) {
   lfEnAttente_ = false;
 }
 
+void FluxLecture::Agrandir(std::size_t capacite) {
+  auto plusGrand = std::make_unique_for_overwrite<char[]>(capacite);
+  std::memcpy(plusGrand.get(), tampon_.get(), fin_);
+  tampon_ = std::move(plusGrand);
+  capacite_ = capacite;
+}
+
 bool FluxLecture::Completer() {
   if (finFichier_ || arret_ != Arret::Aucun || fichier_ == kSansPoignee) return false;
   const std::size_t reste = fin_ - debut_;
-  std::memmove(tampon_.data(), tampon_.data() + debut_, reste);
+  std::memmove(tampon_.get(), tampon_.get() + debut_, reste);
   debut_ = 0;
   fin_ = reste;
   // Room for the longest line and the first byte of its line end, never more.
-  if (fin_ == tampon_.size()) tampon_.resize(std::min(tampon_.size() * 2, kLongueurMaximale + 1));
-  const ResultatLecture lu = systeme_->Lire(fichier_, tampon_.data() + fin_, tampon_.size() - fin_);
+  if (fin_ == capacite_) Agrandir(std::min(capacite_ * 2, kLongueurMaximale + 1));
+  const ResultatLecture lu = systeme_->Lire(fichier_, tampon_.get() + fin_, capacite_ - fin_);
   switch (lu.etat) {
     case ResultatLecture::Etat::Lu:
       fin_ += lu.octets;
@@ -94,7 +103,7 @@ std::string_view FluxLecture::ReadLine() {
   ++ligneSuivante_;
   std::size_t dejaVu = 0;
   for (;;) {
-    const char* ligne = tampon_.data() + debut_;
+    const char* ligne = tampon_.get() + debut_;
     const char* zone = ligne + dejaVu;
     const std::size_t reste = fin_ - debut_ - dejaVu;
     const char* lf = static_cast<const char*>(std::memchr(zone, '\n', reste));
@@ -112,7 +121,7 @@ std::string_view FluxLecture::ReadLine() {
     if (dejaVu > kLongueurMaximale) break;
     if (!Completer()) {
       if (arret_ != Arret::Aucun) return {};
-      const std::string_view derniere(tampon_.data() + debut_, fin_ - debut_);
+      const std::string_view derniere(tampon_.get() + debut_, fin_ - debut_);
       debut_ = fin_;
       return derniere;
     }

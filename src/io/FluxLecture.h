@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "io/SystemeFichiers.h"
 
@@ -50,6 +50,7 @@ class FluxLecture {
 
  private:
   bool Completer();
+  void Agrandir(std::size_t capacite);
   void SauterLfEnAttente();
   void Stopper(Arret arret);
 
@@ -57,8 +58,9 @@ class FluxLecture {
   Poignee fichier_ = kSansPoignee;
   InfosSource infos_;
   // The unread bytes are [debut_, fin_); a line longer than the buffer makes it grow, up to the
-  // longest line and its line end.
-  std::vector<char> tampon_;
+  // longest line and its line end. Never filled beforehand: only what is read is looked at.
+  std::unique_ptr<char[]> tampon_;
+  std::size_t capacite_ = 0;
   std::size_t debut_ = 0;
   std::size_t fin_ = 0;
   std::uint64_t octetsLus_ = 0;
