@@ -7,6 +7,7 @@
 #include "conversion/ConvertirPtValEnPtPrecFiab.h"
 #include "io/Windows1252.h"
 #include "shell/LigneCommande.h"
+#include "shell/OptionsInformatives.h"
 #include "shell/StdInOut.h"
 #include "shell/Version.h"
 
@@ -21,7 +22,8 @@ constexpr TexteAnsi kAucuneConversion{
     "Aucune conversion ne correspond à ces extensions : .ptv vers .ptp, .ptp vers .ptv ou .ptp "
     "vers .ptm\r\n"};
 constexpr TexteAnsi kPasDeFenetre{
-    "Le mode fenêtre n'est pas disponible : donnez un fichier source et un fichier cible\r\n"};
+    "Le mode fenêtre n'est pas disponible (sous Linux, il est dans le paquet morvalis-gui) : "
+    "donnez un fichier source et un fichier cible\r\n"};
 
 bool Contient(const std::string& nom, std::string_view extension) {
   return nom.find(extension) != std::string::npos;
@@ -30,6 +32,7 @@ bool Contient(const std::string& nom, std::string_view extension) {
 int ExecuterLot(EtatGlobal& etat, std::string_view texteArguments) {
   etat.ModeInteractif = false;
   AfficherVersion(etat);
+  if (const auto statut = RepondreOptionInformative(etat, texteArguments)) return *statut;
   std::string source;
   std::string cible;
   std::int16_t echelle = 0;
