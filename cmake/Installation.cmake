@@ -42,6 +42,10 @@ endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${MORVALIS_DOCDIR}/examples
   COMPONENT programme)
 
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+  include(${CMAKE_CURRENT_LIST_DIR}/RessourcesWindows.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/ArchiveWindows.cmake)
+endif()
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()
 endif()

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/ArgumentsProcessus.h"
+#include "shell/LancementParDoubleClic.h"
 #include "shell/ModuleFenetre.h"
 #include "shell/MorvalisMain.h"
 #include "shell/ServicesSysteme.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   AdopterLocaleUtilisateur();
   const std::string texteArguments = TexteArgumentsProcessus(argc, argv);
   ConsoleSysteme console(stdout);
+  if (texteArguments.empty() && ExpliquerLancementParDoubleClic(console)) return kStatutTermine;
   ConsoleSysteme erreurs(stderr);
   BoiteSurErreurStandard boite(erreurs);
   FinProcessus fin;
