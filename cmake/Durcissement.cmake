@@ -31,9 +31,10 @@ if(NOT MORVALIS_SANITIZE AND NOT MORVALIS_FUZZ)
   else()
     set(MORVALIS_NIVEAU_FORTIFY 2)
   endif()
-  # Undefined first: a compiler that defines it already would otherwise warn of a redefinition.
-  add_compile_options(
-    "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=${MORVALIS_NIVEAU_FORTIFY}>")
+  # Undefined first: a compiler that defines it already would otherwise warn of a redefinition,
+  # or, in a Debug build, of the missing optimizer.
+  add_compile_options(-U_FORTIFY_SOURCE
+                      "$<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=${MORVALIS_NIVEAU_FORTIFY}>")
   set(MORVALIS_FORTIFY_VERIFIE "$<NOT:$<CONFIG:Debug>>")
 else()
   set(MORVALIS_FORTIFY_VERIFIE 0)

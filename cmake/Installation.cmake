@@ -155,6 +155,10 @@ ${MORVALIS_DESCRIPTION_COMMUNE}
 Ce paquet contient le programme en ligne de commande, sa page de manuel et
 des exemples. La fenêtre est dans le paquet ${MORVALIS_NOM_PAQUET_FENETRE}.")
 
+# A build without the window has the program's component only, which CPack packs as one whole
+# package, described as the program's.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PROGRAMME_DESCRIPTION}")
+
 set(CPACK_DEBIAN_FENETRE_PACKAGE_NAME ${MORVALIS_NOM_PAQUET_FENETRE})
 set(CPACK_DEBIAN_FENETRE_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_FENETRE_PACKAGE_DEPENDS "${MORVALIS_NOM_PAQUET} (= ${PROJECT_VERSION})")
