@@ -196,6 +196,7 @@ if(MORVALIS_TESTS AND NOT CMAKE_CROSSCOMPILING)
       --mandir ${CMAKE_INSTALL_MANDIR}
       --docdir ${MORVALIS_DOCDIR}
       --docdir-fenetre ${MORVALIS_DOCDIR_FENETRE}
-      --module "${MORVALIS_MODULE_INSTALLE}")
+      --module "${MORVALIS_MODULE_INSTALLE}"
+      --assaini $<BOOL:${MORVALIS_SANITIZE}>)
   set_tests_properties(Installation.InstallationEtPaquet PROPERTIES TIMEOUT 300)
 endif()

@@ -11,7 +11,7 @@ usage() {
   echo "usage: install_test.sh --cmake CMAKE --cpack CPACK --construction BUILD --sources SOURCES" \
     "--programme MORVALIS --version VERSION --paquet NAME --paquet-fenetre NAME --id-bureau ID" \
     "--tailles-icone SIZES --prefixe PREFIX --bindir DIR --libdir DIR --datadir DIR --mandir DIR" \
-    "--docdir DIR --docdir-fenetre DIR --module FILE" >&2
+    "--docdir DIR --docdir-fenetre DIR --module FILE --assaini 0|1" >&2
   exit 2
 }
 
@@ -22,7 +22,7 @@ while (($# > 0)); do
   shift 2
 done
 for nom in cmake cpack construction sources programme version paquet paquet-fenetre id-bureau \
-  tailles-icone prefixe bindir libdir datadir mandir docdir docdir-fenetre module; do
+  tailles-icone prefixe bindir libdir datadir mandir docdir docdir-fenetre module assaini; do
   [[ -v arg[$nom] ]] || usage
 done
 CMAKE=${arg[cmake]}
@@ -43,6 +43,7 @@ MANDIR=${arg[mandir]}
 DOCDIR=${arg[docdir]}
 DOCDIR_FENETRE=${arg[docdir-fenetre]}
 MODULE=${arg[module]}
+ASSAINI=${arg[assaini]}
 
 manquants=()
 for outil in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps man col iconv rsvg-convert \
@@ -371,10 +372,13 @@ while IFS= read -r fichier; do
 done < <(lister "$SCRATCH/racine-$PAQUET")
 
 # The program's package needs the C and C++ run-time libraries only: no Qt, X11 or graphics
-# library comes with it. The window's needs the program's package of the same version.
+# library comes with it; a sanitized build needs the sanitizers' too. The window's needs the
+# program's package of the same version.
+permises='libc6|libgcc-s1|libstdc\+\+6'
+[[ $ASSAINI == 1 ]] && permises+='|libasan[0-9]+|libubsan[0-9]+'
 depend_programme=$(dpkg-deb --field "$(deb_de "$PAQUET")" Depends)
 while read -r dependance; do
-  [[ $dependance =~ ^(libc6|libgcc-s1|libstdc\+\+6)$ ]] ||
+  [[ $dependance =~ ^($permises)$ ]] ||
     echec "$PAQUET depends on $dependance, not only on the C and C++ run-time libraries"
 done < <(tr ',|' '\n\n' <<<"$depend_programme" | sed 's/^ *//; s/[ (].*//' | grep .)
 if [[ -n $MODULE ]]; then
