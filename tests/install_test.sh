@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installation test, run by ctest from the build it checks (cmake/Installation.cmake passes the
 # arguments). It installs the build into a scratch prefix and checks what lands there, then builds
-# the Debian package from the same build, unpacks it, and checks that the program it holds
-# converts the examples it holds exactly as the build's own program converts the repository's.
+# the Debian packages from the same build, the program's and the window's, unpacks them, and
+# checks that they share the installation between them as they should, that their dependencies
+# are right, and that the program they hold converts the examples they hold exactly as the
+# build's own program converts the repository's. Where lintian is installed, it checks them too.
 set -euo pipefail
 
 usage() {
   echo "usage: install_test.sh --cmake CMAKE --cpack CPACK --construction BUILD --sources SOURCES" \
-    "--programme MORVALIS --version VERSION --paquet NAME --id-bureau ID --tailles-icone SIZES" \
-    "--prefixe PREFIX --bindir DIR --libdir DIR --datadir DIR --mandir DIR --docdir DIR" \
-    "--module FILE" >&2
+    "--programme MORVALIS --version VERSION --paquet NAME --paquet-fenetre NAME --id-bureau ID" \
+    "--tailles-icone SIZES --prefixe PREFIX --bindir DIR --libdir DIR --datadir DIR --mandir DIR" \
+    "--docdir DIR --docdir-fenetre DIR --module FILE --assaini 0|1" >&2
   exit 2
 }
 
@@ -19,8 +21,8 @@ while (($# > 0)); do
   arg[${1#--}]=$2
   shift 2
 done
-for nom in cmake cpack construction sources programme version paquet id-bureau tailles-icone \
-  prefixe bindir libdir datadir mandir docdir module; do
+for nom in cmake cpack construction sources programme version paquet paquet-fenetre id-bureau \
+  tailles-icone prefixe bindir libdir datadir mandir docdir docdir-fenetre module assaini; do
   [[ -v arg[$nom] ]] || usage
 done
 CMAKE=${arg[cmake]}
@@ -30,6 +32,7 @@ SOURCES=${arg[sources]}
 PROGRAMME=${arg[programme]}
 VERSION=${arg[version]}
 PAQUET=${arg[paquet]}
+PAQUET_FENETRE=${arg[paquet-fenetre]}
 ID=${arg[id-bureau]}
 read -r -a TAILLES <<<"${arg[tailles-icone]}"
 PREFIXE=${arg[prefixe]}
@@ -38,10 +41,13 @@ LIBDIR=${arg[libdir]}
 DATADIR=${arg[datadir]}
 MANDIR=${arg[mandir]}
 DOCDIR=${arg[docdir]}
+DOCDIR_FENETRE=${arg[docdir-fenetre]}
 MODULE=${arg[module]}
+ASSAINI=${arg[assaini]}
 
 manquants=()
-for outil in desktop-file-validate dpkg-deb dpkg-shlibdeps man col iconv rsvg-convert objdump nm ldd; do
+for outil in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps man col iconv rsvg-convert \
+  objdump nm ldd gzip lintian; do
   command -v "$outil" >/dev/null 2>&1 || manquants+=("$outil")
 done
 if ((${#manquants[@]} > 0)); then
@@ -145,9 +151,11 @@ if ! "$CMAKE" --install "$BUILD" --prefix "$INSTALLE" >"$SCRATCH/installation.tx
   exit 1
 fi
 
-# Nothing lands outside the program's own places.
-lieux=("$BINDIR/" "$DATADIR/applications/" "$DATADIR/icons/hicolor/" "$DOCDIR/" "$MANDIR/man1/")
-[[ -n $MODULE ]] && lieux+=("$LIBDIR/morvalis/")
+# Nothing lands outside the program's own places; a build without the window installs nothing of
+# it.
+lieux=("$BINDIR/" "$DOCDIR/" "$MANDIR/man1/")
+[[ -n $MODULE ]] && lieux+=("$LIBDIR/morvalis/" "$DATADIR/applications/" "$DATADIR/icons/hicolor/"
+  "$DATADIR/metainfo/" "$DATADIR/lintian/overrides/$PAQUET_FENETRE" "$DOCDIR_FENETRE/")
 while IFS= read -r fichier; do
   attendu=false
   for lieu in "${lieux[@]}"; do
@@ -177,10 +185,47 @@ if [[ -n $MODULE ]]; then
   fi
 fi
 
+# The licence and the changelog of each package: the copyright file in Debian's machine-readable
+# format, with the licence of LICENSE; the Debian changelog, made from CHANGELOG.md, whose newest
+# entry is the project's version, with the items of its newest section.
+documents=("$DOCDIR")
+[[ -n $MODULE ]] && documents+=("$DOCDIR_FENETRE")
+sed '1,/^Copyright (c) /d; /^$/d' "$SOURCES/LICENSE" >"$SCRATCH/licence.txt"
+premiere_section=$(sed -n '/^## /,$p' "$SOURCES/CHANGELOG.md" | sed '1d; /^## /,$d')
+for document in "${documents[@]}"; do
+  copyright=$INSTALLE/$document/copyright
+  if [[ ! -f $copyright ]]; then
+    echec "no $document/copyright"
+  else
+    head -n 1 "$copyright" |
+      grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+      echec "$document/copyright is not in the machine-readable format"
+    grep -qx "Copyright: $(sed -n 's/^Copyright (c) //p' "$SOURCES/LICENSE")" "$copyright" ||
+      echec "$document/copyright does not give the copyright line of LICENSE"
+    sed -n '/^License: Expat$/,$p' "$copyright" | sed '1d; s/^ //; /^\.$/d' |
+      diff "$SCRATCH/licence.txt" - >&2 || echec "$document/copyright does not hold the licence of LICENSE"
+  fi
+  journal_debian=$INSTALLE/$document/changelog.gz
+  if [[ ! -f $journal_debian ]]; then
+    echec "no $document/changelog.gz"
+  else
+    gzip -dc "$journal_debian" >"$SCRATCH/changelog"
+    head -n 1 "$SCRATCH/changelog" | grep -qx "$PAQUET ($VERSION) unstable; urgency=medium" ||
+      echec "$document/changelog.gz begins with '$(head -n 1 "$SCRATCH/changelog")', not version $VERSION"
+    elements=$(grep -c '^- ' <<<"$premiere_section")
+    [[ $(sed '/^ -- /,$d' "$SCRATCH/changelog" | grep -c '^  \* ') == "$elements" ]] ||
+      echec "$document/changelog.gz does not hold the $elements items of CHANGELOG.md's newest version"
+    grep -Eq '^ -- .+ <[^@>]+@[^>]+>  [A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} [0-9]{4} ' \
+      "$SCRATCH/changelog" || echec "$document/changelog.gz has no signature line with its date"
+  fi
+done
+
 # The desktop entry: valid, starting the installed program without argument (a single argument
 # is a rejected command line), with an installed icon.
 entree=$INSTALLE/$DATADIR/applications/$ID.desktop
-if [[ -f $entree ]]; then
+if [[ -z $MODULE ]]; then
+  : # Without the window, nothing of it is installed (checked above).
+elif [[ -f $entree ]]; then
   validation=$(desktop-file-validate "$entree" 2>&1) || echec "desktop-file-validate failed"
   [[ -z $validation ]] || echec "desktop-file-validate: $validation"
   cle() { sed -n "s/^$1=//p" "$entree"; }
@@ -193,9 +238,24 @@ else
   echec "no desktop entry $DATADIR/applications/$ID.desktop"
 fi
 
+# The AppStream metadata: valid, naming the desktop entry, the licence and the project's version.
+metainfo=$INSTALLE/$DATADIR/metainfo/$ID.metainfo.xml
+if [[ -z $MODULE ]]; then
+  :
+elif [[ -f $metainfo ]]; then
+  validation=$(appstreamcli validate --no-net --explain "$metainfo" 2>&1) ||
+    echec "appstreamcli validate: $validation"
+  for attendu in "<id>$ID</id>" "<launchable type=\"desktop-id\">$ID.desktop</launchable>" \
+    "<project_license>MIT</project_license>" "<release version=\"$VERSION\" "; do
+    grep -qF "$attendu" "$metainfo" || echec "the AppStream metadata has no $attendu"
+  done
+else
+  echec "no AppStream metadata $DATADIR/metainfo/$ID.metainfo.xml"
+fi
+
 # The icon: one PNG of each size, and the drawing, which renders.
 icones=$INSTALLE/$DATADIR/icons/hicolor
-for taille in "${TAILLES[@]}"; do
+[[ -n $MODULE ]] && for taille in "${TAILLES[@]}"; do
   png=$icones/${taille}x${taille}/apps/$ID.png
   if [[ ! -f $png ]]; then
     echec "no icon ${taille}x${taille}"
@@ -204,7 +264,9 @@ for taille in "${TAILLES[@]}"; do
   fi
 done
 svg=$icones/scalable/apps/$ID.svg
-if [[ ! -f $svg ]]; then
+if [[ -z $MODULE ]]; then
+  :
+elif [[ ! -f $svg ]]; then
   echec "no scalable icon"
 elif ! rsvg-convert --width 48 --height 48 --output "$SCRATCH/rendu.png" "$svg" 2>&1 ||
   [[ $(png_taille "$SCRATCH/rendu.png") != 48x48 ]]; then
@@ -224,9 +286,16 @@ else
   avertissements=$(man --warnings -l "$page" 2>&1 >/dev/null)
   [[ -z $avertissements ]] || echec "man --warnings: $avertissements"
   rendu=$(rendre "$page")
-  for titre in NOM SYNOPSIS DESCRIPTION CONVERSIONS JOURNAL STATISTIQUES "CODE DE RETOUR" \
-    EXEMPLES FICHIERS; do
+  # The usual sections, the last three closing the page in this order.
+  for titre in NOM SYNOPSIS DESCRIPTION OPTIONS CONVERSIONS JOURNAL STATISTIQUES EXEMPLES \
+    "CODE DE RETOUR" FICHIERS "VOIR AUSSI"; do
     grep -qx "$titre" <<<"$rendu" || echec "the manual page has no section $titre"
+  done
+  [[ $(grep -E '^[A-Z][A-Z ]+$' <<<"$rendu" | tail -n 3 | paste -sd '|') == \
+    "CODE DE RETOUR|FICHIERS|VOIR AUSSI" ]] ||
+    echec "the manual page does not end with CODE DE RETOUR, FICHIERS and VOIR AUSSI"
+  for option in --help --version; do
+    grep -q -- "$option" <<<"$rendu" || echec "the manual page does not mention $option"
   done
   grep -qF "$banniere" <<<"$rendu" || echec "the manual page does not show the banner $banniere"
   tail -n 1 <<<"$rendu" | grep -q "^$TITRE $VERSION " ||
@@ -245,7 +314,7 @@ else
     echec "the manual page's log example is not in the log of lot-12.ptp: $exemple"
 fi
 
-# ---- Debian package -----------------------------------------------------------------------------
+# ---- Debian packages ----------------------------------------------------------------------------
 
 PAQUETS=$SCRATCH/paquets
 if ! "$CPACK" --config "$BUILD/CPackConfig.cmake" -B "$PAQUETS" >"$SCRATCH/cpack.txt" 2>&1; then
@@ -254,41 +323,72 @@ if ! "$CPACK" --config "$BUILD/CPackConfig.cmake" -B "$PAQUETS" >"$SCRATCH/cpack
   exit 1
 fi
 architecture=$(dpkg --print-architecture)
-mapfile -t debs < <(find "$PAQUETS" -maxdepth 1 -name '*.deb' -printf '%f\n')
-if [[ ${#debs[@]} != 1 || ${debs[0]} != "${PAQUET}_${VERSION}_${architecture}.deb" ]]; then
-  echo "FAILED: cpack made '${debs[*]}', not ${PAQUET}_${VERSION}_${architecture}.deb" >&2
+# The program's package, and the window's when the build has the window.
+noms=("$PAQUET")
+[[ -n $MODULE ]] && noms+=("$PAQUET_FENETRE")
+deb_de() { echo "$PAQUETS/${1}_${VERSION}_${architecture}.deb"; }
+attendus=$(for nom in "${noms[@]}"; do basename "$(deb_de "$nom")"; done | LC_ALL=C sort)
+faits=$(find "$PAQUETS" -maxdepth 1 -name '*.deb' -printf '%f\n' | LC_ALL=C sort)
+if [[ $faits != "$attendus" ]]; then
+  echo "FAILED: cpack made '$(echo $faits)', not '$(echo $attendus)'" >&2
   exit 1
 fi
-DEB=$PAQUETS/${debs[0]}
-
-champ() { dpkg-deb --field "$DEB" "$1"; }
-[[ $(champ Package) == "$PAQUET" ]] || echec "package name '$(champ Package)'"
-[[ $(champ Version) == "$VERSION" ]] || echec "package version '$(champ Version)', not $VERSION"
-[[ $(champ Architecture) == "$architecture" ]] || echec "package architecture '$(champ Architecture)'"
-[[ $(champ Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] ||
-  echec "maintainer field '$(champ Maintainer)' is not a name and an address"
-[[ $(champ Section) == science ]] || echec "package section '$(champ Section)'"
-[[ -n $(champ Description) ]] || echec "the package has no description"
 
 RACINE=$SCRATCH/racine
-dpkg-deb --extract "$DEB" "$RACINE"
+for nom in "${noms[@]}"; do
+  champ() { dpkg-deb --field "$(deb_de "$nom")" "$1"; }
+  [[ $(champ Package) == "$nom" ]] || echec "package name '$(champ Package)', not $nom"
+  [[ $(champ Version) == "$VERSION" ]] || echec "$nom: version '$(champ Version)', not $VERSION"
+  [[ $(champ Architecture) == "$architecture" ]] ||
+    echec "$nom: architecture '$(champ Architecture)'"
+  [[ $(champ Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] ||
+    echec "$nom: maintainer field '$(champ Maintainer)' is not a name and an address"
+  [[ $(champ Section) == science ]] || echec "$nom: section '$(champ Section)'"
+  [[ -n $(champ Description) ]] || echec "$nom has no description"
+  dpkg-deb --extract "$(deb_de "$nom")" "$SCRATCH/racine-$nom"
+  dpkg-deb --extract "$(deb_de "$nom")" "$RACINE"
+done
 
-# The package holds what the install puts in place, under the prefix that the build was
-# configured with, and nothing else.
+# Together the packages hold what the install puts in place, under the prefix that the build was
+# configured with, and nothing else; no file is in both.
 if [[ -d $RACINE$PREFIXE ]]; then
   diff <(lister "$INSTALLE") <(lister "$RACINE$PREFIXE") >&2 ||
-    echec "the package does not hold the files that cmake --install puts in place"
+    echec "the packages do not hold the files that cmake --install puts in place"
   diff <(lister "$RACINE" | sed 's|^|/|') <(lister "$RACINE$PREFIXE" | sed "s|^|$PREFIXE/|") >&2 ||
-    echec "the package holds files outside $PREFIXE"
+    echec "the packages hold files outside $PREFIXE"
 else
-  echec "the package holds nothing under $PREFIXE"
+  echec "the packages hold nothing under $PREFIXE"
+fi
+if [[ -n $MODULE ]]; then
+  doubles=$(LC_ALL=C comm -12 <(lister "$SCRATCH/racine-$PAQUET") \
+    <(lister "$SCRATCH/racine-$PAQUET_FENETRE"))
+  [[ -z $doubles ]] || echec "files in both packages: $doubles"
+fi
+# The program's package holds the program, its manual page and its documentation; everything
+# else is the window's.
+while IFS= read -r fichier; do
+  [[ $fichier == "${PREFIXE#/}/$BINDIR/"* || $fichier == "${PREFIXE#/}/$MANDIR/"* ||
+    $fichier == "${PREFIXE#/}/$DOCDIR/"* ]] || echec "$PAQUET holds $fichier, which is the window's"
+done < <(lister "$SCRATCH/racine-$PAQUET")
+
+# The program's package needs the C and C++ run-time libraries only: no Qt, X11 or graphics
+# library comes with it; a sanitized build needs the sanitizers' too. The window's needs the
+# program's package of the same version.
+permises='libc6|libgcc-s1|libstdc\+\+6'
+[[ $ASSAINI == 1 ]] && permises+='|libasan[0-9]+|libubsan[0-9]+'
+depend_programme=$(dpkg-deb --field "$(deb_de "$PAQUET")" Depends)
+while read -r dependance; do
+  [[ $dependance =~ ^($permises)$ ]] ||
+    echec "$PAQUET depends on $dependance, not only on the C and C++ run-time libraries"
+done < <(tr ',|' '\n\n' <<<"$depend_programme" | sed 's/^ *//; s/[ (].*//' | grep .)
+if [[ -n $MODULE ]]; then
+  depend_fenetre=$(dpkg-deb --field "$(deb_de "$PAQUET_FENETRE")" Depends)
+  tr ',' '\n' <<<"$depend_fenetre" | sed 's/^ *//' | grep -qx "$PAQUET (= $VERSION)" ||
+    echec "$PAQUET_FENETRE does not depend on $PAQUET (= $VERSION): $depend_fenetre"
 fi
 
-# Its dependencies were computed: each library that its programs need belongs to a package that
-# it depends on.
-depend=$(champ Depends)
-[[ -n $depend ]] || echec "the package has no dependencies"
-mapfile -t depend_noms < <(tr ',|' '\n\n' <<<"$depend" | sed 's/^ *//; s/[ (].*//' | sort -u)
+# Their dependencies were computed: each library that a package's programs need belongs to a
+# package that it depends on.
 paquet_de() {
   local chemin=$1 reel
   reel=$(readlink -f "$chemin")
@@ -297,19 +397,24 @@ paquet_de() {
   done
   return 1
 }
-elfs=0
-while IFS= read -r elf; do
-  elfs=$((elfs + 1))
-  resolus=$(ldd "$elf")
-  while read -r soname; do
-    chemin=$(awk -v so="$soname" '$1 == so && $2 == "=>" { print $3 }' <<<"$resolus")
-    [[ $chemin == /* ]] || { echec "$(basename "$elf") needs $soname, not found"; continue; }
-    fournisseur=$(paquet_de "$chemin") || { echec "no package provides $chemin"; continue; }
-    printf '%s\n' "${depend_noms[@]}" | grep -qx "$fournisseur" ||
-      echec "$(basename "$elf") needs $soname from $fournisseur, which Depends does not name: $depend"
-  done < <(objdump -p "$elf" | awk '$1 == "NEEDED" { print $2 }')
-done < <(find "$RACINE" -type f -exec sh -c 'head -c4 "$1" | grep -q "^.ELF"' _ {} \; -print)
-((elfs > 0)) || echec "the package holds no program"
+for nom in "${noms[@]}"; do
+  depend=$(dpkg-deb --field "$(deb_de "$nom")" Depends)
+  [[ -n $depend ]] || echec "$nom has no dependencies"
+  mapfile -t depend_noms < <(tr ',|' '\n\n' <<<"$depend" | sed 's/^ *//; s/[ (].*//' | sort -u)
+  elfs=0
+  while IFS= read -r elf; do
+    elfs=$((elfs + 1))
+    resolus=$(ldd "$elf")
+    while read -r soname; do
+      chemin=$(awk -v so="$soname" '$1 == so && $2 == "=>" { print $3 }' <<<"$resolus")
+      [[ $chemin == /* ]] || { echec "$(basename "$elf") needs $soname, not found"; continue; }
+      fournisseur=$(paquet_de "$chemin") || { echec "no package provides $chemin"; continue; }
+      printf '%s\n' "${depend_noms[@]}" | grep -qx "$fournisseur" ||
+        echec "$(basename "$elf") needs $soname from $fournisseur, which $nom does not depend on: $depend"
+    done < <(objdump -p "$elf" | awk '$1 == "NEEDED" { print $2 }')
+  done < <(find "$SCRATCH/racine-$nom" -type f -exec sh -c 'head -c4 "$1" | grep -q "^.ELF"' _ {} \; -print)
+  ((elfs > 0)) || echec "$nom holds no program or module"
+done
 
 # The window module lies in the folder that the program looks in once installed.
 if [[ -n $MODULE ]]; then
@@ -336,8 +441,29 @@ if [[ -n $page ]]; then
     echec "the manual page copies the examples from '$dossier_exemples', where the package has none"
 fi
 
+# lintian finds no error and no warning. It judges packages that install into /usr: those of a
+# build configured for another prefix are packed again into /usr for it, where the window
+# module's folder is then under /usr/lib itself rather than under its multiarch folder, and
+# CPack adds ldconfig calls for it that the real packages do not have.
+if [[ $PREFIXE == /usr ]]; then
+  a_juger=$PAQUETS
+  ignorees=()
+else
+  a_juger=$SCRATCH/paquets-usr
+  if ! "$CPACK" --config "$BUILD/CPackConfig.cmake" -B "$a_juger" \
+    -D CPACK_PACKAGING_INSTALL_PREFIX=/usr >"$SCRATCH/cpack-usr.txt" 2>&1; then
+    cat "$SCRATCH/cpack-usr.txt" >&2
+    echec "cpack into /usr"
+  fi
+  ignorees=(--suppress-tags maintscript-calls-ldconfig)
+fi
+if ! lintian --fail-on error,warning "${ignorees[@]}" "$a_juger"/*.deb >"$SCRATCH/lintian.txt" 2>&1; then
+  grep -v '^running with root privileges' "$SCRATCH/lintian.txt" >&2
+  echec "lintian finds errors or warnings in the packages"
+fi
+
 if ((echecs > 0)); then
   echo "$echecs check(s) failed" >&2
   exit 1
 fi
-echo "Installation and package checked: $DEB"
+echo "Installation and packages checked:" "${noms[@]/%/_${VERSION}_${architecture}.deb}"

@@ -5,7 +5,8 @@
 MORVALIS_BUILD="$MORVALIS_ROOT/build"
 MORVALIS_PACKAGES=(cmake g++ ninja-build libgtest-dev
   qt6-base-dev qt6-translations-l10n libxcb1-dev xvfb xdotool x11-utils imagemagick fonts-dejavu-core)
-MORVALIS_PACKAGES+=(desktop-file-utils dpkg-dev man-db groff-base librsvg2-bin)  # install test, package
+MORVALIS_PACKAGES+=(desktop-file-utils dpkg-dev man-db groff-base librsvg2-bin lintian
+  appstream)  # install test, packages
 
 morvalis_package_installed() {
   dpkg -s "$1" 2>/dev/null | grep -q '^Status: install ok installed$'

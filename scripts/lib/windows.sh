@@ -10,7 +10,9 @@ MORVALIS_WINDOWS_TOOLCHAIN="$MORVALIS_ROOT/cmake/mingw-w64-x86_64.cmake"
 # then configures and builds build-windows/, printing nothing unless a step fails.
 morvalis_windows_build() {
   morvalis_install_packages
-  morvalis_install_more g++-mingw-w64-x86-64 googletest
+  # Only the compilers that the toolchain file names, those of the POSIX thread model, and the
+  # resource compiler.
+  morvalis_install_more g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
   echo "Building for 64-bit Windows in $MORVALIS_WINDOWS_BUILD" >&2
   morvalis_build_in "$MORVALIS_WINDOWS_BUILD" -DCMAKE_TOOLCHAIN_FILE="$MORVALIS_WINDOWS_TOOLCHAIN" \
     -- "$@"

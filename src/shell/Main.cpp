@@ -7,6 +7,7 @@
 
 #include "io/SystemeFichiersSysteme.h"
 #include "shell/ArgumentsProcessus.h"
+#include "shell/LancementParDoubleClic.h"
 #include "shell/ModuleFenetre.h"
 #include "shell/MorvalisMain.h"
 #include "shell/Processus.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   AdopterLocaleUtilisateur();
   const std::string texteArguments = TexteArgumentsProcessus(argc, argv);
   ConsoleSysteme console(stdout);
+  if (texteArguments.empty() && ExpliquerLancementParDoubleClic(console)) return kStatutTermine;
   ConsoleSysteme erreurs(stderr);
   BoiteSurErreurStandard boite(erreurs);
   HorlogeLocale horloge;

@@ -6,6 +6,7 @@
 #include "io/Windows1252.h"
 #include "shell/ArretFatal.h"
 #include "shell/LigneCommande.h"
+#include "shell/OptionsInformatives.h"
 #include "shell/StdInOut.h"
 #include "shell/Version.h"
 
@@ -20,7 +21,8 @@ constexpr TexteAnsi kAucuneConversion{
     "Aucune conversion ne correspond à ces extensions : .ptv vers .ptp, .ptp vers .ptv ou .ptp "
     "vers .ptm\r\n"};
 constexpr TexteAnsi kPasDeFenetre{
-    "Le mode fenêtre n'est pas disponible : donnez un fichier source et un fichier cible\r\n"};
+    "Le mode fenêtre n'est pas disponible (sous Linux, il est dans le paquet morvalis-gui) : "
+    "donnez un fichier source et un fichier cible\r\n"};
 
 // The three independent rules of a batch run, tested in this order: each whose extensions the
 // two names contain runs its conversion.
@@ -47,6 +49,7 @@ void AfficherBilan(EtatGlobal& etat, const BilanConversion& bilan) {
 int ExecuterLot(EtatGlobal& etat, std::string_view texteArguments) {
   etat.ModeInteractif = false;
   AfficherVersion(etat);
+  if (const auto statut = RepondreOptionInformative(etat, texteArguments)) return *statut;
   std::string source;
   std::string cible;
   std::int16_t echelle = 0;

@@ -15,7 +15,8 @@ const QString kSansEcran = QStringLiteral(
     "Le mode fenêtre ne trouve aucun écran (DISPLAY, WAYLAND_DISPLAY) : donnez un fichier source "
     "et un fichier cible\r\n");
 const QString kSansModule = QStringLiteral(
-    "Le mode fenêtre n'est pas disponible : donnez un fichier source et un fichier cible\r\n");
+    "Le mode fenêtre n'est pas disponible (sous Linux, il est dans le paquet morvalis-gui) : "
+    "donnez un fichier source et un fichier cible\r\n");
 
 struct Processus {
   bool termine;

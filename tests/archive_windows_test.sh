@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The Windows zip, as a user unpacks it (cmake/ArchiveWindows.cmake passes the arguments): the
+# listed files in one folder and nothing else, texts for Notepad, the examples unchanged, and a
+# program that runs and gives the project's version.
+set -euo pipefail
+
+usage() {
+  echo "usage: archive_windows_test.sh --archive ZIP --dossier FOLDER --sources SOURCES" \
+    "--programme EXE --version VERSION --emulateur COMMAND" >&2
+  exit 2
+}
+declare -A arg=()
+while (($# > 0)); do
+  [[ $1 == --* && $# -ge 2 ]] || usage
+  arg[${1#--}]=$2
+  shift 2
+done
+for nom in archive dossier sources programme version emulateur; do
+  [[ -v arg[$nom] ]] || usage
+done
+DOSSIER=${arg[dossier]}
+SOURCES=${arg[sources]}
+read -r -a EMULATEUR <<<"${arg[emulateur]}"
+
+export LC_ALL=C.UTF-8
+SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/morvalis-archive.XXXXXX")
+trap 'rm -rf -- "$SCRATCH"' EXIT
+echecs=0
+echec() {
+  echo "FAILED: $*" >&2
+  echecs=$((echecs + 1))
+}
+
+(cd "$SCRATCH" && cmake -E tar xf "${arg[archive]}")
+attendus=$(printf '%s\n' morvalis.exe LICENSE.txt LISEZMOI.txt CHANGELOG.txt \
+  "${SOURCES}"/examples/* | sed "s|^$SOURCES/examples/|exemples/|; s|^|$DOSSIER/|" | LC_ALL=C sort)
+trouves=$(cd "$SCRATCH" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+[[ $trouves == "$attendus" ]] || echec "the zip holds:"$'\n'"$trouves"$'\n'"not:"$'\n'"$attendus"
+RACINE=$SCRATCH/$DOSSIER
+
+# crlf FILE: every line of the file ends with CR LF, the last one included.
+crlf() {
+  [[ -s $1 ]] && ! tr -d '\r' <"$1" | cmp -s - "$1" &&
+    [[ $(grep -c $'\r$' "$1") == $(wc -l <"$1") && $(tail -c 2 "$1" | od -An -tx1 | tr -d ' ') == 0d0a ]]
+}
+for texte in LICENSE.txt LISEZMOI.txt CHANGELOG.txt; do
+  [[ -f $RACINE/$texte ]] && { crlf "$RACINE/$texte" || echec "$texte has other line ends than CR LF"; }
+done
+# LICENSE.txt and CHANGELOG.txt are the repository's texts, line ends aside.
+for paire in LICENSE:LICENSE.txt CHANGELOG.md:CHANGELOG.txt; do
+  [[ -f $RACINE/${paire#*:} ]] || continue
+  tr -d '\r' <"$RACINE/${paire#*:}" | cmp -s - "$SOURCES/${paire%%:*}" ||
+    echec "${paire#*:} is not ${paire%%:*}"
+done
+# LISEZMOI.txt: UTF-8 that says it is, in French, with what the user needs.
+lisezmoi=$RACINE/LISEZMOI.txt
+if [[ -f $lisezmoi ]]; then
+  [[ $(head -c 3 "$lisezmoi" | od -An -tx1 | tr -d ' ') == efbbbf ]] ||
+    echec "LISEZMOI.txt has no UTF-8 byte-order mark"
+  iconv -f UTF-8 -t UTF-8 "$lisezmoi" >/dev/null 2>&1 || echec "LISEZMOI.txt is not UTF-8"
+  grep -q '@' "$lisezmoi" && echec "LISEZMOI.txt has a variable left unfilled"
+  head -n 1 "$lisezmoi" | grep -q "Morvalis ${arg[version]} pour Windows" ||
+    echec "LISEZMOI.txt does not begin with the version ${arg[version]}"
+  for attendu in "invite de commandes" cmd "morvalis SOURCE CIBLE [ECHELLE THEME]" --help \
+    --version "codes de retour" ERRORLEVEL "Le journal" ".log" "exemples"; do
+    grep -qiF -- "$attendu" "$lisezmoi" || echec "LISEZMOI.txt does not mention $attendu"
+  done
+fi
+# The examples, unchanged.
+for exemple in "$SOURCES"/examples/*; do
+  cmp -s "$exemple" "$RACINE/exemples/$(basename "$exemple")" ||
+    echec "exemples/$(basename "$exemple") differs from the repository's"
+done
+# The program: the build's, stripped, and it runs.
+programme=$RACINE/morvalis.exe
+if [[ -f $programme ]]; then
+  [[ $(head -c 2 "$programme") == MZ ]] || echec "morvalis.exe is not a Windows program"
+  (($(stat -c %s "$programme") < $(stat -c %s "${arg[programme]}"))) ||
+    echec "morvalis.exe is not stripped"
+  version=$(cd "$RACINE" && "${EMULATEUR[@]}" ./morvalis.exe --version </dev/null | tr -d '\r') ||
+    echec "morvalis.exe --version failed"
+  [[ $version == "Morvalis, Version ${arg[version]}" ]] || echec "morvalis.exe --version: $version"
+fi
+
+if ((echecs > 0)); then
+  echo "$echecs check(s) failed" >&2
+  exit 1
+fi
+echo "Windows zip checked: ${arg[archive]}"
