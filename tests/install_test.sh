@@ -406,7 +406,9 @@ for nom in "${noms[@]}"; do
     elfs=$((elfs + 1))
     resolus=$(ldd "$elf")
     while read -r soname; do
-      chemin=$(awk -v so="$soname" '$1 == so && $2 == "=>" { print $3 }' <<<"$resolus")
+      # "libc.so.6 => /lib/…/libc.so.6 (…)", or for the dynamic loader "/lib64/ld-linux….so.2 (…)".
+      chemin=$(awk -v so="$soname" '$1 == so && $2 == "=>" { print $3 }
+                                    $1 ~ ("/" so "$") { print $1 }' <<<"$resolus")
       [[ $chemin == /* ]] || { echec "$(basename "$elf") needs $soname, not found"; continue; }
       fournisseur=$(paquet_de "$chemin") || { echec "no package provides $chemin"; continue; }
       printf '%s\n' "${depend_noms[@]}" | grep -qx "$fournisseur" ||
