@@ -40,6 +40,21 @@ EtatFenetreDeTest::EtatFenetreDeTest() {
   etat.ModeInteractif = true;
 }
 
+Repondeur::Repondeur(std::function<void(QWidget*)> reponse) {
+  QTimer::singleShot(0, this, [this, reponse = std::move(reponse)] {
+    QWidget* modale = QApplication::activeModalWidget();
+    if (modale == nullptr) return;
+    vu = true;
+    reponse(modale);
+  });
+  garde_.setSingleShot(true);
+  connect(&garde_, &QTimer::timeout, this, [this] {
+    gardeDeclenchee = true;
+    if (QWidget* modale = QApplication::activeModalWidget()) modale->close();
+  });
+  garde_.start(30000);
+}
+
 void SupprimerFenetresFermees() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

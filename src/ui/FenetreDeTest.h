@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <string>
@@ -70,6 +71,18 @@ struct EtatFenetreDeTest {
   RegistreDeTest registre;
   LanceurEnregistre lanceur;
   ServicesFenetre fenetre{dialogues, registre, lanceur, std::chrono::milliseconds(0)};
+};
+
+// Answers the next modal window from inside its event loop. Should no modal window show, or
+// the answer not close it, the guard closes it, so that the test fails instead of hanging.
+class Repondeur : public QObject {
+ public:
+  explicit Repondeur(std::function<void(QWidget*)> reponse);
+  bool vu = false;
+  bool gardeDeclenchee = false;
+
+ private:
+  QTimer garde_;
 };
 
 // Deletes the windows whose deletion was put off (closed dialogs).

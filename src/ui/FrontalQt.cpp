@@ -12,6 +12,7 @@
 #include "ui/DialoguesQt.h"
 #include "ui/EcranAccessible.h"
 #include "ui/FinFenetre.h"
+#include "ui/IconeProgramme.h"
 #include "ui/frmMorvalis.h"
 
 namespace morvalis {
@@ -56,6 +57,10 @@ int FrontalQt::Executer(EtatGlobal& etat) {
   AdopterLocaleUtilisateur();
   QTranslator traductions;
   InstallerTraductionsFrancaises(application, traductions);
+  // Every window and box of the program, Qt's own included, carries its icon.
+  QApplication::setWindowIcon(IconeProgramme());
+  // The statistics of a run started from the windows come in that run's own box.
+  boite_.Relier(etat);
 
   frmMorvalis fenetre(etat, ServicesFenetre{dialogues_, *registre_, lanceur_, kDelaiSuivi});
   QObject::connect(&fenetre, &frmMorvalis::FinDemandee, &application, &QApplication::quit);

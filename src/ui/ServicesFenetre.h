@@ -24,6 +24,8 @@ struct DemandeFichier {
   int indexFiltre = 1;
   // Where the dialog starts; empty for the current folder.
   QString dossier;
+  // A save dialog proposes this name with the extension of the selected filter; empty for none.
+  QString nomPropose;
 };
 
 struct FichierChoisi {

@@ -6,13 +6,18 @@
 
 #include "shell/Version.h"
 #include "ui/TexteFenetre.h"
+#include "ui/frmBilan.h"
+#include "ui/frmJournal.h"
 
 namespace morvalis {
 
-SuiviFenetre::SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai)
+SuiviFenetre::SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai,
+                           const EtatGlobal& etat)
     : fenetre_(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       texte_(Nommer(new QLabel(&fenetre_), "lblProgression")),
-      delai_(delai) {
+      delai_(delai),
+      nomCible_(etat.NomFichierCible),
+      nomJournal_(etat.NomFichierLog) {
   fenetre_.setObjectName(QStringLiteral("frmProgression"));
   fenetre_.setWindowTitle(QString::fromUtf8(kTitreProgramme.data(), kTitreProgramme.size()));
   fenetre_.setWindowModality(Qt::ApplicationModal);
@@ -28,23 +33,47 @@ SuiviFenetre::SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai)
 
 void SuiviFenetre::Avancer(std::int64_t lignesLues) {
   if (fenetre_.isHidden() && duree_.elapsed() < delai_.count()) return;
-  texte_->setText(QStringLiteral("Conversion en cours : %L1 ligne(s) lues")
-                      .arg(static_cast<qlonglong>(lignesLues)));
+  texte_->setText(QStringLiteral("Conversion en cours : %1 ligne(s) lues")
+                      .arg(NombreAffiche(lignesLues)));
   fenetre_.show();
   QCoreApplication::processEvents();
 }
 
 void SuiviFenetre::TerminerLecture() { fenetre_.hide(); }
 
+bool SuiviFenetre::AfficherBilan(std::string_view texte) {
+  const auto lignes = LignesDuBilan(texte);
+  if (!lignes) return false;
+  journalDemande_ =
+      morvalis::AfficherBilan(fenetre_.parentWidget(), {*lignes, nomCible_, nomJournal_});
+  return true;
+}
+
+std::optional<std::array<std::string, 4>> LignesDuBilan(std::string_view texte) {
+  std::array<std::string, 4> lignes;
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const std::size_t fin = texte.find("\r\n");
+    const bool derniere = i + 1 == lignes.size();
+    if (derniere != (fin == std::string_view::npos)) return std::nullopt;
+    lignes[i] = texte.substr(0, fin);
+    if (!derniere) texte.remove_prefix(fin + 2);
+  }
+  return lignes;
+}
+
 void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, std::chrono::milliseconds delai,
-                       const std::function<void()>& conversion) {
-  SuiviFenetre suivi(parent, delai);
+                       GenreConversion genre, const std::function<void()>& conversion) {
+  SuiviFenetre suivi(parent, delai, etat);
   struct Retrait {
     EtatGlobal& etat;
     ~Retrait() { etat.Suivi = nullptr; }
   } retrait{etat};
   etat.Suivi = &suivi;
   conversion();
+  // The log is complete only now: the box came before its statistics were appended.
+  if (suivi.JournalDemande())
+    OuvrirJournal(parent->window(), {etat.NomFichierLog, etat.NomFichierSource, genre.source,
+                                     genre.filtreTq27});
 }
 
 }  // namespace morvalis

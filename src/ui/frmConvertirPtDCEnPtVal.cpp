@@ -14,7 +14,8 @@ frmConvertirPtDCEnPtVal::frmConvertirPtDCEnPtVal(EtatGlobal& etat, const Service
 }
 
 void frmConvertirPtDCEnPtVal::Convertir() {
-  ExecuterConversion([this](EtatGlobal& etat) { ConvertirPtDCEnPtVal(etat, ThemeSituation); });
+  ExecuterConversion(FormatSource::Pts,
+                     [this](EtatGlobal& etat) { ConvertirPtDCEnPtVal(etat, ThemeSituation); });
 }
 
 }  // namespace morvalis

@@ -28,7 +28,7 @@ frmConvertirPtValEnPtPrecFiab::frmConvertirPtValEnPtPrecFiab(EtatGlobal& etat,
 
 void frmConvertirPtValEnPtPrecFiab::Convertir() {
   ExecuterConversion(
-      [this](EtatGlobal& etat) { ConvertirPtValEnPtPrecFiab(etat, CodeEchelle, ThemeSituation); });
+      FormatSource::Ptv, [this](EtatGlobal& etat) { ConvertirPtValEnPtPrecFiab(etat, CodeEchelle, ThemeSituation); });
 }
 
 }  // namespace morvalis

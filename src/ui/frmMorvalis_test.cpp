@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
@@ -15,10 +16,13 @@
 #include "conversion/ConvertirPtValEnPtPrecFiab.h"
 #include "io/Windows1252.h"
 #include "shell/MorvalisMain.h"
+#include "ui/DialoguesQt.h"
 #include "ui/FenetreDeTest.h"
 #include "ui/FinFenetre.h"
 #include "ui/TexteFenetre.h"
 #include "ui/frmAPropos.h"
+#include "ui/frmBilan.h"
+#include "ui/frmJournal.h"
 #include "ui/frmConvertirPtDCEnPtVal.h"
 #include "ui/frmConvertirPtValEnPtPrecFiab.h"
 
@@ -71,11 +75,20 @@ struct Banc {
   frmMorvalis fenetre;
 };
 
+// A caption as it is seen: the "&" that marks its access key is not shown.
+QString Vu(QString texte) { return texte.remove(u'&'); }
+
 QStringList Libelles(const QMenu* menu) {
   QStringList libelles;
   for (const QAction* action : menu->actions())
-    libelles << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    libelles << (action->isSeparator() ? QStringLiteral("-") : Vu(action->text()));
   return libelles;
+}
+
+// The access key of a caption: the letter after its "&".
+QString Mnemonique(const QString& texte) {
+  const qsizetype position = texte.indexOf(u'&');
+  return position < 0 ? QString() : texte.mid(position + 1, 1);
 }
 
 // Enabled state of Fermer, Enregistrer sous..., Mise en page... and Imprimer..., in this order.
@@ -108,8 +121,8 @@ class EssaiFrmMorvalis : public QObject {
     QCOMPARE(banc.fenetre.windowTitle(),
              QStringLiteral("Convertir fichier de points aux formats KX"));
     QCOMPARE(banc.fenetre.menuBar()->actions().size(), 2);
-    QCOMPARE(banc.fenetre.mnuFichier->title(), QStringLiteral("Fichier"));
-    QCOMPARE(banc.fenetre.Aide->title(), QStringLiteral("?"));
+    QCOMPARE(Vu(banc.fenetre.mnuFichier->title()), QStringLiteral("Fichier"));
+    QCOMPARE(Vu(banc.fenetre.Aide->title()), QStringLiteral("?"));
     QCOMPARE(Libelles(banc.fenetre.mnuFichier),
              QStringList({"Ouvrir...", "Fermer", "-", "Enregistrer sous...", "-", "Mise en page...",
                           "Imprimer...", "-", "Quitter"}));
@@ -371,6 +384,198 @@ class EssaiFrmMorvalis : public QObject {
     QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
     QCOMPARE(banc.t.boites.boites.front().fenetresVisibles, QStringList({"frmMorvalis"}));
     QVERIFY(banc.t.etat.Suivi == nullptr);
+  }
+
+  void accessKeysAndShortcuts() {
+    Banc banc;
+    const frmMorvalis& f = banc.fenetre;
+    QCOMPARE(Mnemonique(f.mnuFichier->title()), QStringLiteral("F"));
+    const struct {
+      const QAction* action;
+      const char* touche;
+      const char* raccourci;
+    } attendus[] = {{f.mnuOuvrir, "O", "Ctrl+O"},
+                    {f.mnuFermer, "F", "Ctrl+W"},
+                    {f.mnuEnregistrerSous, "E", "Ctrl+Shift+S"},
+                    {f.mnuQuitter, "Q", "Ctrl+Q"},
+                    {f.mnuAPropos, "P", "F1"}};
+    for (const auto& attendu : attendus) {
+      QCOMPARE(Mnemonique(attendu.action->text()), QLatin1String(attendu.touche));
+      QCOMPARE(attendu.action->shortcut(), QKeySequence(QLatin1String(attendu.raccourci)));
+    }
+  }
+
+  // The whole File menu from the keyboard, as a user without a mouse goes through it.
+  void drivenFromTheKeyboard() {
+    Banc banc;
+    QSignalSpy fin(&banc.fenetre, &frmMorvalis::FinDemandee);
+    banc.fenetre.show();
+    QApplication::setActiveWindow(&banc.fenetre);
+    QVERIFY(QTest::qWaitForWindowActive(&banc.fenetre));
+    QTest::keyClick(&banc.fenetre, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(banc.fenetre.mnuFichier->isVisible());
+    QTest::keyClick(banc.fenetre.mnuFichier, Qt::Key_Escape);
+    QTest::keyClick(banc.fenetre.menuBar(), Qt::Key_Escape);
+    QTRY_VERIFY(!banc.fenetre.mnuFichier->isVisible());
+
+    banc.t.dialogues.Repondre(Q(banc.Chemin("lot.ptp")), 2);
+    QTest::keySequence(&banc.fenetre, QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(EtatsDesMenus(banc.fenetre), QList<bool>({true, true, false, false}));
+    banc.t.dialogues.Annuler();
+    QTest::keySequence(&banc.fenetre, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    QCOMPARE(banc.t.dialogues.demandes.size(), std::size_t{2});
+    QVERIFY(banc.t.dialogues.demandes[1].sens == SensDialogue::Enregistrer);
+    QTest::keySequence(&banc.fenetre, QKeySequence(QStringLiteral("Ctrl+W")));
+    QCOMPARE(EtatsDesMenus(banc.fenetre), QList<bool>({false, false, false, false}));
+    QTest::keySequence(&banc.fenetre, QKeySequence(QStringLiteral("F1")));
+    QVERIFY(test::FenetresVisibles().contains(QStringLiteral("frmAPropos")));
+    QApplication::setActiveWindow(&banc.fenetre);
+    QTest::keySequence(&banc.fenetre, QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(fin.count(), 1);
+  }
+
+  // An option dialog belongs to its source: opening another, or closing it, hides the dialog,
+  // so that Convertir can never read a .ptp as .ptv.
+  void openAndCloseHideTheOptionDialog() {
+    const auto attendu = ConversionDuMoteur(".ptp", ".ptv", ConvertirPtPrecFiabEnPtVal);
+    Banc banc;
+    banc.fenetre.show();
+    banc.Ouvrir("lot.ptv", 1);
+    banc.EnregistrerSous("cible.ptp", 1);
+    QVERIFY(test::FenetresVisibles().contains(QStringLiteral("frmConvertirPtValEnPtPrecFiab")));
+    banc.Ouvrir("lot.ptp", 2);
+    QCOMPARE(test::FenetresVisibles(), QStringList({"frmMorvalis"}));
+    QVERIFY(!fs::exists(banc.Chemin("cible.ptp")));
+    banc.EnregistrerSous("cible.ptv", 1);
+    QVERIFY(test::LireFichier(banc.Chemin("cible.ptv")) == attendu.cible);
+
+    banc.Ouvrir("lot.pts", 3);
+    banc.EnregistrerSous("dc.ptv", 1);
+    QVERIFY(test::FenetresVisibles().contains(QStringLiteral("frmConvertirPtDCEnPtVal")));
+    banc.fenetre.mnuFermer->trigger();
+    QCOMPARE(test::FenetresVisibles(), QStringList({"frmMorvalis"}));
+    QVERIFY(!fs::exists(banc.Chemin("dc.ptv")));
+  }
+
+  void droppedFiles_data() {
+    QTest::addColumn<QStringList>("noms");
+    QTest::addColumn<int>("typeSource");
+    QTest::addColumn<QString>("refus");
+    QTest::newRow(".PTP") << QStringList{"Lot.PTP"} << 0 << "";
+    QTest::newRow(".ptv") << QStringList{"lot.ptv"} << 1 << "";
+    QTest::newRow(".Pts") << QStringList{"lot.Pts"} << 4 << "";
+    QTest::newRow("autre extension")
+        << QStringList{"notes.txt"} << -1
+        << "Le fichier notes.txt n'est pas ouvert : seuls les fichiers de points .ptv, .ptp et "
+           ".pts peuvent l'être.";
+    QTest::newRow("deux fichiers") << QStringList{"lot.ptv", "lot.ptp"} << -1
+                                   << "Déposez un seul fichier de points à la fois.";
+  }
+
+  void droppedFiles() {
+    QFETCH(QStringList, noms);
+    QFETCH(int, typeSource);
+    QFETCH(QString, refus);
+    Banc banc;
+    banc.t.etat.TypeFichierSource = -1;
+    QVERIFY(banc.fenetre.acceptDrops());
+    QList<QUrl> fichiers;
+    for (const QString& nom : noms) {
+      test::EcrireFichier(banc.Chemin(nom.toStdString()), "");
+      fichiers << QUrl::fromLocalFile(Q(banc.Chemin(nom.toStdString())));
+    }
+    QMimeData donnees;
+    donnees.setUrls(fichiers);
+    QDragEnterEvent entree(QPoint(50, 50), Qt::CopyAction, &donnees, Qt::LeftButton, {});
+    QApplication::sendEvent(&banc.fenetre, &entree);
+    QVERIFY(entree.isAccepted());
+    QDropEvent depot(QPointF(50, 50), Qt::CopyAction, &donnees, Qt::LeftButton, {});
+    QApplication::sendEvent(&banc.fenetre, &depot);
+    QCOMPARE(banc.t.etat.TypeFichierSource, typeSource);
+    if (refus.isEmpty()) {
+      QCOMPARE(Q(banc.t.etat.NomFichierSource), Q(banc.Chemin(noms.front().toStdString())));
+      QCOMPARE(Q(banc.t.etat.NomFichierLog), Q(banc.Chemin(noms.front().toStdString() + ".log")));
+      QCOMPARE(EtatsDesMenus(banc.fenetre), QList<bool>({true, true, false, false}));
+      QVERIFY(banc.t.boites.boites.empty());
+    } else {
+      QCOMPARE(Q(banc.t.etat.NomFichierSource), QString());
+      QCOMPARE(EtatsDesMenus(banc.fenetre), QList<bool>({false, false, false, false}));
+      QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
+      QCOMPARE(banc.t.boites.boites.front().texte, refus);
+    }
+  }
+
+  void theOpenSourceIsShownCaptionUnchanged() {
+    Banc banc;
+    QVERIFY(banc.fenetre.lblSource->text().startsWith(QStringLiteral("Aucune source ouverte")));
+    // Opened with the second filter, the .ptv name is a .ptp source: the window says so.
+    banc.Ouvrir("lot.ptv", 2);
+    QCOMPARE(banc.fenetre.lblSource->text(),
+             QStringLiteral("Source : lot.ptv (Points avec précisions)\n") +
+                 Q(DossierParent(banc.Chemin("lot.ptv"))));
+    QCOMPARE(banc.fenetre.windowTitle(),
+             QStringLiteral("Convertir fichier de points aux formats KX"));
+    banc.fenetre.mnuFermer->trigger();
+    QVERIFY(banc.fenetre.lblSource->text().startsWith(QStringLiteral("Aucune source ouverte")));
+  }
+
+  void saveAsProposesTheSourcesName() {
+    Banc banc;
+    test::EcrireFichier(banc.Chemin("lot-12.b.ptp"), Exemple(".ptp"));
+    banc.Ouvrir("lot-12.b.ptp", 2);
+    banc.t.dialogues.Annuler();
+    banc.fenetre.mnuEnregistrerSous->trigger();
+    QCOMPARE(banc.t.dialogues.demandes.at(1).nomPropose, QStringLiteral("lot-12.b"));
+  }
+
+  // The statistics box of a run names its files; "Voir le journal" opens the viewer on the
+  // complete log once the run is over.
+  void statisticsBoxLeadsToTheLogViewer() {
+    test::EtatFenetreDeTest t;
+    BoiteMessageQt boite;
+    Services services{t.console, t.erreurs, boite, t.fin, t.horloge};
+    EtatGlobal etat(services);
+    InitialiserGlobales(etat);
+    etat.ModeInteractif = true;
+    boite.Relier(etat);
+    test::DossierTemporaire dossier;
+    test::EcrireFichier(dossier.Chemin("lot.ptp"), Exemple(".ptp"));
+    frmMorvalis fenetre(etat, t.fenetre);
+    fenetre.show();
+    t.dialogues.Repondre(Q(dossier.Chemin("lot.ptp")), 2);
+    fenetre.mnuOuvrir->trigger();
+    QStringList vus;
+    test::Repondeur repondeur([&](QWidget* modale) {
+      auto* bilan = qobject_cast<frmBilan*>(modale);
+      if (bilan == nullptr) return modale->close(), void();
+      vus << bilan->lblBilan->text() << bilan->lblCible->text() << bilan->lblJournal->text();
+      bilan->cmdVoirJournal->click();
+    });
+    t.dialogues.Repondre(Q(dossier.Chemin("cible.ptm")), 2);
+    fenetre.mnuEnregistrerSous->trigger();
+    QVERIFY(repondeur.vu);
+    QCOMPARE(vus.size(), 3);
+    QVERIFY2(vus[0].startsWith(QStringLiteral("36 ligne(s) lues")), qPrintable(vus[0]));
+    QCOMPARE(vus[1], QStringLiteral("Fichier cible : ") + Q(dossier.Chemin("cible.ptm")));
+    QCOMPARE(vus[2], QStringLiteral("Journal : ") + Q(dossier.Chemin("lot.ptp.log")));
+    auto* journal = fenetre.findChild<frmJournal*>();
+    QVERIFY(journal != nullptr && journal->isVisible());
+    // The viewer read the whole log, statistics included, and its rows are the log's lines
+    // with messages.
+    QVERIFY(journal->lblBilan->text().startsWith(QStringLiteral("36 ligne(s) lues")));
+    QStringList lignes;
+    for (int rang = 0; rang < journal->Modele().rowCount(); ++rang)
+      lignes << QString::number(journal->Modele().Entree(rang).numeroLigne);
+    QStringList attendues;
+    for (const std::string& ligne : Journal(dossier.Chemin("lot.ptp.log"))) {
+      MessageLu message;
+      if (LireMessageJournal(ligne, message) &&
+          !attendues.contains(QString::number(message.numeroLigne)))
+        attendues << QString::number(message.numeroLigne);
+    }
+    QCOMPARE(lignes, attendues);
+    fenetre.mnuQuitter->trigger();
+    QVERIFY(!journal->isVisible());
   }
 
   void fatalStopShowsItsBoxThenEndsWithStatus1() {

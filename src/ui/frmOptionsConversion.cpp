@@ -27,6 +27,8 @@ frmOptionsConversion::frmOptionsConversion(EtatGlobal& etat, const ServicesFenet
   PreparerCadreDialogue(*this, titre, taille);
   // The close box unloads the dialog: the next showing starts from its defaults again.
   setAttribute(Qt::WA_DeleteOnClose);
+  ElargirBouton(*btnConvertir);
+  ElargirBouton(*btnAbandonner);
   grille_->addWidget(btnConvertir, 0, kColonneBoutons);
   grille_->addWidget(btnAbandonner, 1, kColonneBoutons);
   grille_->setColumnStretch(1, 1);
@@ -58,8 +60,10 @@ void frmOptionsConversion::AjouterLigneTheme() {
   AjouterLigne(lblTheme, lstTheme, kThemes, [this](std::int32_t code) { ThemeSituation = code; });
 }
 
-void frmOptionsConversion::ExecuterConversion(const std::function<void(EtatGlobal&)>& conversion) {
-  ExecuterAvecSuivi(etat_, parentWidget(), delaiSuivi_, [&] { conversion(etat_); });
+void frmOptionsConversion::ExecuterConversion(FormatSource source,
+                                              const std::function<void(EtatGlobal&)>& conversion) {
+  ExecuterAvecSuivi(etat_, parentWidget(), delaiSuivi_, {source, false},
+                    [&] { conversion(etat_); });
 }
 
 void frmOptionsConversion::btnConvertir_Click() {

@@ -13,6 +13,7 @@
 #include <span>
 
 #include "state/DeclarationsGlobales.h"
+#include "ui/PointsDuPlan.h"
 #include "ui/ServicesFenetre.h"
 
 namespace morvalis {
@@ -46,7 +47,8 @@ class frmOptionsConversion : public QWidget {
   void AjouterLigneTheme();
 
   // Runs the dialog's conversion with its options, a progress dialog showing if it lasts.
-  void ExecuterConversion(const std::function<void(EtatGlobal&)>& conversion);
+  void ExecuterConversion(FormatSource source,
+                          const std::function<void(EtatGlobal&)>& conversion);
 
  private:
   virtual void Convertir() = 0;
