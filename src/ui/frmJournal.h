@@ -59,6 +59,7 @@ class frmJournal final : public QWidget {
   QPushButton* cmdVoirTout;
 
   const ModeleJournal& Modele() const { return modele_; }
+  const PointsDuPlan& Points() const { return points_; }
 
  private:
   QWidget* CreerOngletJournal();
