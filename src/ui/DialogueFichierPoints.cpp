@@ -12,8 +12,9 @@ namespace morvalis {
 QString QuestionExtension(const QString& extensionTapee, const QString& filtreQt) {
   QString description = filtreQt.left(filtreQt.lastIndexOf(QStringLiteral(" (")));
   if (!description.isEmpty()) description[0] = description[0].toLower();
-  return QStringLiteral("Le nom se termine par .%1 mais le filtre choisi écrit des %2 (.%3). "
-                        "Continuer ?")
+  return QStringLiteral(
+             "Le nom se termine par .%1 mais le filtre choisi écrit des %2 (.%3). "
+             "Continuer ?")
       .arg(extensionTapee, description, ExtensionDuFiltre(filtreQt));
 }
 

@@ -117,9 +117,12 @@ class EssaiDialoguesQt : public QObject {
       QTest::keyClick(saisie, Qt::Key_Return);
     });
     DialogueFichierQt dialogues;
-    const auto choix = dialogues.Afficher(
-        nullptr, {SensDialogue::Ouvrir, QStringLiteral("Ouvrir un fichier points"),
-                  kFiltreOuverture, 1, test::Racine(dossier), {}});
+    const auto choix = dialogues.Afficher(nullptr, {SensDialogue::Ouvrir,
+                                                    QStringLiteral("Ouvrir un fichier points"),
+                                                    kFiltreOuverture,
+                                                    1,
+                                                    test::Racine(dossier),
+                                                    {}});
     QVERIFY(repondeur.vu);
     QVERIFY(!repondeur.gardeDeclenchee);
     QCOMPARE(vu.titre, QStringLiteral("Ouvrir un fichier points"));
@@ -155,7 +158,10 @@ class EssaiDialoguesQt : public QObject {
     const auto choix =
         dialogues.Afficher(nullptr, {SensDialogue::Enregistrer,
                                      QStringLiteral("Enregistrer le fichier de points sous"),
-                                     filtre, 1, test::Racine(dossier), {}});
+                                     filtre,
+                                     1,
+                                     test::Racine(dossier),
+                                     {}});
     QVERIFY(repondeur.vu);
     QVERIFY(!repondeur.gardeDeclenchee);
     QCOMPARE(vu.titre, QStringLiteral("Enregistrer le fichier de points sous"));
@@ -182,8 +188,9 @@ class EssaiDialoguesQt : public QObject {
     });
     DialogueFichierQt dialogues;
     const auto choix = dialogues.Afficher(
-        nullptr, {SensDialogue::Enregistrer, QStringLiteral("Enregistrer le fichier de points sous"),
-                  kFiltrePtp, 1, test::Racine(dossier), QStringLiteral("lot-12")});
+        nullptr,
+        {SensDialogue::Enregistrer, QStringLiteral("Enregistrer le fichier de points sous"),
+         kFiltrePtp, 1, test::Racine(dossier), QStringLiteral("lot-12")});
     QVERIFY(repondeur.vu);
     QCOMPARE(noms, QStringList({"lot-12.ptv", "lot-12.ptm"}));
     QVERIFY(choix.has_value());
@@ -216,9 +223,13 @@ class EssaiDialoguesQt : public QObject {
       dialogue->reject();
     });
     DialogueFichierQt dialogues;
-    const auto choix = dialogues.Afficher(
-        nullptr, {SensDialogue::Enregistrer, QStringLiteral("Enregistrer le fichier de points sous"),
-                  kFiltrePtp, 1, test::Racine(dossier), {}});
+    const auto choix =
+        dialogues.Afficher(nullptr, {SensDialogue::Enregistrer,
+                                     QStringLiteral("Enregistrer le fichier de points sous"),
+                                     kFiltrePtp,
+                                     1,
+                                     test::Racine(dossier),
+                                     {}});
     QVERIFY(repondeur.vu);
     QVERIFY(!repondeur.gardeDeclenchee);
     QCOMPARE(avertissement, QStringLiteral("Le dossier %1 n'existe pas : choisissez un dossier "
@@ -240,8 +251,10 @@ class EssaiDialoguesQt : public QObject {
         "Continuer ?");
     QTest::newRow("Oui") << "cible.ptm" << question << true << "cible.ptm";
     QTest::newRow("Non: le dialogue reste ouvert") << "cible.ptm" << question << false << "";
-    QTest::newRow("même extension, autre casse") << "cible.PTV" << "" << false << "cible.PTV";
-    QTest::newRow("extension d'un autre genre") << "cible.txt" << "" << false << "cible.txt";
+    QTest::newRow("même extension, autre casse") << "cible.PTV"
+                                                 << "" << false << "cible.PTV";
+    QTest::newRow("extension d'un autre genre") << "cible.txt"
+                                                << "" << false << "cible.txt";
   }
 
   void saveDialogAsksWhenTheNameDisagreesWithTheFilter() {
@@ -266,9 +279,13 @@ class EssaiDialoguesQt : public QObject {
       if (dialogue->isVisible()) dialogue->reject();
     });
     DialogueFichierQt dialogues;
-    const auto choix = dialogues.Afficher(
-        nullptr, {SensDialogue::Enregistrer, QStringLiteral("Enregistrer le fichier de points sous"),
-                  kFiltrePtp, 1, test::Racine(dossier), {}});
+    const auto choix =
+        dialogues.Afficher(nullptr, {SensDialogue::Enregistrer,
+                                     QStringLiteral("Enregistrer le fichier de points sous"),
+                                     kFiltrePtp,
+                                     1,
+                                     test::Racine(dossier),
+                                     {}});
     QVERIFY(!repondeur.gardeDeclenchee);
     QCOMPARE(questionVue, question);
     QCOMPARE(choix.has_value(), !choisi.isEmpty());

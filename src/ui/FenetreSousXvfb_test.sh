@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real program under a virtual X server: its main window is drawn (a screenshot of it is not
-# blank), Quitter from the File menu ends it with status 0, and a platform that Qt cannot start
-# gives one French line and status 1, not an abort.
-# Usage: FenetreSousXvfb_test.sh PROGRAM. Exit status 77 (skipped) when xvfb-run is missing.
+# blank), Quitter from the File menu ends it with status 0, a conversion driven by the keyboard
+# alone gives the target and log of batch mode, and a platform that Qt cannot start gives one
+# French line and status 1, not an abort.
+# Usage: FenetreSousXvfb_test.sh PROGRAM EXAMPLES. Exit status 77 (skipped) when xvfb-run is
+# missing.
 set -euo pipefail
 
 fail() {
@@ -15,8 +17,72 @@ wait_for() {
   timeout 30 bash -c "until $1; do sleep 0.1; done" || fail "$2"
 }
 
+# The visible window whose title is exactly $1, once it shows.
+window_named() {
+  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
+}
+
+wait_gone() {
+  wait_for "! xdotool search --onlyvisible --name '^$1\$' >/dev/null 2>&1" "$2"
+}
+
+# Ctrl+O and the source's name, Ctrl+Shift+S and the name the dialog proposes, Convertir, OK,
+# Ctrl+Q: the .ptv source converted with the dialog's defaults (250, CS), as "morvalis lot.ptv
+# lot.ptp 250 CS" converts it.
+keyboard_conversion() {
+  local program=$1 examples=$2 scratch=$3 pid window
+  mkdir -p "$scratch/clavier" "$scratch/lot"
+  cp "$examples/lot-12.ptv" "$scratch/clavier/lot.ptv"
+  cp "$examples/lot-12.ptv" "$scratch/lot/lot.ptv"
+  "$program" "$scratch/lot/lot.ptv" "$scratch/lot/lot.ptp" 250 CS >/dev/null ||
+    fail "the batch conversion failed"
+
+  env -u QT_QPA_PLATFORM "$program" >out 2>err &
+  pid=$!
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  [[ -n $window ]] || fail "the main window did not show for the keyboard run"
+  xdotool windowfocus --sync "$window"
+  xdotool key ctrl+o
+  window=$(window_named 'Ouvrir un fichier points')
+  [[ -n $window ]] || fail "Ctrl+O did not open the open dialog"
+  xdotool type --delay 5 "$scratch/clavier/lot.ptv"
+  xdotool key Return
+  wait_gone 'Ouvrir un fichier points' "the open dialog did not take the typed name"
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  xdotool windowfocus --sync "$window"
+  xdotool key ctrl+shift+s
+  window=$(window_named 'Enregistrer le fichier de points sous')
+  [[ -n $window ]] || fail "Ctrl+Shift+S did not open the save dialog"
+  xdotool key Return
+  wait_gone 'Enregistrer le fichier de points sous' "the save dialog did not take its proposed name"
+  window=$(window_named 'Convertir fichier de points Val en points Préc/Fiab')
+  [[ -n $window ]] || fail "the scale and topic dialog did not show"
+  xdotool windowfocus --sync "$window"
+  # Convertir has the focus; neither button is the default, so the space bar presses it.
+  xdotool key space
+  window=$(window_named Morvalis)
+  [[ -n $window ]] || fail "the statistics box did not show"
+  xdotool windowfocus --sync "$window"
+  xdotool key Return
+  wait_gone Morvalis "OK did not close the statistics box"
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  xdotool windowfocus --sync "$window"
+  xdotool key ctrl+q
+  timeout 30 tail --pid="$pid" -f /dev/null || fail "Ctrl+Q did not end the program"
+  local status=0
+  wait "$pid" || status=$?
+  ((status == 0)) || fail "Ctrl+Q ended the program with status $status"
+
+  cmp -s "$scratch/clavier/lot.ptp" "$scratch/lot/lot.ptp" ||
+    fail "the target of the keyboard run is not the batch target"
+  # The date and the two names differ from one run to the other.
+  diff <(sed '2d;4d;6d' "$scratch/clavier/lot.ptv.log") \
+    <(sed '2d;4d;6d' "$scratch/lot/lot.ptv.log") >/dev/null ||
+    fail "the log of the keyboard run is not the batch log"
+}
+
 inside() {
-  local program=$1 scratch=$2
+  local program=$1 examples=$2 scratch=$3
   cd "$scratch"
   env -u QT_QPA_PLATFORM "$program" >out 2>err &
   local pid=$! window
@@ -41,6 +107,8 @@ inside() {
   wait "$pid" || status=$?
   ((status == 0)) || fail "Quitter ended the program with status $status"
 
+  keyboard_conversion "$program" "$examples" "$scratch"
+
   status=0
   QT_QPA_PLATFORM=absente "$program" >out 2>err || status=$?
   ((status == 1)) || fail "an unknown platform gave status $status"
@@ -50,12 +118,14 @@ inside() {
 }
 
 if [[ ${1:-} == --inside ]]; then
-  inside "$2" "$3"
-  echo "The main window showed, Quitter ended it, an unknown platform was refused."
+  inside "$2" "$3" "$4"
+  echo "The main window showed, Quitter ended it, a keyboard run gave the batch files, an" \
+    "unknown platform was refused."
   exit 0
 fi
 
 program=$(readlink -f "$1")
+examples=$(readlink -f "$2")
 if ! command -v xvfb-run >/dev/null 2>&1; then
   echo "xvfb-run is not installed: skipped"
   exit 77
@@ -69,4 +139,4 @@ trap 'rm -rf "$scratch"' EXIT
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 export LSAN_OPTIONS="suppressions=$here/FuitesSysteme.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \
-  bash "$(readlink -f "${BASH_SOURCE[0]}")" --inside "$program" "$scratch"
+  bash "$(readlink -f "${BASH_SOURCE[0]}")" --inside "$program" "$examples" "$scratch"

@@ -15,9 +15,9 @@ struct EntreeJournal {
   std::int64_t numeroLigne = 0;
   std::uint32_t premierMessage = 0;  // index of the first message among the log's lines
   std::uint32_t nombreMessages = 0;
-  std::int64_t ligneSource = -1;     // index of the copy among the log's lines; -1 when none
-  bool lecture = false;              // at least one "LECTURE: " message
-  bool ecriture = false;             // at least one "ECRITURE: " message
+  std::int64_t ligneSource = -1;  // index of the copy among the log's lines; -1 when none
+  bool lecture = false;           // at least one "LECTURE: " message
+  bool ecriture = false;          // at least one "ECRITURE: " message
 };
 
 // The log's lines are kept in one block with an index of their offsets, so that a log of

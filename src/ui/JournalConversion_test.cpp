@@ -24,14 +24,20 @@ const std::string kJournal =
     "LECTURE: ligne 3: Le num\xE9ro de commune: '0401' n'est pas valide\r\n"
     "LECTURE: ligne 3: La nature: '7' n'est pas valide\r\n"
     "060401  15        2010 7 O\r\n"
-    "ECRITURE: ligne 5: La ligne a cependant \xE9t\xE9 transf\xE9r\xE9" "e\r\n"
+    "ECRITURE: ligne 5: La ligne a cependant \xE9t\xE9 transf\xE9r\xE9"
+    "e\r\n"
     "LECTURE: ligne 9: une ligne source qui a l'air d'un message\r\n"
-    "LECTURE: ligne 12: La coordonn\xE9" "e Y: '' n'est pas valide\r\n"
+    "LECTURE: ligne 12: La coordonn\xE9"
+    "e Y: '' n'est pas valide\r\n"
     "\r\n"
     "13 ligne(s) lues dans le fichier source\r\n"
-    "0 ligne(s) ignor\xE9" "e(s) lors de la conversion\r\n"
-    "3 erreur(s) constat\xE9" "e(s) lors de la lecture du fichier source\r\n"
-    "1 erreur(s) constat\xE9" "e(s) lors de l'\xE9" "criture dans le fichier cible\r\n";
+    "0 ligne(s) ignor\xE9"
+    "e(s) lors de la conversion\r\n"
+    "3 erreur(s) constat\xE9"
+    "e(s) lors de la lecture du fichier source\r\n"
+    "1 erreur(s) constat\xE9"
+    "e(s) lors de l'\xE9"
+    "criture dans le fichier cible\r\n";
 
 struct EntreeAttendue {
   std::int64_t numero;
@@ -42,7 +48,8 @@ struct EntreeAttendue {
   bool ecriture;
 };
 
-void VerifierEntrees(const JournalConversion& journal, const std::vector<EntreeAttendue>& attendues) {
+void VerifierEntrees(const JournalConversion& journal,
+                     const std::vector<EntreeAttendue>& attendues) {
   QCOMPARE(journal.Entrees().size(), attendues.size());
   for (std::size_t i = 0; i < attendues.size(); ++i) {
     const EntreeJournal& vue = journal.Entrees()[i];
@@ -66,7 +73,8 @@ class EssaiJournalConversion : public QObject {
     QTest::addColumn<bool>("lecture");
     QTest::addColumn<qlonglong>("numero");
     QTest::addColumn<QString>("texte");
-    QTest::newRow("lecture") << "LECTURE: ligne 12: La nature" << true << true << 12LL << "La nature";
+    QTest::newRow("lecture") << "LECTURE: ligne 12: La nature" << true << true << 12LL
+                             << "La nature";
     QTest::newRow("écriture") << "ECRITURE: ligne 7: X" << true << false << 7LL << "X";
     QTest::newRow("message vide") << "ECRITURE: ligne 7: " << true << false << 7LL << "";
     QTest::newRow("zéros de tête") << "LECTURE: ligne 007: a" << true << true << 7LL << "a";
@@ -103,9 +111,9 @@ class EssaiJournalConversion : public QObject {
     QCOMPARE(journal.NombreLignes(), std::size_t{17});
     QCOMPARE(Q(std::string(journal.Ligne(3))), QStringLiteral("lot.ptp"));
     // The source line that looks like a message is the copy of line 5, not an entry of line 9.
-    VerifierEntrees(journal, {{3, 6, 2, 8, true, false},
-                              {5, 9, 1, 10, false, true},
-                              {12, 11, 1, 12, true, false}});
+    VerifierEntrees(
+        journal,
+        {{3, 6, 2, 8, true, false}, {5, 9, 1, 10, false, true}, {12, 11, 1, 12, true, false}});
     QVERIFY(journal.Message(6) == "Le num\xE9ro de commune: '0401' n'est pas valide");
     QVERIFY(journal.EstLecture(6));
     QVERIFY(!journal.EstLecture(9));

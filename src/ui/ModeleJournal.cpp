@@ -65,8 +65,8 @@ int ModeleJournal::RangDeLigne(std::int64_t numeroLigne) const {
   if (journal_ == nullptr) return -1;
   const std::int64_t entree = journal_->EntreeDeLigne(numeroLigne);
   if (entree < 0) return -1;
-  const auto trouve = std::lower_bound(visibles_.begin(), visibles_.end(),
-                                       static_cast<std::uint32_t>(entree));
+  const auto trouve =
+      std::lower_bound(visibles_.begin(), visibles_.end(), static_cast<std::uint32_t>(entree));
   if (trouve == visibles_.end() || *trouve != entree) return -1;
   return static_cast<int>(trouve - visibles_.begin());
 }
@@ -124,7 +124,8 @@ QVariant ModeleJournal::data(const QModelIndex& index, int role) const {
       break;
     case Qt::FontRole:
       // The columns of a source line only line up in a fixed font.
-      if (index.column() == kColonneSource) return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+      if (index.column() == kColonneSource)
+        return QFontDatabase::systemFont(QFontDatabase::FixedFont);
       break;
     case Qt::TextAlignmentRole:
       if (index.column() == kColonneLigne)

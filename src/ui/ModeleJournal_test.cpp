@@ -15,7 +15,8 @@ const std::string kJournal =
     "LECTURE: ligne 3: Le num\xE9ro de commune: '0401' n'est pas valide\r\n"
     "LECTURE: ligne 3: La nature: '7' n'est pas valide\r\n"
     "060401  15        2010 7 O\r\n"
-    "ECRITURE: ligne 5: Probl\xE8me lors de l'\xE9" "criture du th\xE8me\r\n"
+    "ECRITURE: ligne 5: Probl\xE8me lors de l'\xE9"
+    "criture du th\xE8me\r\n"
     "04 138  15        2011 1 O\r\n"
     "ECRITURE: ligne 8: Aucune Valeur ne correspond\r\n"
     "06 138  15        4444 1 O\r\n"
@@ -60,11 +61,12 @@ class EssaiModeleJournal : public QObject {
     QCOMPARE(cellule(0, ModeleJournal::kColonneMessages, Qt::ToolTipRole),
              QStringLiteral("LECTURE: Le numéro de commune: '0401' n'est pas valide\n"
                             "LECTURE: La nature: '7' n'est pas valide"));
-    QCOMPARE(cellule(0, ModeleJournal::kColonneSource), QStringLiteral("060401  15        2010 7 O"));
+    QCOMPARE(cellule(0, ModeleJournal::kColonneSource),
+             QStringLiteral("060401  15        2010 7 O"));
     QCOMPARE(cellule(1, ModeleJournal::kColonneMessages),
              QStringLiteral("ECRITURE: Problème lors de l'écriture du thème"));
-    QCOMPARE(banc.modele.data(banc.modele.index(2, 0), ModeleJournal::kRoleNumeroLigne).toLongLong(),
-             8);
+    QCOMPARE(
+        banc.modele.data(banc.modele.index(2, 0), ModeleJournal::kRoleNumeroLigne).toLongLong(), 8);
     QCOMPARE(banc.modele.RangDeLigne(5), 1);
     QCOMPARE(banc.modele.RangDeLigne(4), -1);
   }
@@ -78,10 +80,10 @@ class EssaiModeleJournal : public QObject {
     QTest::newRow("lecture") << true << false << "" << QStringList{"3"};
     QTest::newRow("écriture") << false << true << "" << QStringList{"5", "8"};
     QTest::newRow("rien") << false << false << "" << QStringList{};
-    QTest::newRow("texte d'un message, autre casse") << true << true << "NATURE"
-                                                      << QStringList{"3"};
-    QTest::newRow("lettres accentuées, autre casse") << true << true << "PROBLÈME"
-                                                      << QStringList{"5"};
+    QTest::newRow("texte d'un message, autre casse")
+        << true << true << "NATURE" << QStringList{"3"};
+    QTest::newRow("lettres accentuées, autre casse")
+        << true << true << "PROBLÈME" << QStringList{"5"};
     QTest::newRow("texte de la ligne source") << true << true << "4444" << QStringList{"8"};
     QTest::newRow("référence de ligne") << true << true << "ligne 5:" << QStringList{"5"};
     QTest::newRow("texte et genre") << false << true << "nature" << QStringList{};

@@ -19,8 +19,11 @@ constexpr int kMargeBarre = 40;
 constexpr double kRayonPoint = 3;
 // A press that moves further than this is a drag, not a click.
 constexpr double kSeuilGlisser = 4;
-// One notch of the wheel (120 eighths of a degree) zooms by this factor.
+// One notch of the wheel (120 eighths of a degree) zooms by this factor, from a millimetre to
+// a hundred kilometres a pixel.
 constexpr double kFacteurCran = 1.25;
+constexpr double kMetresParPixelMin = 1e-3;
+constexpr double kMetresParPixelMax = 1e5;
 
 // The order in which the kinds are drawn: the last drawn stays visible.
 int Priorite(EtatPoint etat) {
@@ -119,9 +122,8 @@ const PointPlan* PlanPoints::PointSous(QPointF position) const {
     const QPointF ecart = VersEcran(point.est, point.nord) - position;
     const double distance = ecart.x() * ecart.x() + ecart.y() * ecart.y();
     // On a tie the more telling point wins, as it is the one drawn on top.
-    if (distance < meilleure ||
-        (plusProche != nullptr && distance == meilleure &&
-         Priorite(point.etat) > Priorite(plusProche->etat))) {
+    if (distance < meilleure || (plusProche != nullptr && distance == meilleure &&
+                                 Priorite(point.etat) > Priorite(plusProche->etat))) {
       meilleure = distance;
       plusProche = &point;
     }
@@ -173,9 +175,10 @@ void PlanPoints::DessinerPixels(QImage& image) const {
   std::vector<std::uint8_t> priorites(static_cast<std::size_t>(largeur) * hauteur, 0);
   for (const PointPlan& point : points_->points) {
     const QPointF ecran = VersEcran(point.est, point.nord);
-    const int x = static_cast<int>(std::floor(ecran.x()));
-    const int y = static_cast<int>(std::floor(ecran.y()));
-    if (x < 0 || y < 0 || x >= largeur || y >= hauteur) continue;
+    // Tested before the conversion to int: far off screen, a position does not fit one.
+    if (!(ecran.x() >= 0 && ecran.y() >= 0 && ecran.x() < largeur && ecran.y() < hauteur)) continue;
+    const int x = static_cast<int>(ecran.x());
+    const int y = static_cast<int>(ecran.y());
     auto& priorite = priorites[static_cast<std::size_t>(y) * largeur + x];
     priorite = std::max<std::uint8_t>(priorite, static_cast<std::uint8_t>(Priorite(point.etat)));
   }
@@ -189,8 +192,8 @@ void PlanPoints::DessinerPixels(QImage& image) const {
   for (int y = 0; y < hauteur; ++y) {
     auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < largeur; ++x) {
-      const std::uint8_t plusForte = std::max({priorite(x, y), priorite(x - 1, y),
-                                               priorite(x, y - 1), priorite(x - 1, y - 1)});
+      const std::uint8_t plusForte = std::max(
+          {priorite(x, y), priorite(x - 1, y), priorite(x, y - 1), priorite(x - 1, y - 1)});
       if (plusForte != 0) ligne[x] = couleurs[plusForte];
     }
   }
@@ -222,7 +225,8 @@ void PlanPoints::wheelEvent(QWheelEvent* evenement) {
   if (crans == 0) return;
   const QPointF position = evenement->position();
   const QPointF terrain = VersTerrain(position);
-  metresParPixel_ /= std::pow(kFacteurCran, crans);
+  metresParPixel_ = std::clamp(metresParPixel_ / std::pow(kFacteurCran, crans), kMetresParPixelMin,
+                               kMetresParPixelMax);
   // The ground under the pointer stays under it.
   centreEst_ = terrain.x() - (position.x() - width() / 2.0) * metresParPixel_;
   centreNord_ = terrain.y() + (position.y() - height() / 2.0) * metresParPixel_;

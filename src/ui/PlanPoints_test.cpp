@@ -131,6 +131,32 @@ class EssaiPlanPoints : public QObject {
     QCOMPARE(plan.MetresParPixel(), avant);
   }
 
+  // Zoomed in or out as far as the wheel goes, far points lie millions of pixels away: the
+  // plan stops at its limits and still draws.
+  void zoomStopsAtItsLimits_data() {
+    QTest::addColumn<int>("huitiemes");
+    QTest::addColumn<double>("limite");
+    QTest::newRow("avant") << 120 * 200 << 1e-3;
+    QTest::newRow("arrière") << -120 * 200 << 1e5;
+  }
+
+  void zoomStopsAtItsLimits() {
+    QFETCH(int, huitiemes);
+    QFETCH(double, limite);
+    PointsDuPlan points = Triangle();
+    for (int i = 0; i < 30000; ++i)
+      points.points.push_back({2567400.0 + i, 118200, 4 + i, EtatPoint::Ecrit});
+    PlanPoints plan;
+    plan.resize(300, 200);
+    plan.Montrer(&points);
+    const QPointF pointeur = plan.VersEcran(2567400, 118200);
+    QWheelEvent roue(pointeur, plan.mapToGlobal(pointeur), {}, QPoint(0, huitiemes), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&plan, &roue);
+    QCOMPARE(plan.MetresParPixel(), limite);
+    QCOMPARE(plan.grab().size(), QSize(300, 200));
+  }
+
   void roundScaleBars_data() {
     QTest::addColumn<double>("metresParPixel");
     QTest::addColumn<double>("metres");

@@ -18,8 +18,8 @@ enum class EtatPoint : std::uint8_t {
 };
 
 struct PointPlan {
-  double est;    // Y, metres
-  double nord;   // X, metres
+  double est;   // Y, metres
+  double nord;  // X, metres
   std::int64_t ligne;
   EtatPoint etat;
 };

@@ -11,8 +11,7 @@
 
 namespace morvalis {
 
-SuiviFenetre::SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai,
-                           const EtatGlobal& etat)
+SuiviFenetre::SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai, const EtatGlobal& etat)
     : fenetre_(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       texte_(Nommer(new QLabel(&fenetre_), "lblProgression")),
       delai_(delai),
@@ -33,8 +32,8 @@ SuiviFenetre::SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai,
 
 void SuiviFenetre::Avancer(std::int64_t lignesLues) {
   if (fenetre_.isHidden() && duree_.elapsed() < delai_.count()) return;
-  texte_->setText(QStringLiteral("Conversion en cours : %1 ligne(s) lues")
-                      .arg(NombreAffiche(lignesLues)));
+  texte_->setText(
+      QStringLiteral("Conversion en cours : %1 ligne(s) lues").arg(NombreAffiche(lignesLues)));
   fenetre_.show();
   QCoreApplication::processEvents();
 }
@@ -72,8 +71,8 @@ void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, std::chrono::milliseco
   conversion();
   // The log is complete only now: the box came before its statistics were appended.
   if (suivi.JournalDemande())
-    OuvrirJournal(parent->window(), {etat.NomFichierLog, etat.NomFichierSource, genre.source,
-                                     genre.filtreTq27});
+    OuvrirJournal(parent->window(),
+                  {etat.NomFichierLog, etat.NomFichierSource, genre.source, genre.filtreTq27});
 }
 
 }  // namespace morvalis

@@ -90,7 +90,8 @@ class EssaiSuiviFenetre : public QObject {
     QFETCH(int, lignes);
     const auto bilan = LignesDuBilan(texte.toStdString());
     QCOMPARE(bilan.has_value(), lignes == 4);
-    if (bilan) QCOMPARE(QString::fromStdString((*bilan)[3]), texte.section(QStringLiteral("\r\n"), 3));
+    if (bilan)
+      QCOMPARE(QString::fromStdString((*bilan)[3]), texte.section(QStringLiteral("\r\n"), 3));
   }
 
   // While a window run goes on, the box the engine asks for its statistics is the run's own

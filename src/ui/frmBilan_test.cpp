@@ -21,8 +21,10 @@ BilanConversion Bilan() {
            Ansi("0 ligne(s) ignorée(s) lors de la conversion"),
            Ansi("4 erreur(s) constatée(s) lors de la lecture du fichier source"),
            Ansi("12000 erreur(s) constatée(s) lors de l'écriture dans le fichier cible")},
-          "/tmp/donn\xC3\xA9" "es/cible.ptv",
-          "/tmp/donn\xC3\xA9" "es/lot.ptp.log"};
+          "/tmp/donn\xC3\xA9"
+          "es/cible.ptv",
+          "/tmp/donn\xC3\xA9"
+          "es/lot.ptp.log"};
 }
 
 // Every label shows its whole text on one line per line of text, and every button its whole
@@ -37,8 +39,7 @@ void VerifierQueToutTient(frmBilan& boite) {
   }
   for (QPushButton* bouton : {boite.cmdOK, boite.cmdVoirJournal}) {
     const int texte = bouton->fontMetrics().horizontalAdvance(bouton->text());
-    QVERIFY2(bouton->width() >= texte + bouton->fontMetrics().height(),
-             qPrintable(bouton->text()));
+    QVERIFY2(bouton->width() >= texte + bouton->fontMetrics().height(), qPrintable(bouton->text()));
     QVERIFY(boite.rect().contains(bouton->geometry()));
   }
 }
@@ -53,7 +54,8 @@ class EssaiFrmBilan : public QObject {
     QVERIFY(!boite.windowIcon().isNull());
     const QStringList lignes = boite.lblBilan->text().split(u'\n');
     QCOMPARE(lignes.size(), 4);
-    QCOMPARE(lignes[0], NombreAffiche(1234567) + QStringLiteral(" ligne(s) lues dans le fichier source"));
+    QCOMPARE(lignes[0],
+             NombreAffiche(1234567) + QStringLiteral(" ligne(s) lues dans le fichier source"));
     QCOMPARE(lignes[1], QStringLiteral("0 ligne(s) ignorée(s) lors de la conversion"));
     QCOMPARE(lignes[3], NombreAffiche(12000) +
                             QStringLiteral(" erreur(s) constatée(s) lors de l'écriture dans le "
@@ -87,9 +89,12 @@ class EssaiFrmBilan : public QObject {
     QTest::addColumn<QString>("ligne");
     QTest::addColumn<QString>("affichee");
     QTest::newRow("nombre") << "32768 x" << NombreAffiche(32768) + " x";
-    QTest::newRow("zéro") << "0 x" << "0 x";
-    QTest::newRow("sans nombre") << "x 12" << "x 12";
-    QTest::newRow("vide") << "" << "";
+    QTest::newRow("zéro") << "0 x"
+                          << "0 x";
+    QTest::newRow("sans nombre") << "x 12"
+                                 << "x 12";
+    QTest::newRow("vide") << ""
+                          << "";
   }
 
   void numbersOfTheLines() {

@@ -52,8 +52,7 @@ frmJournal::frmJournal(QWidget* parent)
   attenteRecherche_.setSingleShot(true);
   attenteRecherche_.setInterval(kAttenteRecherche);
   connect(&attenteRecherche_, &QTimer::timeout, this, &frmJournal::AppliquerFiltres);
-  connect(txtRecherche, &QLineEdit::textChanged, &attenteRecherche_,
-          qOverload<>(&QTimer::start));
+  connect(txtRecherche, &QLineEdit::textChanged, &attenteRecherche_, qOverload<>(&QTimer::start));
   connect(txtRecherche, &QLineEdit::returnPressed, this, &frmJournal::AppliquerFiltres);
   for (QCheckBox* filtre : {chkLecture, chkEcriture})
     connect(filtre, &QCheckBox::toggled, this, &frmJournal::AppliquerFiltres);
@@ -182,9 +181,9 @@ void frmJournal::MontrerPoints(const SujetJournal& sujet, bool lu) {
 void frmJournal::AppliquerFiltres() {
   attenteRecherche_.stop();
   modele_.Filtrer(chkLecture->isChecked(), chkEcriture->isChecked(), txtRecherche->text());
-  lblNombre->setText(QStringLiteral("%1 ligne(s) sur %2")
-                         .arg(NombreAffiche(modele_.rowCount()),
-                              NombreAffiche(modele_.NombreEntrees())));
+  lblNombre->setText(
+      QStringLiteral("%1 ligne(s) sur %2")
+          .arg(NombreAffiche(modele_.rowCount()), NombreAffiche(modele_.NombreEntrees())));
   MontrerDetail();
 }
 
@@ -194,9 +193,8 @@ void frmJournal::MontrerDetail() {
     txtDetail->clear();
     return;
   }
-  txtDetail->setPlainText(
-      QStringLiteral("Ligne %1\n").arg(modele_.Entree(rang).numeroLigne) +
-      modele_.Messages(rang) + u'\n' + modele_.LigneSource(rang));
+  txtDetail->setPlainText(QStringLiteral("Ligne %1\n").arg(modele_.Entree(rang).numeroLigne) +
+                          modele_.Messages(rang) + u'\n' + modele_.LigneSource(rang));
 }
 
 bool frmJournal::MontrerLigne(std::int64_t numeroLigne) {
@@ -223,11 +221,11 @@ void frmJournal::PointChoisi(std::int64_t numeroLigne) {
   const auto point = std::find_if(points_.points.begin(), points_.points.end(),
                                   [&](const PointPlan& p) { return p.ligne == numeroLigne; });
   const bool ignore = point != points_.points.end() && point->etat == EtatPoint::Ignore;
-  lblPoint->setText(ignore ? QStringLiteral("Ligne %1 : laissée de côté par le filtre des thèmes, "
-                                            "sans message")
-                                 .arg(numeroLigne)
-                           : QStringLiteral("Ligne %1 : écrite dans la cible, sans message")
-                                 .arg(numeroLigne));
+  lblPoint->setText(
+      ignore ? QStringLiteral("Ligne %1 : laissée de côté par le filtre des thèmes, "
+                              "sans message")
+                   .arg(numeroLigne)
+             : QStringLiteral("Ligne %1 : écrite dans la cible, sans message").arg(numeroLigne));
 }
 
 frmJournal* OuvrirJournal(QWidget* principale, const SujetJournal& sujet) {

@@ -18,8 +18,8 @@ using test::Q;
 // that leaves points out by their topic.
 struct Banc {
   Banc() {
-    test::EcrireFichier(source(), test::LireFichier(std::string(MORVALIS_EXAMPLES_DIR) +
-                                                    "/lot-12.ptp"));
+    test::EcrireFichier(source(),
+                        test::LireFichier(std::string(MORVALIS_EXAMPLES_DIR) + "/lot-12.ptp"));
     moteur.etat.NomFichierSource = source();
     moteur.etat.NomFichierCible = dossier.Chemin("lot.ptm");
     moteur.etat.NomFichierLog = journal();
@@ -91,7 +91,8 @@ class EssaiFrmJournal : public QObject {
   void thePlansKindsAgreeWithTheRun() {
     Banc banc;
     std::int64_t nombres[3] = {0, 0, 0};
-    for (const PointPlan& point : banc.fenetre.Points().points) ++nombres[static_cast<int>(point.etat)];
+    for (const PointPlan& point : banc.fenetre.Points().points)
+      ++nombres[static_cast<int>(point.etat)];
     QCOMPARE(nombres[static_cast<int>(EtatPoint::Ignore)], banc.moteur.etat.NbLignesIgnorees);
     QCOMPARE(nombres[static_cast<int>(EtatPoint::AvecMessages)], 2);
     QCOMPARE(nombres[static_cast<int>(EtatPoint::Ecrit)], 36 - 1 - 2 - 4);
@@ -115,8 +116,8 @@ class EssaiFrmJournal : public QObject {
     QCOMPARE(gris.etat, EtatPoint::Ignore);
     // Line 16 lies 30 m away, under the same pixel in the overall view: zoom in on line 6 first.
     const QPointF ici = banc.fenetre.picPlan->VersEcran(gris.est, gris.nord);
-    QWheelEvent roue(ici, banc.fenetre.picPlan->mapToGlobal(ici), {}, QPoint(0, 1200),
-                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent roue(ici, banc.fenetre.picPlan->mapToGlobal(ici), {}, QPoint(0, 1200), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(banc.fenetre.picPlan, &roue);
     QTest::mouseClick(banc.fenetre.picPlan, Qt::LeftButton, {},
                       banc.fenetre.picPlan->VersEcran(gris.est, gris.nord).toPoint());
@@ -129,13 +130,13 @@ class EssaiFrmJournal : public QObject {
     Banc banc;
     banc.fenetre.Charger({banc.dossier.Chemin("absent.log"), banc.dossier.Chemin("absente.ptp"),
                           FormatSource::Ptp, false});
-    QCOMPARE(banc.fenetre.lblEnTete->text(),
-             QStringLiteral("Le journal ") + Q(banc.dossier.Chemin("absent.log")) +
-                 QStringLiteral(" ne peut pas être lu."));
+    QCOMPARE(banc.fenetre.lblEnTete->text(), QStringLiteral("Le journal ") +
+                                                 Q(banc.dossier.Chemin("absent.log")) +
+                                                 QStringLiteral(" ne peut pas être lu."));
     QCOMPARE(banc.fenetre.Modele().rowCount(), 0);
-    QCOMPARE(banc.fenetre.lblIllisibles->text(),
-             QStringLiteral("La source ") + Q(banc.dossier.Chemin("absente.ptp")) +
-                 QStringLiteral(" ne peut pas être lue."));
+    QCOMPARE(banc.fenetre.lblIllisibles->text(), QStringLiteral("La source ") +
+                                                     Q(banc.dossier.Chemin("absente.ptp")) +
+                                                     QStringLiteral(" ne peut pas être lue."));
   }
 };
 

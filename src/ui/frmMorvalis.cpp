@@ -116,7 +116,8 @@ frmMorvalis::frmMorvalis(EtatGlobal& etat, const ServicesFenetre& services, QWid
       Aide(Nommer(menuBar()->addMenu(QStringLiteral("?")), "Aide")),
       mnuAPropos(Nommer(Aide->addAction(QStringLiteral("A &Propos de...")), "mnuAPropos")),
       lblSource(Nommer(new QLabel(this), "lblSource")),
-      objOuvrirFichier{SensDialogue::Ouvrir, QStringLiteral("Ouvrir un fichier points"), {}, 1, {}, {}},
+      objOuvrirFichier{
+          SensDialogue::Ouvrir, QStringLiteral("Ouvrir un fichier points"), {}, 1, {}, {}},
       objEnregistrerFichierSous{SensDialogue::Enregistrer,
                                 QStringLiteral("Enregistrer le fichier de points sous"),
                                 {},
@@ -192,8 +193,9 @@ void frmMorvalis::CacherOptions() {
 void frmMorvalis::MontrerSource(bool ouverte) {
   const GenreSource* genre = GenreDuType(etat_.TypeFichierSource);
   if (!ouverte || genre == nullptr) {
-    lblSource->setText(QStringLiteral("Aucune source ouverte : Fichier > Ouvrir..., ou déposez "
-                                      "ici un fichier de points."));
+    lblSource->setText(
+        QStringLiteral("Aucune source ouverte : Fichier > Ouvrir..., ou déposez "
+                       "ici un fichier de points."));
     return;
   }
   const QFileInfo source(DepuisNomSysteme(etat_.NomFichierSource));
@@ -227,13 +229,13 @@ void frmMorvalis::DeposerFichiers(const QList<QUrl>& fichiers) {
       OuvrirSource(nom, genre->type);
       return;
     }
-    refus = QStringLiteral("Le fichier %1 n'est pas ouvert : seuls les fichiers de points .ptv, "
-                           ".ptp et .pts peuvent l'être.")
+    refus = QStringLiteral(
+                "Le fichier %1 n'est pas ouvert : seuls les fichiers de points .ptv, "
+                ".ptp et .pts peuvent l'être.")
                 .arg(QFileInfo(nom).fileName());
   }
   etat_.services.boite.Afficher(TexteSystemeVersWindows1252(refus.toStdString()),
-                                TexteSystemeVersWindows1252(TitreProgramme().toStdString()),
-                                false);
+                                TexteSystemeVersWindows1252(TitreProgramme().toStdString()), false);
 }
 
 void frmMorvalis::mnuEnregistrerSous_Click() {

@@ -22,9 +22,9 @@
 #include "ui/TexteFenetre.h"
 #include "ui/frmAPropos.h"
 #include "ui/frmBilan.h"
-#include "ui/frmJournal.h"
 #include "ui/frmConvertirPtDCEnPtVal.h"
 #include "ui/frmConvertirPtValEnPtPrecFiab.h"
+#include "ui/frmJournal.h"
 
 namespace morvalis {
 namespace {

@@ -47,8 +47,7 @@ class frmOptionsConversion : public QWidget {
   void AjouterLigneTheme();
 
   // Runs the dialog's conversion with its options, a progress dialog showing if it lasts.
-  void ExecuterConversion(FormatSource source,
-                          const std::function<void(EtatGlobal&)>& conversion);
+  void ExecuterConversion(FormatSource source, const std::function<void(EtatGlobal&)>& conversion);
 
  private:
   virtual void Convertir() = 0;

@@ -225,7 +225,8 @@ class EssaiDialoguesOptions : public QObject {
                  qPrintable(bouton->text()));
       }
       for (QWidget* controle : dialogue->findChildren<QWidget*>()) {
-        QVERIFY2(dialogue->rect().contains(controle->geometry()), qPrintable(controle->objectName()));
+        QVERIFY2(dialogue->rect().contains(controle->geometry()),
+                 qPrintable(controle->objectName()));
         QVERIFY2(controle->width() >= controle->minimumSizeHint().width(),
                  qPrintable(controle->objectName()));
       }
