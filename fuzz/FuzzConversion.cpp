@@ -55,16 +55,15 @@ void FuzzerConversion(std::string_view octets) {
   etat.NomFichierLog = etat.NomFichierSource + ".log";
   test::EcrireFichier(etat.NomFichierSource, source);
   const std::int32_t themeSituation = options.ThemeSituation;
-  try {
-    if (options.versPtp) ConvertirPtValEnPtPrecFiab(etat, options.CodeEchelle, themeSituation);
-    else ConvertirPtPrecFiabEnPtVal(etat);
-  } catch (const test::FinDemandee&) {
-    Exiger(false, "fatal stop on a readable source", t.console.sortie);
-  }
+  const ResultatConversion resultat =
+      options.versPtp ? ConvertirPtValEnPtPrecFiab(etat, options.CodeEchelle, themeSituation)
+                      : ConvertirPtPrecFiabEnPtVal(etat);
+  Exiger(!resultat.arret, "fatal stop on a readable source",
+         resultat.arret ? resultat.arret->message : "");
   Exiger(test::LireFichier(etat.NomFichierSource) == source, "source changed by its run", source);
   const std::size_t lignesSource = LignesDe(source).size();
-  Exiger(LignesLuesAnnoncees(t.console.sortie) == static_cast<std::int64_t>(lignesSource),
-         "lines read differ from the lines of the source", t.console.sortie);
+  Exiger(LignesLuesAnnoncees(resultat.bilan[0]) == static_cast<std::int64_t>(lignesSource),
+         "lines read differ from the lines of the source", resultat.bilan[0]);
   VerifierCible(test::LireFichier(etat.NomFichierCible), lignesSource);
   VerifierJournal(test::LignesDuFichier(etat.NomFichierLog),
                   options.versPtp ? "Traduction de fichier de point de Valeur en Prec/Fiab"

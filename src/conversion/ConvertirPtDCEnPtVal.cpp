@@ -21,8 +21,8 @@ constexpr Conversion kPtsEnPtv{
 
 }  // namespace
 
-void ConvertirPtDCEnPtVal(EtatGlobal& etat, const std::int32_t& ThemeSituation) {
-  ExecuterConversion(etat, kPtsEnPtv, {0, ThemeSituation});
+ResultatConversion ConvertirPtDCEnPtVal(EtatGlobal& etat, const std::int32_t& ThemeSituation) {
+  return ExecuterConversion(etat, kPtsEnPtv, {0, ThemeSituation});
 }
 
 }  // namespace morvalis

@@ -3,12 +3,13 @@
 
 #include <cstdint>
 
+#include "conversion/ProcedureConversion.h"
 #include "state/DeclarationsGlobales.h"
 
 namespace morvalis {
 
 // ThemeSituation 2 (CS) or 3 (OD) is the topic given to situation points (nature "6").
 // Reached from the window, not from the command line.
-void ConvertirPtDCEnPtVal(EtatGlobal& etat, const std::int32_t& ThemeSituation);
+ResultatConversion ConvertirPtDCEnPtVal(EtatGlobal& etat, const std::int32_t& ThemeSituation);
 
 }  // namespace morvalis

@@ -19,9 +19,9 @@ const Lignes kSource = {
     "401  14      2003  1 13  67412.118118203.457",
 };
 
-test::ResultatConversion Convertir(const std::string& source, std::int32_t themeSituation) {
+test::FichiersDeConversion Convertir(const std::string& source, std::int32_t themeSituation) {
   return test::ExecuterSurSource(source, ".pts", ".ptv", [&](EtatGlobal& etat) {
-    ConvertirPtDCEnPtVal(etat, themeSituation);
+    return ConvertirPtDCEnPtVal(etat, themeSituation);
   });
 }
 

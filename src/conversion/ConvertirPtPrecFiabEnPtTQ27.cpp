@@ -42,6 +42,8 @@ constexpr Conversion kPtpEnPtm{
 
 }  // namespace
 
-void ConvertirPtPrecFiabEnPtTQ27(EtatGlobal& etat) { ExecuterConversion(etat, kPtpEnPtm, {}); }
+ResultatConversion ConvertirPtPrecFiabEnPtTQ27(EtatGlobal& etat) {
+  return ExecuterConversion(etat, kPtpEnPtm, {});
+}
 
 }  // namespace morvalis

@@ -26,7 +26,7 @@ const Lignes kSource = {
     "03 400  27        4002 4 N 99.9 2600400.000 1200700.000   12.500 N 10.0",
 };
 
-test::ResultatConversion Convertir(const Lignes& source) {
+test::FichiersDeConversion Convertir(const Lignes& source) {
   return test::ExecuterSurSource(test::TexteCrLf(source), ".ptp", ".ptm", ConvertirPtPrecFiabEnPtTQ27);
 }
 
@@ -68,7 +68,7 @@ TEST(ConvertirPtPrecFiabEnPtTQ27, TopicFilterIgnoresWhileTopics4_7_9AreWriteErro
                     "2 ligne(s) ignorée(s) lors de la conversion",
                     "1 erreur(s) constatée(s) lors de la lecture du fichier source",
                     "4 erreur(s) constatée(s) lors de l'écriture dans le fichier cible"}));
-  EXPECT_EQ(resultat.console, kBilanConsole.Vue());
+  EXPECT_EQ(resultat.bilan, kBilanConsole.Vue());
 }
 
 TEST(ConvertirPtPrecFiabEnPtTQ27, OnlyIgnoredLinesGiveAnEmptyTargetAndNoMessage) {

@@ -21,6 +21,8 @@ constexpr Conversion kPtpEnPtv{
 
 }  // namespace
 
-void ConvertirPtPrecFiabEnPtVal(EtatGlobal& etat) { ExecuterConversion(etat, kPtpEnPtv, {}); }
+ResultatConversion ConvertirPtPrecFiabEnPtVal(EtatGlobal& etat) {
+  return ExecuterConversion(etat, kPtpEnPtv, {});
+}
 
 }  // namespace morvalis

@@ -1,10 +1,11 @@
 // .ptp into .ptv: each point's Valeur is found from its planimetric precision and reliability.
 #pragma once
 
+#include "conversion/ProcedureConversion.h"
 #include "state/DeclarationsGlobales.h"
 
 namespace morvalis {
 
-void ConvertirPtPrecFiabEnPtVal(EtatGlobal& etat);
+ResultatConversion ConvertirPtPrecFiabEnPtVal(EtatGlobal& etat);
 
 }  // namespace morvalis

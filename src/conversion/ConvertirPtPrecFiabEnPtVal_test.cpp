@@ -18,7 +18,7 @@ const Lignes kSource = {
     "    12  34        1005 5 O  3.3 2600500.000 1200800.000                             ",
 };
 
-test::ResultatConversion Convertir(const std::string& source) {
+test::FichiersDeConversion Convertir(const std::string& source) {
   return test::ExecuterSurSource(source, ".ptp", ".ptv", ConvertirPtPrecFiabEnPtVal);
 }
 
@@ -48,7 +48,7 @@ TEST(ConvertirPtPrecFiabEnPtVal, ValeurFoundFallenBackOrRefused) {
                     "0 ligne(s) ignorée(s) lors de la conversion",
                     "0 erreur(s) constatée(s) lors de la lecture du fichier source",
                     "5 erreur(s) constatée(s) lors de l'écriture dans le fichier cible"}));
-  EXPECT_EQ(resultat.console.substr(0, 40), "5 ligne(s) lues dans le fichier source\r\n");
+  EXPECT_EQ(resultat.bilan.substr(0, 40), "5 ligne(s) lues dans le fichier source\r\n");
 }
 
 TEST(ConvertirPtPrecFiabEnPtVal, LogHeaderAndCleanRun) {

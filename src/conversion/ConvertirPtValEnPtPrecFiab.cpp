@@ -23,9 +23,9 @@ constexpr Conversion kPtvEnPtp{
 
 }  // namespace
 
-void ConvertirPtValEnPtPrecFiab(EtatGlobal& etat, std::int16_t CodeEchelle,
-                                const std::int32_t& ThemeSituation) {
-  ExecuterConversion(etat, kPtvEnPtp, {CodeEchelle, ThemeSituation});
+ResultatConversion ConvertirPtValEnPtPrecFiab(EtatGlobal& etat, std::int16_t CodeEchelle,
+                                              const std::int32_t& ThemeSituation) {
+  return ExecuterConversion(etat, kPtvEnPtp, {CodeEchelle, ThemeSituation});
 }
 
 }  // namespace morvalis

@@ -19,9 +19,9 @@ const Lignes kSource = {
     "010401  34        100601 R 22.  2600600.000 1200900.000                              ",
 };
 
-test::ResultatConversion Convertir(const Lignes& source, std::int16_t echelle, std::int32_t theme) {
+test::FichiersDeConversion Convertir(const Lignes& source, std::int16_t echelle, std::int32_t theme) {
   return test::ExecuterSurSource(test::TexteCrLf(source), ".ptv", ".ptp", [&](EtatGlobal& etat) {
-    ConvertirPtValEnPtPrecFiab(etat, echelle, theme);
+    return ConvertirPtValEnPtPrecFiab(etat, echelle, theme);
   });
 }
 

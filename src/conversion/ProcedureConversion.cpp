@@ -1,9 +1,9 @@
+// A failure anywhere sets the run's stop (EtatGlobal::Arret); each step then does nothing more,
+// and the run winds up from the one place that knows which files it holds.
 #include "conversion/ProcedureConversion.h"
 
 #include "io/UtilitairesFichiers.h"
-#include "io/UtilitairesLog.h"
 #include "io/Windows1252.h"
-#include "shell/ArretFatal.h"
 
 namespace morvalis {
 
@@ -12,18 +12,24 @@ namespace {
 constexpr TexteAnsi kFichierSource{"Fichier source:"};
 constexpr TexteAnsi kFichierCible{"Fichier cible:"};
 
-void OuvrirSource(EtatGlobal& etat) {
-  if (!OuvrirFichierTexte(etat.FichierSource, etat.NomFichierSource))
-    ArreterSurProblemeFichier(etat, etat.NomFichierSource, ProblemeFichier::Ouverture);
+bool Echouer(EtatGlobal& etat, const std::string& nom, ProblemeFichier probleme) {
+  ArreterConversion(etat, ArretSurProblemeFichier(nom, probleme));
+  return false;
+}
+
+bool OuvrirSource(EtatGlobal& etat) {
+  return OuvrirFichierTexte(etat.services.fichiers, etat.FichierSource, etat.NomFichierSource) ||
+         Echouer(etat, etat.NomFichierSource, ProblemeFichier::Ouverture);
 }
 
 // The target is never the source or the log under another name. It is written beside its name
 // and put in place at the end, so that a run that stops early leaves an earlier target whole.
-void CreerCible(EtatGlobal& etat) {
-  const bool autreFichier = !MemeFichier(etat.NomFichierCible, etat.NomFichierSource) &&
-                            !MemeFichier(etat.NomFichierCible, etat.NomFichierLog);
-  if (!autreFichier || !CreerFichierTexteParRemplacement(etat.FichierCible, etat.NomFichierCible))
-    ArreterSurProblemeFichier(etat, etat.NomFichierCible, ProblemeFichier::Creation);
+bool CreerCible(EtatGlobal& etat) {
+  SystemeFichiers& fichiers = etat.services.fichiers;
+  const Identite journal = IdentiteDuNom(fichiers, etat.NomFichierLog).value_or(Identite{});
+  return CreerFichierTexteParRemplacement(fichiers, etat.FichierCible, etat.NomFichierCible,
+                                          {etat.FichierSource.Infos().identite, journal}) ||
+         Echouer(etat, etat.NomFichierCible, ProblemeFichier::Creation);
 }
 
 void EcrireEnTete(EtatGlobal& etat, std::string_view titre) {
@@ -38,8 +44,29 @@ void EcrireEnTete(EtatGlobal& etat, std::string_view titre) {
 // Batch runs have no observer: one untaken branch per line.
 void SignalerAvancee(EtatGlobal& etat) {
   if (etat.Suivi == nullptr) return;
-  const std::int64_t lues = etat.FichierSource.Line() - 1;
-  if (lues % SuiviConversion::kLignesEntreAvancees == 0) etat.Suivi->Avancer(lues);
+  const FluxLecture& source = etat.FichierSource;
+  const std::int64_t lues = source.Line() - 1;
+  if (lues % SuiviConversion::kLignesEntreAvancees != 0) return;
+  if (!etat.Suivi->Avancer({lues, source.OctetsLus(), source.Infos().taille}))
+    ArreterConversion(etat, ArretParUtilisateur());
+}
+
+// Why the source stopped being read before its end, if it did.
+void VerifierLecture(EtatGlobal& etat) {
+  const FluxLecture& source = etat.FichierSource;
+  switch (source.Arreter()) {
+    case FluxLecture::Arret::Aucun: return;
+    case FluxLecture::Arret::Echec:
+      Echouer(etat, etat.NomFichierSource, ProblemeFichier::Lecture);
+      return;
+    case FluxLecture::Arret::Interruption:
+      ArreterConversion(etat, ArretSurSignal(source.Signal()));
+      return;
+    case FluxLecture::Arret::LigneTropLongue:
+      ArreterConversion(etat, ArretSurLigneTropLongue(source.Line() - 1, etat.NomFichierSource,
+                                                      FluxLecture::kLongueurMaximale));
+      return;
+  }
 }
 
 void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
@@ -47,45 +74,59 @@ void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
   // One point for the whole run, never emptied: a field a line does not set keeps its value.
   EnregPoint point;
   std::string cible;
-  while (!etat.FichierSource.AtEndOfStream()) {
-    const std::string_view ligne = etat.FichierSource.ReadLine();
+  FluxLecture& source = etat.FichierSource;
+  while (!etat.Arret && !source.AtEndOfStream()) {
+    const std::string_view ligne = source.ReadLine();
+    if (source.Arreter() != FluxLecture::Arret::Aucun) break;
     SignalerAvancee(etat);
     if (!conversion.lire(etat, ligne, options, point)) continue;
     if (!conversion.ecrire(etat, ligne, options, point, cible)) continue;
     if (!etat.FichierCible.WriteLine(cible))
-      ArreterSurProblemeFichier(etat, etat.NomFichierCible, ProblemeFichier::Ecriture);
+      Echouer(etat, etat.NomFichierCible, ProblemeFichier::Ecriture);
   }
-  if (etat.FichierSource.EnErreur())
-    ArreterSurProblemeFichier(etat, etat.NomFichierSource, ProblemeFichier::Lecture);
+  VerifierLecture(etat);
   if (etat.Suivi != nullptr) etat.Suivi->TerminerLecture();
 }
 
-// Every target line reaches the disk before the statistics are shown; the target takes its name
-// only once the log is complete too. A failure on either way is a fatal stop, never a success.
-void ViderCible(EtatGlobal& etat) {
-  if (!etat.FichierCible.Vider())
-    ArreterSurProblemeFichier(etat, etat.NomFichierCible, ProblemeFichier::Ecriture);
+// The end of a run, in an order that never shows a success before the files are safe: target
+// lines on disk, statistics into the log and the log flushed, the target in its place, the log
+// closed.
+BilanConversion TerminerFichiers(EtatGlobal& etat) {
+  if (!etat.FichierCible.Synchroniser()) {
+    Echouer(etat, etat.NomFichierCible, ProblemeFichier::Ecriture);
+    return {};
+  }
+  BilanConversion bilan = EcrireBilanLog(etat);
+  if (!etat.Arret && !etat.FichierLog.Vider())
+    Echouer(etat, etat.NomFichierLog, ProblemeFichier::Ecriture);
+  if (!etat.Arret && !FermerFichierTexte(etat.FichierCible))
+    Echouer(etat, etat.NomFichierCible, ProblemeFichier::Ecriture);
+  if (!etat.Arret) FermerLog(etat);
+  return etat.Arret ? BilanConversion{} : bilan;
 }
 
-void FermerCible(EtatGlobal& etat) {
-  if (!FermerFichierTexte(etat.FichierCible))
-    ArreterSurProblemeFichier(etat, etat.NomFichierCible, ProblemeFichier::Ecriture);
+BilanConversion Convertir(EtatGlobal& etat, const Conversion& conversion,
+                          const OptionsConversion& options) {
+  if (!OuvrirSource(etat) || !CreerCible(etat)) return {};
+  InitialiserLog(etat);
+  EcrireEnTete(etat, conversion.titre);
+  ConvertirLignes(etat, conversion, options);
+  return etat.Arret ? BilanConversion{} : TerminerFichiers(etat);
 }
 
 }  // namespace
 
-void ExecuterConversion(EtatGlobal& etat, const Conversion& conversion,
-                        const OptionsConversion& options) {
-  OuvrirSource(etat);
-  CreerCible(etat);
-  InitialiserLog(etat);
-  EcrireEnTete(etat, conversion.titre);
-  ConvertirLignes(etat, conversion, options);
-  ViderCible(etat);
-  EcrireBilanLog(etat);
-  FermerLog(etat);
+ResultatConversion ExecuterConversion(EtatGlobal& etat, const Conversion& conversion,
+                                      const OptionsConversion& options) {
+  etat.Arret.reset();
+  ResultatConversion resultat{std::nullopt, Convertir(etat, conversion, options)};
+  if (etat.Arret) {
+    TerminerLogArrete(etat, *etat.Arret);
+    etat.FichierCible.Abandonner();
+  }
   FermerFichierTexte(etat.FichierSource);
-  FermerCible(etat);
+  resultat.arret = etat.Arret;
+  return resultat;
 }
 
 }  // namespace morvalis

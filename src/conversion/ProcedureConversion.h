@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "io/UtilitairesLog.h"
 #include "points/EnregPoint.h"
+#include "state/ArretConversion.h"
 #include "state/DeclarationsGlobales.h"
 
 namespace morvalis {
@@ -26,9 +29,16 @@ struct Conversion {
                  std::string& cible);
 };
 
-// Converts NomFichierSource into NomFichierCible, logging into NomFichierLog. A source that
-// cannot be opened or read, a target or log that cannot be created or written, are fatal stops.
-void ExecuterConversion(EtatGlobal& etat, const Conversion& conversion,
-                        const OptionsConversion& options);
+// How a run ended: with its statistics, or stopped, and why.
+struct ResultatConversion {
+  std::optional<ArretConversion> arret;
+  BilanConversion bilan;  // empty texts for a stopped run
+};
+
+// Converts NomFichierSource into NomFichierCible, logging into NomFichierLog. Once it answers,
+// every file is closed: after a completed run the target and the log are in place; after a stop
+// the log ends with its reason, and an earlier target is as it was.
+ResultatConversion ExecuterConversion(EtatGlobal& etat, const Conversion& conversion,
+                                      const OptionsConversion& options);
 
 }  // namespace morvalis

@@ -1,20 +1,17 @@
 // A text file written line by line.
 #pragma once
 
-#include <cstdio>
-#include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "io/NomsSysteme.h"
+#include "io/SystemeFichiers.h"
 
 namespace morvalis {
 
 // Writes single-byte text through a large buffer; every line ends with CR LF. A failed write is
-// remembered: once it fails, WriteLine and Close answer false. Only Close delivers the last
-// buffered lines: a stream dropped without it is an abandoned run.
+// remembered: once one fails, WriteLine, Vider and Close answer false. Only Close delivers the
+// file: a stream dropped without it is an abandoned run.
 class FluxEcriture {
  public:
   FluxEcriture() = default;
@@ -22,37 +19,45 @@ class FluxEcriture {
   FluxEcriture& operator=(FluxEcriture&& autre) noexcept;
   ~FluxEcriture();
 
-  // Creates the file for writing, emptying an existing one. False when it cannot.
-  bool CreateTextFile(const std::string& nom);
-  // Creates a new file beside `nom` that Close renames over it, so that `nom` is either its old
-  // self or the whole new file, never half of it. A symbolic link has the file it names
-  // replaced; a name that is not a regular file (a device, a pipe) is written directly.
-  bool CreateTextFileParRemplacement(const std::string& nom);
+  // Writes at the emplacement itself, created or emptied once it is locked for this stream
+  // alone; false when it cannot be, or another stream holds it. The stream owns the emplacement.
+  bool CreateTextFile(SystemeFichiers& systeme, Emplacement emplacement);
+  // Writes a private file beside the emplacement that Close puts in its place, with the earlier
+  // file's attributes, so that the emplacement is either its old self or the whole new file. An
+  // earlier file with other names, or whose owner cannot be kept, is rewritten in place by Close
+  // instead. What is not a regular file (a device, a pipe, one of our descriptors) is written
+  // directly.
+  bool CreateTextFileParRemplacement(SystemeFichiers& systeme, Emplacement emplacement);
 
   bool WriteLine(std::string_view texte);
   // The pieces joined, as one line.
   bool WriteLine(std::initializer_list<std::string_view> morceaux);
-  bool EstOuvert() const { return fichier_ != nullptr; }
-  // Hands every line written so far to the file; false when one failed to reach it.
+  bool EstOuvert() const { return fichier_ != kSansPoignee; }
+  bool EnErreur() const { return erreur_; }
+  const Identite& IdentiteCible() const { return emplacement_.identite; }
+  // Hands every line written so far to the file.
   bool Vider();
-  // Flushes, closes and, for a replacement, puts the new file in place; false when anything
+  // Hands them to the file and has the system keep them on disk.
+  bool Synchroniser();
+  // Flushes and closes; a replacement then takes the emplacement's name. False when anything
   // written failed to reach the file.
   bool Close();
   // Closes without delivering: a replacement leaves the earlier file as it was.
   void Abandonner();
 
  private:
-  struct Fermeture {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
+  bool Ouvrir(SystemeFichiers& systeme, Emplacement emplacement, Poignee fichier);
+  bool Echouer();
+  bool Livrer();
+  void Liberer();
 
-  bool Ouvrir(const std::filesystem::path& chemin, ModeFichier mode);
-
-  std::unique_ptr<std::FILE, Fermeture> fichier_;
+  SystemeFichiers* systeme_ = nullptr;
+  Poignee fichier_ = kSansPoignee;
+  Emplacement emplacement_;
   std::string tampon_;
-  // For a replacement: the file being written, and the name it will take.
-  std::filesystem::path temporaire_;
-  std::filesystem::path remplace_;
+  // A replacement: the temporary file's name (empty when anonymous).
+  bool remplacement_ = false;
+  std::string nomTemporaire_;
   bool erreur_ = false;
 };
 

@@ -1,10 +1,9 @@
 // Line reading over a large buffer: a line is a view into the buffer, never a copy.
 #include "io/FluxLecture.h"
 
+#include <algorithm>
 #include <cstring>
-#include <filesystem>
-
-#include "io/NomsSysteme.h"
+#include <utility>
 
 namespace morvalis {
 
@@ -12,36 +11,70 @@ namespace {
 constexpr std::size_t kTailleTampon = 1 << 20;
 }
 
-bool FluxLecture::OpenTextFile(const std::string& nom) {
-  const std::filesystem::path chemin = CheminSysteme(nom);
-  std::error_code erreur;
-  if (std::filesystem::is_directory(chemin, erreur)) return false;
-  std::FILE* f = OuvrirFichier(chemin, ModeFichier::Lecture);
-  if (f == nullptr) return false;
-  std::setvbuf(f, nullptr, _IONBF, 0);
-  fichier_.reset(f);
-  tampon_.resize(kTailleTampon);
-  debut_ = fin_ = 0;
-  ligneSuivante_ = 1;
-  lfEnAttente_ = finFichier_ = erreur_ = false;
+FluxLecture::FluxLecture(FluxLecture&& autre) noexcept { *this = std::move(autre); }
+
+FluxLecture& FluxLecture::operator=(FluxLecture&& autre) noexcept {
+  if (this != &autre) {
+    Close();
+    systeme_ = autre.systeme_;
+    fichier_ = std::exchange(autre.fichier_, kSansPoignee);
+    infos_ = autre.infos_;
+    tampon_ = std::move(autre.tampon_);
+    debut_ = autre.debut_;
+    fin_ = autre.fin_;
+    octetsLus_ = autre.octetsLus_;
+    ligneSuivante_ = autre.ligneSuivante_;
+    lfEnAttente_ = autre.lfEnAttente_;
+    finFichier_ = autre.finFichier_;
+    arret_ = autre.arret_;
+    signal_ = autre.signal_;
+  }
+  return *this;
+}
+
+FluxLecture::~FluxLecture() { Close(); }
+
+bool FluxLecture::OpenTextFile(SystemeFichiers& systeme, const std::string& nom) {
+  InfosSource infos;
+  const Poignee fichier = systeme.OuvrirLecture(nom, infos);
+  if (fichier == kSansPoignee) return false;
+  FluxLecture nouveau;
+  nouveau.systeme_ = &systeme;
+  nouveau.fichier_ = fichier;
+  nouveau.infos_ = infos;
+  nouveau.tampon_.resize(kTailleTampon);
+  *this = std::move(nouveau);
   return true;
 }
 
+void FluxLecture::Stopper(Arret arret) {
+  arret_ = arret;
+  debut_ = fin_;
+  lfEnAttente_ = false;
+}
+
 bool FluxLecture::Completer() {
-  if (finFichier_ || !fichier_) return false;
+  if (finFichier_ || arret_ != Arret::Aucun || fichier_ == kSansPoignee) return false;
   const std::size_t reste = fin_ - debut_;
   std::memmove(tampon_.data(), tampon_.data() + debut_, reste);
   debut_ = 0;
   fin_ = reste;
-  if (fin_ == tampon_.size()) tampon_.resize(tampon_.size() * 2);
-  const std::size_t place = tampon_.size() - fin_;
-  const std::size_t lus = std::fread(tampon_.data() + fin_, 1, place, fichier_.get());
-  if (lus < place) {
-    finFichier_ = true;
-    erreur_ = std::ferror(fichier_.get()) != 0;
+  // Room for the longest line and the first byte of its line end, never more.
+  if (fin_ == tampon_.size()) tampon_.resize(std::min(tampon_.size() * 2, kLongueurMaximale + 1));
+  const ResultatLecture lu = systeme_->Lire(fichier_, tampon_.data() + fin_, tampon_.size() - fin_);
+  switch (lu.etat) {
+    case ResultatLecture::Etat::Lu:
+      fin_ += lu.octets;
+      octetsLus_ += lu.octets;
+      return true;
+    case ResultatLecture::Etat::Fin: finFichier_ = true; return false;
+    case ResultatLecture::Etat::Echec: Stopper(Arret::Echec); return false;
+    case ResultatLecture::Etat::Interrompu:
+      signal_ = lu.signal;
+      Stopper(Arret::Interruption);
+      return false;
   }
-  fin_ += lus;
-  return lus > 0;
+  return false;
 }
 
 void FluxLecture::SauterLfEnAttente() {
@@ -52,11 +85,12 @@ void FluxLecture::SauterLfEnAttente() {
 
 bool FluxLecture::AtEndOfStream() {
   SauterLfEnAttente();
-  return debut_ == fin_ && !Completer();
+  return arret_ != Arret::Aucun || (debut_ == fin_ && !Completer());
 }
 
 std::string_view FluxLecture::ReadLine() {
   SauterLfEnAttente();
+  if (arret_ != Arret::Aucun) return {};
   ++ligneSuivante_;
   std::size_t dejaVu = 0;
   for (;;) {
@@ -69,23 +103,28 @@ std::string_view FluxLecture::ReadLine() {
     const char* finLigne = cr ? cr : lf;
     if (finLigne != nullptr) {
       const auto longueur = static_cast<std::size_t>(finLigne - ligne);
+      if (longueur > kLongueurMaximale) break;
       debut_ += longueur + 1;
       lfEnAttente_ = *finLigne == '\r';
       return {ligne, longueur};
     }
     dejaVu = fin_ - debut_;
+    if (dejaVu > kLongueurMaximale) break;
     if (!Completer()) {
+      if (arret_ != Arret::Aucun) return {};
       const std::string_view derniere(tampon_.data() + debut_, fin_ - debut_);
       debut_ = fin_;
       return derniere;
     }
   }
+  Stopper(Arret::LigneTropLongue);
+  return {};
 }
 
 bool FluxLecture::Close() {
-  if (!fichier_) return false;
-  const bool ferme = std::fclose(fichier_.release()) == 0;
-  return ferme && !erreur_;
+  if (fichier_ == kSansPoignee) return false;
+  const bool ferme = systeme_->Fermer(std::exchange(fichier_, kSansPoignee));
+  return ferme && arret_ != Arret::Echec;
 }
 
 }  // namespace morvalis

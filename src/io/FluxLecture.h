@@ -2,53 +2,72 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "io/SystemeFichiers.h"
 
 namespace morvalis {
 
 // Reads single-byte text through a large buffer. CR LF, a lone LF and a lone CR each end a line;
 // a last line without a line end is still a line, and a file that ends with a line end has no
-// empty line after it.
+// empty line after it. A line is at most kLongueurMaximale bytes, so that memory stays bounded
+// whatever the file holds.
 class FluxLecture {
  public:
-  FluxLecture() = default;
+  static constexpr std::size_t kLongueurMaximale = 1 << 20;
 
-  // Opens an existing regular file for reading; never creates one. False when it cannot.
-  bool OpenTextFile(const std::string& nom);
+  // Why the reading stopped before the end of the file.
+  enum class Arret { Aucun, Echec, Interruption, LigneTropLongue };
+
+  FluxLecture() = default;
+  FluxLecture(FluxLecture&& autre) noexcept;
+  FluxLecture& operator=(FluxLecture&& autre) noexcept;
+  ~FluxLecture();
+
+  // Opens an existing file, never a folder, for reading; never creates one. False when it
+  // cannot.
+  bool OpenTextFile(SystemeFichiers& systeme, const std::string& nom);
 
   // The next line without its line end; the view lasts until the next ReadLine or AtEndOfStream.
+  // After a stop (see Arreter) it is empty and the stream is at its end.
   std::string_view ReadLine();
-  // True when nothing is left to read (or reading failed: see EnErreur).
+  // True when nothing is left to read, or the reading stopped.
   bool AtEndOfStream();
   // Number of the next line to be read: 1 before the first ReadLine.
   std::int64_t Line() const { return ligneSuivante_; }
-  // True once a read from the file has failed.
-  bool EnErreur() const { return erreur_; }
-  bool EstOuvert() const { return fichier_ != nullptr; }
+  Arret Arreter() const { return arret_; }
+  // For Arret::Interruption: the signal that asked it, 0 when none is known.
+  int Signal() const { return signal_; }
+  // Bytes handed out as lines so far with their line ends (the LF of a CR LF comes with the next
+  // line), for a share of the file read.
+  std::uint64_t OctetsLus() const { return octetsLus_ - (fin_ - debut_); }
+  const InfosSource& Infos() const { return infos_; }
+  bool EstOuvert() const { return fichier_ != kSansPoignee; }
+  // False when the file was not open or its reading failed.
   bool Close();
 
  private:
-  struct Fermeture {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-
   bool Completer();
   void SauterLfEnAttente();
+  void Stopper(Arret arret);
 
-  std::unique_ptr<std::FILE, Fermeture> fichier_;
-  // The unread bytes are [debut_, fin_); a line longer than the buffer makes it grow.
+  SystemeFichiers* systeme_ = nullptr;
+  Poignee fichier_ = kSansPoignee;
+  InfosSource infos_;
+  // The unread bytes are [debut_, fin_); a line longer than the buffer makes it grow, up to the
+  // longest line and its line end.
   std::vector<char> tampon_;
   std::size_t debut_ = 0;
   std::size_t fin_ = 0;
+  std::uint64_t octetsLus_ = 0;
   std::int64_t ligneSuivante_ = 1;
   // The last line ended with CR: an LF right after it belongs to the same line end.
   bool lfEnAttente_ = false;
   bool finFichier_ = false;
-  bool erreur_ = false;
+  Arret arret_ = Arret::Aucun;
+  int signal_ = 0;
 };
 
 }  // namespace morvalis

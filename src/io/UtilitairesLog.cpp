@@ -1,16 +1,11 @@
-// The log is written in place, line by line; a failed write stops the program rather than leave
-// a log that silently lacks lines.
+// The log is written in place, line by line, under a lock for the run; a failed write stops the
+// run rather than leave a log that silently lacks lines.
 #include "io/UtilitairesLog.h"
 
-#include <array>
 #include <charconv>
-#include <string>
 
 #include "io/UtilitairesFichiers.h"
 #include "io/Windows1252.h"
-#include "shell/ArretFatal.h"
-#include "shell/StdInOut.h"
-#include "shell/Version.h"
 
 namespace morvalis {
 
@@ -31,28 +26,38 @@ std::string Nombre(std::int64_t valeur) {
   return std::string(chiffres, fin);
 }
 
+Identite IdentiteSource(const EtatGlobal& etat) {
+  return etat.FichierSource.EstOuvert() ? etat.FichierSource.Infos().identite : Identite{};
+}
+
+Identite IdentiteCible(const EtatGlobal& etat) {
+  return etat.FichierCible.EstOuvert() ? etat.FichierCible.IdentiteCible() : Identite{};
+}
+
 // The log never replaces the source or the target, even under another name.
-void CreerLog(EtatGlobal& etat) {
-  const bool autreFichier = !MemeFichier(etat.NomFichierLog, etat.NomFichierSource) &&
-                            !MemeFichier(etat.NomFichierLog, etat.NomFichierCible);
-  if (!autreFichier || !CreerFichierTexte(etat.FichierLog, etat.NomFichierLog))
-    ArreterSurProblemeFichier(etat, etat.NomFichierLog, ProblemeFichier::Creation);
+bool CreerLog(EtatGlobal& etat) {
+  if (!CreerFichierTexte(etat.services.fichiers, etat.FichierLog, etat.NomFichierLog,
+                         {IdentiteSource(etat), IdentiteCible(etat)})) {
+    ArreterConversion(etat, ArretSurProblemeFichier(etat.NomFichierLog, ProblemeFichier::Creation));
+    return false;
+  }
   etat.FichierLogOuvert = true;
+  return true;
 }
 
 }  // namespace
 
 void EcrireLog(EtatGlobal& etat, bool EstLecture, bool AvecNumeroLigne, bool AvecPrefixe,
                bool CompterErreur, std::string_view Message) {
-  if (!etat.FichierLogOuvert) CreerLog(etat);
+  if (etat.Arret || (!etat.FichierLogOuvert && !CreerLog(etat))) return;
   const std::string_view prefixe =
       AvecPrefixe ? (EstLecture ? kPrefixeLecture.Vue() : kPrefixeEcriture.Vue()) : "";
   // Below ten million lines "ligne N: " fits the string's own storage: no allocation.
   const std::string reference =
       AvecNumeroLigne ? std::string(kLigne.Vue()) + Nombre(etat.FichierSource.Line() - 1) + ": "
                       : std::string();
-  const bool ecrit = etat.FichierLog.WriteLine({prefixe, reference, Message});
-  if (!ecrit) ArreterSurProblemeFichier(etat, etat.NomFichierLog, ProblemeFichier::Ecriture);
+  if (!etat.FichierLog.WriteLine({prefixe, reference, Message}))
+    ArreterConversion(etat, ArretSurProblemeFichier(etat.NomFichierLog, ProblemeFichier::Ecriture));
   if (CompterErreur) ++(EstLecture ? etat.NbErreursLecture : etat.NbErreursEcriture);
 }
 
@@ -69,22 +74,26 @@ void FermerLog(EtatGlobal& etat) {
   const bool ouvert = etat.FichierLogOuvert;
   etat.FichierLogOuvert = false;
   if (ouvert && !FermerFichierTexte(etat.FichierLog))
-    ArreterSurProblemeFichier(etat, etat.NomFichierLog, ProblemeFichier::Ecriture);
+    ArreterConversion(etat, ArretSurProblemeFichier(etat.NomFichierLog, ProblemeFichier::Ecriture));
 }
 
-void EcrireBilanLog(EtatGlobal& etat) {
-  const std::array<std::string, 4> bilan = {
-      Nombre(etat.FichierSource.Line() - 1) + std::string(kLignesLues.Vue()),
-      Nombre(etat.NbLignesIgnorees) + std::string(kLignesIgnorees.Vue()),
-      Nombre(etat.NbErreursLecture) + std::string(kErreursLecture.Vue()),
-      Nombre(etat.NbErreursEcriture) + std::string(kErreursEcriture.Vue())};
-  if (etat.ModeInteractif) {
-    etat.services.boite.Afficher(bilan[0] + "\r\n" + bilan[1] + "\r\n" + bilan[2] + "\r\n" + bilan[3],
-                                 kTitreProgramme, false);
-  } else {
-    for (const std::string& ligne : bilan) EcrireConsole(etat, ligne + "\r\n");
-  }
+void TerminerLogArrete(EtatGlobal& etat, const ArretConversion& arret) {
+  if (!etat.FichierLogOuvert) return;
+  etat.FichierLogOuvert = false;
+  // The stop is already the run's outcome: a log failing now has nothing more to report.
+  if (etat.FichierLog.WriteLine(arret.LigneJournal()))
+    FermerFichierTexte(etat.FichierLog);
+  else
+    etat.FichierLog.Abandonner();
+}
+
+BilanConversion EcrireBilanLog(EtatGlobal& etat) {
+  BilanConversion bilan = {Nombre(etat.FichierSource.Line() - 1) + std::string(kLignesLues.Vue()),
+                           Nombre(etat.NbLignesIgnorees) + std::string(kLignesIgnorees.Vue()),
+                           Nombre(etat.NbErreursLecture) + std::string(kErreursLecture.Vue()),
+                           Nombre(etat.NbErreursEcriture) + std::string(kErreursEcriture.Vue())};
   for (const std::string& ligne : bilan) EcrireLigneLog(etat, ligne);
+  return bilan;
 }
 
 }  // namespace morvalis

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "io/UtilitairesFichiers.h"
 #include "io/Windows1252.h"
 #include "testing/EtatDeTest.h"
 #include "testing/PossibilitesSysteme.h"
@@ -10,20 +11,17 @@ namespace morvalis {
 namespace {
 
 using test::EtatAvecLog;
-using test::FinDemandee;
 using Lignes = std::vector<std::string>;
 
 constexpr TexteAnsi kBilanZero{
     "0 ligne(s) lues dans le fichier source\r\n"
-    "0 ligne(s) ignorée(s) lors de la conversion\r\n"
-    "0 erreur(s) constatée(s) lors de la lecture du fichier source\r\n"
-    "0 erreur(s) constatée(s) lors de l'écriture dans le fichier cible\r\n"};
+    "0 erreur(s) constatée(s) lors de la lecture du fichier source\r\n"};
 
 TEST(EcrireLog, FlagsChooseThePrefixTheLineNumberAndTheCounter) {
   EtatAvecLog t;
   const auto source = t.dossier.Chemin("essai.ptp");
   test::EcrireFichier(source, "1\r\n2\r\n3\r\n");
-  ASSERT_TRUE(t.etat.FichierSource.OpenTextFile(source));
+  ASSERT_TRUE(t.etat.FichierSource.OpenTextFile(t.fichiers, source));
   t.etat.FichierSource.ReadLine();
   t.etat.FichierSource.ReadLine();
 
@@ -50,17 +48,31 @@ TEST(EcrireLog, TheFirstLineCreatesTheLogReplacingAnOldOne) {
   EXPECT_EQ(t.LignesLog(), Lignes{"nouveau"});
 }
 
-TEST(EcrireLog, ALogThatCannotBeCreatedIsAFatalStop) {
+TEST(EcrireLog, ALogThatCannotBeCreatedStopsTheRunAndNothingMoreIsTried) {
   EtatAvecLog t;
   t.etat.NomFichierLog = t.dossier.Chemin("absent/essai.ptp.log");
-  try {
-    EcrireLigneLog(t.etat, "perdu");
-    FAIL() << "no fatal stop";
-  } catch (const FinDemandee& fin) {
-    EXPECT_EQ(fin.statut, 1);
-  }
-  constexpr TexteAnsi kFin{" ne peut pas être créé, l'application va s'arrêter\r\n"};
-  EXPECT_EQ(t.console.sortie, "ERREUR FATALE: Le fichier " + t.etat.NomFichierLog + kFin.Texte());
+  EcrireLigneLog(t.etat, "perdu");
+  ASSERT_TRUE(t.etat.Arret);
+  EXPECT_TRUE(t.etat.Arret->EstFatal());
+  constexpr TexteAnsi kFin{" ne peut pas être créé, l'application va s'arrêter"};
+  EXPECT_EQ(t.etat.Arret->message, "Le fichier " + t.etat.NomFichierLog + kFin.Texte());
+  const int resolutions = t.fichiers.Appels(SystemeFichiers::Operation::Resoudre);
+  SignalerErreurLecture(t.etat, "encore");
+  EXPECT_EQ(t.fichiers.Appels(SystemeFichiers::Operation::Resoudre), resolutions);
+  EXPECT_FALSE(t.etat.FichierLogOuvert);
+}
+
+TEST(EcrireLog, AFailedWriteStopsTheRunWithTheLogsName) {
+  EtatAvecLog t;
+  t.fichiers.FaireEchouer(SystemeFichiers::Operation::Ecrire, 1);
+  EcrireLigneLog(t.etat, "x");
+  ASSERT_TRUE(t.etat.FichierLog.Vider() == false);
+  EXPECT_FALSE(t.etat.Arret);  // the line still sat in the buffer
+  FermerLog(t.etat);
+  ASSERT_TRUE(t.etat.Arret);
+  EXPECT_NE(t.etat.Arret->message.find("essai.ptp.log ne peut pas \xEAtre \xE9"
+                                       "crit"),
+            std::string::npos);
 }
 
 TEST(EcrireLog, NeverEmptiesTheSourceOrTheTargetUnderTheLogName) {
@@ -70,35 +82,46 @@ TEST(EcrireLog, NeverEmptiesTheSourceOrTheTargetUnderTheLogName) {
     const auto nom = t.dossier.Chemin("precieux.ptp");
     test::EcrireFichier(nom, "donnees\r\n");
     std::filesystem::create_symlink(nom, t.dossier.Chemin("lien.log"));
-    (commeSource ? t.etat.NomFichierSource : t.etat.NomFichierCible) = nom;
+    if (commeSource) {
+      ASSERT_TRUE(t.etat.FichierSource.OpenTextFile(t.fichiers, nom));
+    } else {
+      ASSERT_TRUE(CreerFichierTexteParRemplacement(t.fichiers, t.etat.FichierCible, nom, {}));
+    }
     t.etat.NomFichierLog = t.dossier.Chemin("lien.log");
-    EXPECT_THROW(EcrireLigneLog(t.etat, "x"), FinDemandee);
+    EcrireLigneLog(t.etat, "x");
+    EXPECT_TRUE(t.etat.Arret);
+    t.etat.FichierCible.Abandonner();
     EXPECT_EQ(test::LireFichier(nom), "donnees\r\n");
   }
 }
 
-TEST(EcrireBilanLog, GoesToTheConsoleInBatchModeAndToABoxInWindowMode) {
-  EtatAvecLog lot;
-  EcrireBilanLog(lot.etat);
-  EXPECT_EQ(lot.console.sortie, kBilanZero.Texte());
-  EXPECT_TRUE(lot.boites.boites.empty());
-  EXPECT_EQ(lot.LignesLog(), test::Lignes(kBilanZero.Texte()));
+TEST(EcrireBilanLog, WritesTheFourStatisticsToTheLogAndHandsThemBack) {
+  EtatAvecLog t;
+  t.etat.NbErreursEcriture = 40000;  // beyond 16 bits: counted exactly
+  t.etat.NbLignesIgnorees = 3;
+  const BilanConversion bilan = EcrireBilanLog(t.etat);
+  EXPECT_EQ(t.console.sortie, "");
+  EXPECT_TRUE(t.boites.boites.empty());
+  EXPECT_EQ(bilan[1].substr(0, 2), "3 ");
+  EXPECT_EQ(bilan[3].substr(0, 6), "40000 ");
+  EXPECT_EQ(test::TexteCrLf({bilan[0], bilan[2]}), kBilanZero.Texte());
+  EXPECT_EQ(t.LignesLog(), (std::vector<std::string>{bilan.begin(), bilan.end()}));
+}
 
-  EtatAvecLog fenetre;
-  fenetre.etat.ModeInteractif = true;
-  fenetre.etat.NbErreursEcriture = 40000;  // beyond 16 bits: counted exactly
-  fenetre.etat.NbLignesIgnorees = 3;
-  EcrireBilanLog(fenetre.etat);
-  EXPECT_EQ(fenetre.console.sortie, "");
-  ASSERT_EQ(fenetre.boites.boites.size(), 1u);
-  const auto& boite = fenetre.boites.boites[0];
-  EXPECT_EQ(boite.titre, "Morvalis");
-  EXPECT_FALSE(boite.iconeCritique);
-  const auto lignes = test::Lignes(boite.texte);
-  ASSERT_EQ(lignes.size(), 4u);
-  EXPECT_EQ(boite.texte.substr(boite.texte.size() - 2), "le");  // no line end after the fourth
-  EXPECT_EQ(lignes[1].substr(0, 2), "3 ");
-  EXPECT_EQ(lignes[3].substr(0, 6), "40000 ");
+TEST(TerminerLogArrete, EndsTheLogWithTheReasonOrLeavesAFailedLogAlone) {
+  EtatAvecLog t;
+  EcrireLigneLog(t.etat, "en-t\xEAte");
+  TerminerLogArrete(t.etat, ArretSurSignal(2));
+  EXPECT_EQ(test::LignesDuFichier(t.etat.NomFichierLog),
+            (std::vector<std::string>{"en-t\xEAte",
+                                      "ERREUR FATALE: La conversion a \xE9t\xE9 interrompue"}));
+  EXPECT_FALSE(t.etat.FichierLogOuvert);
+
+  EtatAvecLog utilisateur;
+  EcrireLigneLog(utilisateur.etat, "x");
+  TerminerLogArrete(utilisateur.etat, ArretParUtilisateur());
+  EXPECT_EQ(test::LignesDuFichier(utilisateur.etat.NomFichierLog).back(),
+            "La conversion a \xE9t\xE9 interrompue par l'utilisateur");
 }
 
 }  // namespace

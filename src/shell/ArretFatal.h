@@ -1,23 +1,14 @@
-// The fatal stop: the one way a conversion ends early.
+// The fatal stop, as the program shows it once the run has closed its files.
 #pragma once
 
-#include <string>
-#include <string_view>
-
+#include "state/ArretConversion.h"
 #include "state/DeclarationsGlobales.h"
 
 namespace morvalis {
 
-// Shows the message (a box titled "Erreur fatale" in window mode, "ERREUR FATALE: " and the
-// message on standard output in batch mode) and ends the process with status 1.
-[[noreturn]] void ArreterSurErreurFatale(EtatGlobal& etat, std::string_view message);
-
-enum class ProblemeFichier { Ouverture, Creation, Lecture, Ecriture };
-
-// "Le fichier " + name + " ne peut pas être ouvert|créé|lu|écrit, l'application va s'arrêter".
-std::string MessageProblemeFichier(const std::string& nomSysteme, ProblemeFichier probleme);
-
-[[noreturn]] void ArreterSurProblemeFichier(EtatGlobal& etat, const std::string& nomSysteme,
-                                            ProblemeFichier probleme);
+// Shows why the run stopped (a box titled "Erreur fatale" in window mode, "ERREUR FATALE: " and
+// the message on standard output in batch mode) and answers the exit status the program is to
+// end with.
+int ArreterSurErreurFatale(EtatGlobal& etat, const ArretConversion& arret);
 
 }  // namespace morvalis

@@ -1,22 +1,25 @@
 // Process entry: takes the argument text of the command line and hands over to the engine.
 // Started without arguments, it first opens the window module, which brings the message boxes
-// and the end of the process of window mode; batch runs never load it.
+// of window mode; batch runs never load it. Only this function ends the process.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "io/SystemeFichiersSysteme.h"
 #include "shell/ArgumentsProcessus.h"
 #include "shell/ModuleFenetre.h"
 #include "shell/MorvalisMain.h"
+#include "shell/Processus.h"
 #include "shell/ServicesSysteme.h"
 
 int main(int argc, char** argv) {
   using namespace morvalis;
+  PreparerProcessus();
   AdopterLocaleUtilisateur();
   const std::string texteArguments = TexteArgumentsProcessus(argc, argv);
   ConsoleSysteme console(stdout);
   ConsoleSysteme erreurs(stderr);
   BoiteSurErreurStandard boite(erreurs);
-  FinProcessus fin;
   HorlogeLocale horloge;
   // An empty argument text is what makes Main choose window mode.
   const std::unique_ptr<FrontalFenetre> fenetre =
@@ -24,8 +27,11 @@ int main(int argc, char** argv) {
           ? ChargerFrontalFenetre(EmplacementsModuleFenetre(
                 CheminExecutable(), MORVALIS_MODULE_FENETRE, MORVALIS_DOSSIER_MODULES))
           : nullptr;
-  Services services{console, erreurs, fenetre ? fenetre->Boite() : boite,
-                    fenetre ? fenetre->Fin() : fin, horloge};
+  // In batch mode an interruption stops the run and leaves the files as a fatal stop does.
+  std::optional<VeilleSignaux> veille;
+  if (!texteArguments.empty()) veille.emplace();
+  SystemeFichiersSysteme fichiers(veille ? veille->Descripteur() : kSansPoignee);
+  Services services{console, erreurs, fenetre ? fenetre->Boite() : boite, horloge, fichiers};
   EtatGlobal etat(services);
   return Main(etat, texteArguments, fenetre.get());
 }

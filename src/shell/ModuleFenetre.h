@@ -11,12 +11,11 @@
 
 namespace morvalis {
 
-// What window mode brings in place of the batch surroundings: message boxes on the screen, an
-// end of the process that closes the windows first, and the window loop itself.
+// What window mode brings in place of the batch surroundings: message boxes on the screen, and
+// the window loop itself.
 class FrontalFenetre : public ModeFenetre {
  public:
   virtual BoiteMessage& Boite() = 0;
-  virtual FinProgramme& Fin() = 0;
 };
 
 // The one function the module exports, under this name, with C linkage; the caller owns the

@@ -6,6 +6,7 @@
 #include "conversion/ConvertirPtPrecFiabEnPtVal.h"
 #include "conversion/ConvertirPtValEnPtPrecFiab.h"
 #include "io/Windows1252.h"
+#include "shell/ArretFatal.h"
 #include "shell/LigneCommande.h"
 #include "shell/StdInOut.h"
 #include "shell/Version.h"
@@ -23,8 +24,32 @@ constexpr TexteAnsi kAucuneConversion{
 constexpr TexteAnsi kPasDeFenetre{
     "Le mode fenêtre n'est pas disponible : donnez un fichier source et un fichier cible\r\n"};
 
+// The three independent rules of a batch run, tested in this order: each whose extensions the
+// two names contain runs its conversion.
+struct RegleLot {
+  std::string_view source;
+  std::string_view cible;
+  ResultatConversion (*convertir)(EtatGlobal&, std::int16_t echelle, std::int32_t theme);
+};
+constexpr RegleLot kReglesLot[] = {
+    {".ptv", ".ptp",
+     [](EtatGlobal& etat, std::int16_t echelle, std::int32_t theme) {
+       return ConvertirPtValEnPtPrecFiab(etat, echelle, theme);
+     }},
+    {".ptp", ".ptv",
+     [](EtatGlobal& etat, std::int16_t, std::int32_t) { return ConvertirPtPrecFiabEnPtVal(etat); }},
+    {".ptp", ".ptm",
+     [](EtatGlobal& etat, std::int16_t, std::int32_t) {
+       return ConvertirPtPrecFiabEnPtTQ27(etat);
+     }},
+};
+
 bool Contient(const std::string& nom, std::string_view extension) {
   return nom.find(extension) != std::string::npos;
+}
+
+void AfficherBilan(EtatGlobal& etat, const BilanConversion& bilan) {
+  for (const std::string& ligne : bilan) EcrireConsole(etat, ligne + "\r\n");
 }
 
 int ExecuterLot(EtatGlobal& etat, std::string_view texteArguments) {
@@ -43,16 +68,12 @@ int ExecuterLot(EtatGlobal& etat, std::string_view texteArguments) {
   etat.NomFichierLog = source + ".log";
 
   bool converti = false;
-  if (Contient(cible, ".ptp") && Contient(source, ".ptv")) {
-    ConvertirPtValEnPtPrecFiab(etat, echelle, theme);
-    converti = true;
-  }
-  if (Contient(cible, ".ptv") && Contient(source, ".ptp")) {
-    ConvertirPtPrecFiabEnPtVal(etat);
-    converti = true;
-  }
-  if (Contient(cible, ".ptm") && Contient(source, ".ptp")) {
-    ConvertirPtPrecFiabEnPtTQ27(etat);
+  for (const RegleLot& regle : kReglesLot) {
+    if (!Contient(source, regle.source) || !Contient(cible, regle.cible)) continue;
+    const ResultatConversion resultat = regle.convertir(etat, echelle, theme);
+    // A stopped run ends the program: no later rule runs.
+    if (resultat.arret) return ArreterSurErreurFatale(etat, *resultat.arret);
+    AfficherBilan(etat, resultat.bilan);
     converti = true;
   }
   if (converti) return kStatutTermine;

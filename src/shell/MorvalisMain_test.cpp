@@ -26,13 +26,7 @@ struct Lot : test::EtatDeTest {
   DossierTemporaire dossier;
   std::string Nom(const std::string& nom) const { return dossier.Chemin(nom); }
 
-  int Executer(const std::string& texte) {
-    try {
-      return Main(etat, texte, nullptr);
-    } catch (const test::FinDemandee& fin) {
-      return fin.statut;
-    }
-  }
+  int Executer(const std::string& texte) { return Main(etat, texte, nullptr); }
   std::string Utf8(const std::string& ansi) const { return Windows1252VersUtf8(ansi); }
 };
 

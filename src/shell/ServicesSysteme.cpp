@@ -1,7 +1,5 @@
-// The surroundings of a batch run that every system shares: no box, the end of the process.
+// The surroundings of a batch run that every system shares: no box.
 #include "shell/ServicesSysteme.h"
-
-#include <cstdlib>
 
 namespace morvalis {
 
@@ -9,11 +7,6 @@ void BoiteSurErreurStandard::Afficher(std::string_view texte, std::string_view t
   std::string ligne(titre);
   ligne.append(": ").append(texte).append("\r\n");
   erreurs_.Ecrire(ligne);
-}
-
-void FinProcessus::Terminer(int statut) {
-  std::fflush(stdout);
-  std::exit(statut);
 }
 
 }  // namespace morvalis

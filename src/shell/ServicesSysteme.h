@@ -1,4 +1,4 @@
-// The real surroundings of a batch run: standard output and error, the clock, the process end.
+// The real surroundings of a batch run: standard output and error, and the clock.
 #pragma once
 
 #include <cstdio>
@@ -36,11 +36,6 @@ class BoiteSurErreurStandard : public BoiteMessage {
 
  private:
   Console& erreurs_;
-};
-
-class FinProcessus : public FinProgramme {
- public:
-  [[noreturn]] void Terminer(int statut) override;
 };
 
 // Local time; the month is the locale's abbreviation.

@@ -1,5 +1,7 @@
 #include "state/DeclarationsGlobales.h"
 
+#include <utility>
+
 namespace morvalis {
 
 void InitialiserGlobales(EtatGlobal& etat) {
@@ -10,6 +12,14 @@ void InitialiserGlobales(EtatGlobal& etat) {
   InitialiserTableValeursPF(etat.Tables);
   InitialiserTableValeursBF(etat.Tables);
   InitialiserTableValeursCSOD(etat.Tables);
+}
+
+}  // namespace morvalis
+
+namespace morvalis {
+
+void ArreterConversion(EtatGlobal& etat, ArretConversion arret) {
+  if (!etat.Arret) etat.Arret = std::move(arret);
 }
 
 }  // namespace morvalis

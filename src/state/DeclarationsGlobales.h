@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "io/FluxEcriture.h"
 #include "io/FluxLecture.h"
+#include "state/ArretConversion.h"
 #include "state/Services.h"
 #include "state/SuiviConversion.h"
 #include "tables/TablesValeurs.h"
@@ -35,11 +37,16 @@ struct EtatGlobal {
   std::int32_t TypeFichierSource = 0;
   // Told of each run's progress; only window mode sets one.
   SuiviConversion* Suivi = nullptr;
+  // Set by the first failure that ends the current run; the run then only winds up.
+  std::optional<ArretConversion> Arret;
 
   TablesValeurs Tables;
 };
 
 // Resets the file names and the log's open flag, then builds the value tables.
 void InitialiserGlobales(EtatGlobal& etat);
+
+// Ends the current run for this reason, unless an earlier one already does.
+void ArreterConversion(EtatGlobal& etat, ArretConversion arret);
 
 }  // namespace morvalis

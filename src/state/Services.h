@@ -1,9 +1,11 @@
-// What the engine needs of its surroundings: a console, message boxes, the end of the process
-// and the clock. Main gives the real ones; tests give their own and read what was asked of them.
+// What the engine needs of its surroundings: a console, message boxes, the clock and the file
+// system. Main gives the real ones; tests give their own and read what was asked of them.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "io/SystemeFichiers.h"
 
 namespace morvalis {
 
@@ -21,13 +23,6 @@ class BoiteMessage {
   virtual void Afficher(std::string_view texte, std::string_view titre, bool iconeCritique) = 0;
 };
 
-// Ends the process at once with an exit status.
-class FinProgramme {
- public:
-  virtual ~FinProgramme() = default;
-  [[noreturn]] virtual void Terminer(int statut) = 0;
-};
-
 // The local date and time as the log header shows it: "dd-mmm-yyyy, hh:mm:ss", Windows-1252.
 class Horloge {
  public:
@@ -39,8 +34,8 @@ struct Services {
   Console& console;
   Console& erreurs;
   BoiteMessage& boite;
-  FinProgramme& fin;
   Horloge& horloge;
+  SystemeFichiers& fichiers;
 };
 
 }  // namespace morvalis

@@ -1,9 +1,16 @@
-// How far a conversion has gone, for whoever shows it: window mode's progress dialog.
+// How far a conversion has gone, for whoever shows it: window mode's progress dialog, which may
+// also ask the run to stop.
 #pragma once
 
 #include <cstdint>
 
 namespace morvalis {
+
+struct AvanceeConversion {
+  std::int64_t lignesLues = 0;
+  std::uint64_t octetsLus = 0;
+  std::uint64_t tailleSource = 0;  // 0 when the source is not a regular file
+};
 
 class SuiviConversion {
  public:
@@ -11,8 +18,8 @@ class SuiviConversion {
   static constexpr std::int64_t kLignesEntreAvancees = 8192;
 
   virtual ~SuiviConversion() = default;
-  // `lignesLues` source lines have been read so far.
-  virtual void Avancer(std::int64_t lignesLues) = 0;
+  // Answers false to stop the run: it then ends as stopped by the user.
+  virtual bool Avancer(const AvanceeConversion& avancee) = 0;
   // The source has been read to its end; the statistics come next.
   virtual void TerminerLecture() = 0;
 };

@@ -1,11 +1,11 @@
 #include "testing/EtatDeTest.h"
 
-#include "io/UtilitairesLog.h"
-#include "io/Windows1252.h"
-
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#include "io/UtilitairesLog.h"
+#include "io/Windows1252.h"
 
 namespace morvalis::test {
 
@@ -51,7 +51,9 @@ std::vector<std::string> Lignes(const std::string& texte) {
   return lignes;
 }
 
-std::vector<std::string> LignesDuFichier(const std::string& nom) { return Lignes(LireFichier(nom)); }
+std::vector<std::string> LignesDuFichier(const std::string& nom) {
+  return Lignes(LireFichier(nom));
+}
 
 std::string TexteCrLf(const std::vector<std::string>& lignes) {
   std::string texte;
@@ -89,19 +91,24 @@ std::vector<std::string> EtatAvecLog::LignesLogUtf8() {
 
 namespace morvalis::test {
 
-ResultatConversion ExecuterSurSource(const std::string& source, const std::string& extensionSource,
-                                     const std::string& extensionCible,
-                                     const std::function<void(EtatGlobal&)>& convertir) {
+FichiersDeConversion ExecuterSurSource(
+    const std::string& source, const std::string& extensionSource,
+    const std::string& extensionCible,
+    const std::function<ResultatConversion(EtatGlobal&)>& convertir) {
   EtatDeTest t;
   DossierTemporaire dossier;
   t.etat.NomFichierSource = dossier.Chemin("lot" + extensionSource);
   t.etat.NomFichierCible = dossier.Chemin("lot" + extensionCible);
   t.etat.NomFichierLog = t.etat.NomFichierSource + ".log";
   EcrireFichier(t.etat.NomFichierSource, source);
-  convertir(t.etat);
-  ResultatConversion resultat{LireFichier(t.etat.NomFichierCible),
-                              LignesDuFichier(t.etat.NomFichierLog), t.console.sortie,
-                              t.etat.NomFichierSource, t.etat.NomFichierCible};
+  const ResultatConversion fin = convertir(t.etat);
+  FichiersDeConversion resultat{
+      LireFichier(t.etat.NomFichierCible),
+      LignesDuFichier(t.etat.NomFichierLog),
+      fin.arret ? std::string() : TexteCrLf({fin.bilan.begin(), fin.bilan.end()}),
+      fin.arret,
+      t.etat.NomFichierSource,
+      t.etat.NomFichierCible};
   for (auto& ligne : resultat.journal) ligne = Windows1252VersUtf8(ligne);
   return resultat;
 }

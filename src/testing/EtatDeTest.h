@@ -3,18 +3,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "conversion/ProcedureConversion.h"
 #include "io/NomsSysteme.h"
 #include "state/DeclarationsGlobales.h"
+#include "testing/SystemeFichiersDefaillant.h"
 
 namespace morvalis::test {
-
-// Thrown where the real program would end.
-struct FinDemandee {
-  int statut;
-};
 
 class ConsoleCapturee : public Console {
  public:
@@ -36,25 +34,21 @@ class BoitesCapturees : public BoiteMessage {
   std::vector<BoiteAffichee> boites;
 };
 
-class FinLancee : public FinProgramme {
- public:
-  [[noreturn]] void Terminer(int statut) override { throw FinDemandee{statut}; }
-};
-
 class HorlogeFixe : public Horloge {
  public:
   std::string DateHeureLog() override { return "18-Dec-2026, 09:30:05"; }
 };
 
-// A state with captured services and built value tables.
+// A state with captured services, a file system that fails only when told, and built value
+// tables.
 struct EtatDeTest {
   EtatDeTest();
   ConsoleCapturee console;
   ConsoleCapturee erreurs;
   BoitesCapturees boites;
-  FinLancee fin;
   HorlogeFixe horloge;
-  Services services{console, erreurs, boites, fin, horloge};
+  SystemeFichiersDefaillant fichiers;
+  Services services{console, erreurs, boites, horloge, fichiers};
   EtatGlobal etat{services};
 };
 
@@ -100,18 +94,20 @@ struct EtatAvecLog : EtatDeTest {
 namespace morvalis::test {
 
 // What a whole conversion left behind.
-struct ResultatConversion {
-  std::string cible;                // the target's bytes
+struct FichiersDeConversion {
+  std::string cible;                 // the target's bytes
   std::vector<std::string> journal;  // the log's lines in UTF-8
-  std::string console;              // standard output in Windows-1252
-  std::string nomSource;            // the names the run was given
+  std::string bilan;                 // the statistics as the console shows them, Windows-1252
+  std::optional<ArretConversion> arret;
+  std::string nomSource;  // the names the run was given
   std::string nomCible;
 };
 
 // Writes `source` as NOM in a scratch folder, names the target NOM-with-`extensionCible` and the
 // log NOM.log, runs `convertir`, and gathers the files.
-ResultatConversion ExecuterSurSource(const std::string& source, const std::string& extensionSource,
-                                     const std::string& extensionCible,
-                                     const std::function<void(EtatGlobal&)>& convertir);
+FichiersDeConversion ExecuterSurSource(
+    const std::string& source, const std::string& extensionSource,
+    const std::string& extensionCible,
+    const std::function<ResultatConversion(EtatGlobal&)>& convertir);
 
 }  // namespace morvalis::test

@@ -2,11 +2,12 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "shell/MorvalisMain.h"
-#include "ui/FinFenetre.h"
 
 namespace morvalis {
 
@@ -48,7 +49,10 @@ void TraiterMessageQt(QtMsgType type, const QMessageLogContext& contexte, const 
   Interception& interception = InterceptionQt();
   if (type == QtFatalMsg) {
     interception.erreurs->Ecrire(interception.messageFatal);
-    QuitterProcessus(kStatutErreurFatale);
+    // Qt does not come back from a fatal message: the process ends here, without the exit
+    // handlers that would run while the application object still lives.
+    std::fflush(nullptr);
+    std::_Exit(kStatutErreurFatale);
   }
   if (interception.demarre) {
     Transmettre(interception, type, contexte, texte);

@@ -63,9 +63,9 @@ struct EtatFenetreDeTest {
   ConsoleCapturee console;
   ConsoleCapturee erreurs;
   BoitesVues boites;
-  FinLancee fin;
   HorlogeFixe horloge;
-  Services services{console, erreurs, boites, fin, horloge};
+  SystemeFichiersDefaillant fichiers;
+  Services services{console, erreurs, boites, horloge, fichiers};
   EtatGlobal etat{services};
   DialoguesRepondus dialogues;
   RegistreDeTest registre;

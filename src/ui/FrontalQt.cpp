@@ -11,7 +11,6 @@
 #include "ui/DemarrageQt.h"
 #include "ui/DialoguesQt.h"
 #include "ui/EcranAccessible.h"
-#include "ui/FinFenetre.h"
 #include "ui/IconeProgramme.h"
 #include "ui/frmMorvalis.h"
 
@@ -31,12 +30,10 @@ constexpr std::chrono::milliseconds kDelaiSuivi{500};
 class FrontalQt final : public FrontalFenetre {
  public:
   BoiteMessage& Boite() override { return boite_; }
-  FinProgramme& Fin() override { return fin_; }
   int Executer(EtatGlobal& etat) override;
 
  private:
   BoiteMessageQt boite_;
-  FinFenetre fin_;
   DialogueFichierQt dialogues_;
   std::unique_ptr<Registre> registre_ = RegistreDuSysteme();
   LanceurQt lanceur_;
@@ -65,8 +62,8 @@ int FrontalQt::Executer(EtatGlobal& etat) {
   frmMorvalis fenetre(etat, ServicesFenetre{dialogues_, *registre_, lanceur_, kDelaiSuivi});
   QObject::connect(&fenetre, &frmMorvalis::FinDemandee, &application, &QApplication::quit);
   fenetre.show();
-  application.exec();
-  return kStatutTermine;
+  // A fatal error ends the loop with its exit status.
+  return application.exec();
 }
 
 }  // namespace

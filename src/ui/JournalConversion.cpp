@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 
 #include "io/FluxLecture.h"
 
@@ -35,22 +34,20 @@ bool LireMessageJournal(std::string_view ligne, MessageLu& message) {
   return true;
 }
 
-bool JournalConversion::Charger(const std::string& nom) {
+bool JournalConversion::Charger(SystemeFichiers& systeme, const std::string& nom) {
   texte_.clear();
   debuts_.clear();
   entrees_.clear();
   finales_.clear();
   FluxLecture flux;
-  if (!flux.OpenTextFile(nom)) return false;
-  std::error_code erreur;
-  const auto taille = std::filesystem::file_size(nom, erreur);
-  if (!erreur) texte_.reserve(taille);
+  if (!flux.OpenTextFile(systeme, nom)) return false;
+  texte_.reserve(flux.Infos().taille);
   debuts_.push_back(0);
   while (!flux.AtEndOfStream()) {
     texte_.append(flux.ReadLine());
     debuts_.push_back(texte_.size());
   }
-  if (flux.EnErreur()) {
+  if (flux.Arreter() != FluxLecture::Arret::Aucun) {
     texte_.clear();
     debuts_.clear();
     return false;

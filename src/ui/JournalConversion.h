@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/SystemeFichiers.h"
+
 namespace morvalis {
 
 // A source line that had messages: its number, its messages (consecutive lines of the log) and
@@ -28,7 +30,7 @@ class JournalConversion {
 
   // Reads the whole file; false when it cannot be opened or read. The copy is a snapshot: a
   // later run may replace the file without touching what was read.
-  bool Charger(const std::string& nom);
+  bool Charger(SystemeFichiers& systeme, const std::string& nom);
 
   std::size_t NombreLignes() const { return debuts_.empty() ? 0 : debuts_.size() - 1; }
   std::string_view Ligne(std::size_t index) const;

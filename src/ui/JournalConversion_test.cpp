@@ -105,9 +105,10 @@ class EssaiJournalConversion : public QObject {
 
   void entriesOfACompleteLog() {
     test::DossierTemporaire dossier;
+    test::SystemeFichiersDefaillant systeme;
     test::EcrireFichier(dossier.Chemin("lot.ptp.log"), kJournal);
     JournalConversion journal;
-    QVERIFY(journal.Charger(dossier.Chemin("lot.ptp.log")));
+    QVERIFY(journal.Charger(systeme, dossier.Chemin("lot.ptp.log")));
     QCOMPARE(journal.NombreLignes(), std::size_t{17});
     QCOMPARE(Q(std::string(journal.Ligne(3))), QStringLiteral("lot.ptp"));
     // The source line that looks like a message is the copy of line 5, not an entry of line 9.
@@ -128,15 +129,16 @@ class EssaiJournalConversion : public QObject {
   // cut inside its header has no entry at all.
   void entriesOfCutLogs() {
     test::DossierTemporaire dossier;
+    test::SystemeFichiersDefaillant systeme;
     const std::string coupe = kJournal.substr(0, kJournal.find("060401"));
     test::EcrireFichier(dossier.Chemin("coupe.log"), coupe);
     JournalConversion journal;
-    QVERIFY(journal.Charger(dossier.Chemin("coupe.log")));
+    QVERIFY(journal.Charger(systeme, dossier.Chemin("coupe.log")));
     VerifierEntrees(journal, {{3, 6, 2, -1, true, false}});
     QVERIFY(journal.LignesFinales().empty());
 
     test::EcrireFichier(dossier.Chemin("entete.log"), "Traduction\r\nLECTURE: ligne 1: a\r\n");
-    QVERIFY(journal.Charger(dossier.Chemin("entete.log")));
+    QVERIFY(journal.Charger(systeme, dossier.Chemin("entete.log")));
     QCOMPARE(journal.NombreLignes(), std::size_t{2});
     QVERIFY(journal.Entrees().empty());
     QVERIFY(journal.LignesFinales().empty());
@@ -144,8 +146,9 @@ class EssaiJournalConversion : public QObject {
 
   void aMissingLogIsNotRead() {
     test::DossierTemporaire dossier;
+    test::SystemeFichiersDefaillant systeme;
     JournalConversion journal;
-    QVERIFY(!journal.Charger(dossier.Chemin("absent.log")));
+    QVERIFY(!journal.Charger(systeme, dossier.Chemin("absent.log")));
     QCOMPARE(journal.NombreLignes(), std::size_t{0});
     QVERIFY(journal.Entrees().empty());
   }

@@ -25,7 +25,7 @@ const std::string kJournal =
 struct Banc {
   Banc() {
     test::EcrireFichier(dossier.Chemin("lot.ptp.log"), kJournal);
-    [[maybe_unused]] const bool lu = journal.Charger(dossier.Chemin("lot.ptp.log"));
+    [[maybe_unused]] const bool lu = journal.Charger(systeme, dossier.Chemin("lot.ptp.log"));
     modele.Montrer(&journal);
   }
   QStringList Lignes() const {
@@ -36,6 +36,7 @@ struct Banc {
     return lignes;
   }
   test::DossierTemporaire dossier;
+  test::SystemeFichiersDefaillant systeme;
   JournalConversion journal;
   ModeleJournal modele;
 };

@@ -33,11 +33,11 @@ bool ThemeTransfereTq27(std::string_view ligne) {
 
 }  // namespace
 
-bool LirePointsDuPlan(const std::string& nomSource, FormatSource format, bool filtreTq27,
-                      const JournalConversion& journal, PointsDuPlan& resultat) {
+bool LirePointsDuPlan(SystemeFichiers& systeme, const std::string& nomSource, FormatSource format,
+                      bool filtreTq27, const JournalConversion& journal, PointsDuPlan& resultat) {
   resultat = {};
   FluxLecture flux;
-  if (!flux.OpenTextFile(nomSource)) return false;
+  if (!flux.OpenTextFile(systeme, nomSource)) return false;
   const ColonnesCoordonnees colonnes = Colonnes(format);
   const auto& entrees = journal.Entrees();
   auto entree = entrees.begin();
@@ -60,7 +60,7 @@ bool LirePointsDuPlan(const std::string& nomSource, FormatSource format, bool fi
       etat = EtatPoint::Ignore;
     resultat.points.push_back({est, nord, numero, etat});
   }
-  return !flux.EnErreur();
+  return flux.Arreter() == FluxLecture::Arret::Aucun;
 }
 
 }  // namespace morvalis

@@ -34,7 +34,7 @@ struct PointsDuPlan {
 // readers decide what is refused, and their verdict comes from the log). `filtreTq27` tells a
 // run to .ptm, which leaves out the topics that TQ27 does not carry. False when the source cannot
 // be read.
-bool LirePointsDuPlan(const std::string& nomSource, FormatSource format, bool filtreTq27,
-                      const JournalConversion& journal, PointsDuPlan& resultat);
+bool LirePointsDuPlan(SystemeFichiers& systeme, const std::string& nomSource, FormatSource format,
+                      bool filtreTq27, const JournalConversion& journal, PointsDuPlan& resultat);
 
 }  // namespace morvalis

@@ -33,12 +33,13 @@ struct Banc {
   Banc(const std::string& source, const std::string& messages) {
     test::EcrireFichier(dossier.Chemin("source"), source);
     test::EcrireFichier(dossier.Chemin("source.log"), kEnTete + messages);
-    [[maybe_unused]] const bool lu = journal.Charger(dossier.Chemin("source.log"));
+    [[maybe_unused]] const bool lu = journal.Charger(systeme, dossier.Chemin("source.log"));
   }
   bool Lire(FormatSource format, bool filtreTq27) {
-    return LirePointsDuPlan(dossier.Chemin("source"), format, filtreTq27, journal, points);
+    return LirePointsDuPlan(systeme, dossier.Chemin("source"), format, filtreTq27, journal, points);
   }
   test::DossierTemporaire dossier;
+  test::SystemeFichiersDefaillant systeme;
   JournalConversion journal;
   PointsDuPlan points;
 };
@@ -101,8 +102,8 @@ class EssaiPointsDuPlan : public QObject {
 
   void aMissingSourceIsNotRead() {
     Banc banc("", "");
-    QVERIFY(!LirePointsDuPlan(banc.dossier.Chemin("absente"), FormatSource::Ptv, false,
-                              banc.journal, banc.points));
+    QVERIFY(!LirePointsDuPlan(banc.systeme, banc.dossier.Chemin("absente"), FormatSource::Ptv,
+                              false, banc.journal, banc.points));
     QVERIFY(banc.points.points.empty());
   }
 };

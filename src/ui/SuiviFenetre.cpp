@@ -1,9 +1,11 @@
 #include "ui/SuiviFenetre.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "shell/ArretFatal.h"
 #include "shell/Version.h"
 #include "ui/TexteFenetre.h"
 #include "ui/frmBilan.h"
@@ -30,12 +32,13 @@ SuiviFenetre::SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai, con
   duree_.start();
 }
 
-void SuiviFenetre::Avancer(std::int64_t lignesLues) {
-  if (fenetre_.isHidden() && duree_.elapsed() < delai_.count()) return;
-  texte_->setText(
-      QStringLiteral("Conversion en cours : %1 ligne(s) lues").arg(NombreAffiche(lignesLues)));
+bool SuiviFenetre::Avancer(const AvanceeConversion& avancee) {
+  if (fenetre_.isHidden() && duree_.elapsed() < delai_.count()) return true;
+  texte_->setText(QStringLiteral("Conversion en cours : %1 ligne(s) lues")
+                      .arg(NombreAffiche(avancee.lignesLues)));
   fenetre_.show();
   QCoreApplication::processEvents();
+  return true;
 }
 
 void SuiviFenetre::TerminerLecture() { fenetre_.hide(); }
@@ -48,8 +51,8 @@ bool SuiviFenetre::AfficherBilan(std::string_view texte) {
   return true;
 }
 
-std::optional<std::array<std::string, 4>> LignesDuBilan(std::string_view texte) {
-  std::array<std::string, 4> lignes;
+std::optional<BilanConversion> LignesDuBilan(std::string_view texte) {
+  BilanConversion lignes;
   for (std::size_t i = 0; i < lignes.size(); ++i) {
     const std::size_t fin = texte.find("\r\n");
     const bool derniere = i + 1 == lignes.size();
@@ -61,17 +64,34 @@ std::optional<std::array<std::string, 4>> LignesDuBilan(std::string_view texte) 
 }
 
 void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, std::chrono::milliseconds delai,
-                       GenreConversion genre, const std::function<void()>& conversion) {
-  SuiviFenetre suivi(parent, delai, etat);
-  struct Retrait {
-    EtatGlobal& etat;
-    ~Retrait() { etat.Suivi = nullptr; }
-  } retrait{etat};
-  etat.Suivi = &suivi;
-  conversion();
-  // The log is complete only now: the box came before its statistics were appended.
-  if (suivi.JournalDemande())
-    OuvrirJournal(parent->window(),
+                       GenreConversion genre,
+                       const std::function<ResultatConversion()>& conversion) {
+  ResultatConversion resultat;
+  bool journalDemande = false;
+  {
+    SuiviFenetre suivi(parent, delai, etat);
+    struct Retrait {
+      EtatGlobal& etat;
+      ~Retrait() { etat.Suivi = nullptr; }
+    } retrait{etat};
+    etat.Suivi = &suivi;
+    resultat = conversion();
+    // Shown while the run still knows of its observer, which takes the statistics to its box.
+    if (!resultat.arret) {
+      const auto& bilan = resultat.bilan;
+      etat.services.boite.Afficher(
+          bilan[0] + "\r\n" + bilan[1] + "\r\n" + bilan[2] + "\r\n" + bilan[3], kTitreProgramme,
+          false);
+    }
+    journalDemande = suivi.JournalDemande();
+  }
+  if (resultat.arret && resultat.arret->EstFatal()) {
+    const int statut = ArreterSurErreurFatale(etat, *resultat.arret);
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) fenetre->hide();
+    QCoreApplication::exit(statut);
+  }
+  if (journalDemande)
+    OuvrirJournal(parent->window(), etat.services.fichiers,
                   {etat.NomFichierLog, etat.NomFichierSource, genre.source, genre.filtreTq27});
 }
 

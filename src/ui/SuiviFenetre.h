@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/ProcedureConversion.h"
 #include "state/DeclarationsGlobales.h"
 #include "ui/PointsDuPlan.h"
 
@@ -28,7 +29,7 @@ struct GenreConversion {
 class SuiviFenetre final : public SuiviConversion {
  public:
   SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai, const EtatGlobal& etat);
-  void Avancer(std::int64_t lignesLues) override;
+  bool Avancer(const AvanceeConversion& avancee) override;
   void TerminerLecture() override;
 
   // The run's statistics, as the engine joins them for its box, shown in the statistics box of
@@ -48,12 +49,14 @@ class SuiviFenetre final : public SuiviConversion {
 };
 
 // The four statistics lines of a text that joins them with CR LF; nothing for any other text.
-std::optional<std::array<std::string, 4>> LignesDuBilan(std::string_view texte);
+std::optional<BilanConversion> LignesDuBilan(std::string_view texte);
 
-// Runs `conversion` with a progress dialog over `parent`; the state knows of it for the time of
-// the run only. When the statistics box asked for the log, the viewer of the main window then
-// opens on the run's log and source.
+// Runs `conversion` with a progress dialog over `parent`, the state knowing of it for the time of
+// the run only, then shows how it ended: the statistics, or the fatal error, after which window
+// mode ends with the error's exit status. When the statistics box asked for the log, the viewer
+// of the main window then opens on the run's log and source.
 void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, std::chrono::milliseconds delai,
-                       GenreConversion genre, const std::function<void()>& conversion);
+                       GenreConversion genre,
+                       const std::function<ResultatConversion()>& conversion);
 
 }  // namespace morvalis

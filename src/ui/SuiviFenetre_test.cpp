@@ -39,7 +39,7 @@ class EssaiSuiviFenetre : public QObject {
     SuiviFenetre suivi(&parent, std::chrono::milliseconds(0), t.etat);
     QVERIFY(Progression() != nullptr);
     QVERIFY(!Progression()->isVisible());
-    suivi.Avancer(1234567);
+    QVERIFY(suivi.Avancer({1234567, 0, 0}));
     QVERIFY(Progression()->isVisible());
     QVERIFY(Progression()->isModal());
     const auto* texte = Progression()->findChild<QLabel*>(QStringLiteral("lblProgression"));
@@ -54,24 +54,25 @@ class EssaiSuiviFenetre : public QObject {
     test::EtatFenetreDeTest t;
     QWidget parent;
     SuiviFenetre suivi(&parent, std::chrono::hours(1), t.etat);
-    suivi.Avancer(8192);
+    QVERIFY(suivi.Avancer({8192, 0, 0}));
     QVERIFY(!Progression()->isVisible());
   }
 
-  void theStateKnowsTheObserverForTheRunOnly() {
+  void theStateKnowsTheObserverForTheRunOnlyThenTheStatisticsAreShown() {
     test::EtatFenetreDeTest t;
     QWidget parent;
     SuiviConversion* pendant = nullptr;
-    ExecuterAvecSuivi(t.etat, &parent, std::chrono::milliseconds(0), {},
-                      [&] { pendant = t.etat.Suivi; });
+    ExecuterAvecSuivi(t.etat, &parent, std::chrono::milliseconds(0), {}, [&] {
+      pendant = t.etat.Suivi;
+      return ResultatConversion{std::nullopt, {"1 a", "2 b", "3 c", "4 d"}};
+    });
     QVERIFY(pendant != nullptr);
     QVERIFY(t.etat.Suivi == nullptr);
-    // A fatal stop leaves by an exception in the tests: the observer goes all the same.
-    QVERIFY_THROWS_EXCEPTION(test::FinDemandee,
-                             ExecuterAvecSuivi(t.etat, &parent, std::chrono::milliseconds(0), {},
-                                               [&] { t.fin.Terminer(1); }));
-    QVERIFY(t.etat.Suivi == nullptr);
     QVERIFY(Progression() == nullptr);
+    QCOMPARE(t.boites.boites.size(), std::size_t{1});
+    QCOMPARE(t.boites.boites.front().texte, QStringLiteral("1 a\r\n2 b\r\n3 c\r\n4 d"));
+    QCOMPARE(t.boites.boites.front().titre, QStringLiteral("Morvalis"));
+    QVERIFY(!t.boites.boites.front().iconeCritique);
   }
 
   void statisticsSplitFromTheEnginesText_data() {

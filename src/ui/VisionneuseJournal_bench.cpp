@@ -3,6 +3,7 @@
 // Not a test: run build/src/ui/morvalis_visionneuse_bench (QT_QPA_PLATFORM=offscreen).
 #include <QTest>
 
+#include "io/SystemeFichiersSysteme.h"
 #include "ui/FenetreDeTest.h"
 #include "ui/ModeleJournal.h"
 #include "ui/PlanPoints.h"
@@ -50,15 +51,15 @@ class BancVisionneuse : public QObject {
  private slots:
   void initTestCase() {
     fichiers_ = std::make_unique<Fichiers>();
-    QVERIFY(journal_.Charger(fichiers_->dossier.Chemin("lot.ptp.log")));
-    QVERIFY(LirePointsDuPlan(fichiers_->dossier.Chemin("lot.ptp"), FormatSource::Ptp, false,
-                             journal_, points_));
+    QVERIFY(journal_.Charger(systeme_, fichiers_->dossier.Chemin("lot.ptp.log")));
+    QVERIFY(LirePointsDuPlan(systeme_, fichiers_->dossier.Chemin("lot.ptp"), FormatSource::Ptp,
+                             false, journal_, points_));
     QCOMPARE(points_.points.size(), std::size_t{kLignesSource});
   }
 
   void lireLeJournal() {
     JournalConversion journal;
-    QBENCHMARK { QVERIFY(journal.Charger(fichiers_->dossier.Chemin("lot.ptp.log"))); }
+    QBENCHMARK { QVERIFY(journal.Charger(systeme_, fichiers_->dossier.Chemin("lot.ptp.log"))); }
     QCOMPARE(journal.Entrees().size(), std::size_t{kLignesSource / 3});
   }
 
@@ -78,8 +79,8 @@ class BancVisionneuse : public QObject {
   void lireLesPoints() {
     PointsDuPlan points;
     QBENCHMARK {
-      QVERIFY(LirePointsDuPlan(fichiers_->dossier.Chemin("lot.ptp"), FormatSource::Ptp, false,
-                               journal_, points));
+      QVERIFY(LirePointsDuPlan(systeme_, fichiers_->dossier.Chemin("lot.ptp"), FormatSource::Ptp,
+                               false, journal_, points));
     }
   }
 
@@ -101,6 +102,7 @@ class BancVisionneuse : public QObject {
   }
 
  private:
+  SystemeFichiersSysteme systeme_;
   std::unique_ptr<Fichiers> fichiers_;
   JournalConversion journal_;
   PointsDuPlan points_;

@@ -19,7 +19,7 @@ QString LigneBilanAffichee(std::string_view ligne) {
   return NombreAffiche(nombre) + DepuisWindows1252(ligne.substr(chiffres));
 }
 
-frmBilan::frmBilan(const BilanConversion& bilan, QWidget* parent)
+frmBilan::frmBilan(const BilanAvecFichiers& bilan, QWidget* parent)
     : QDialog(parent),
       lblBilan(Nommer(new QLabel(this), "lblBilan")),
       lblCible(Nommer(new QLabel(this), "lblCible")),
@@ -61,7 +61,7 @@ frmBilan::frmBilan(const BilanConversion& bilan, QWidget* parent)
   colonne->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool AfficherBilan(QWidget* parent, const BilanConversion& bilan) {
+bool AfficherBilan(QWidget* parent, const BilanAvecFichiers& bilan) {
   frmBilan boite(bilan, parent);
   boite.exec();
   return boite.JournalDemande();

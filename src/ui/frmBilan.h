@@ -5,15 +5,15 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "io/UtilitairesLog.h"
+
 namespace morvalis {
 
-struct BilanConversion {
-  // The four statistics lines as the log holds them (Windows-1252).
-  std::array<std::string, 4> lignes;
+struct BilanAvecFichiers {
+  BilanConversion lignes;
   // System file names.
   std::string nomCible;
   std::string nomJournal;
@@ -23,7 +23,7 @@ class frmBilan final : public QDialog {
   Q_OBJECT
 
  public:
-  frmBilan(const BilanConversion& bilan, QWidget* parent);
+  frmBilan(const BilanAvecFichiers& bilan, QWidget* parent);
 
   QLabel* lblBilan;
   QLabel* lblCible;
@@ -39,7 +39,7 @@ class frmBilan final : public QDialog {
 };
 
 // Shows the box, modal over `parent`; true when the user asked to see the log.
-bool AfficherBilan(QWidget* parent, const BilanConversion& bilan);
+bool AfficherBilan(QWidget* parent, const BilanAvecFichiers& bilan);
 
 // A statistics line for the eye: its leading number grouped as the progress dialog shows
 // numbers, the rest unchanged.

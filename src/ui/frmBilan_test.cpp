@@ -16,7 +16,7 @@ using test::Q;
 // The statistics as the engine gives them, in Windows-1252.
 std::string Ansi(const char* utf8) { return TexteSystemeVersWindows1252(utf8); }
 
-BilanConversion Bilan() {
+BilanAvecFichiers Bilan() {
   return {{Ansi("1234567 ligne(s) lues dans le fichier source"),
            Ansi("0 ligne(s) ignorée(s) lors de la conversion"),
            Ansi("4 erreur(s) constatée(s) lors de la lecture du fichier source"),

@@ -28,7 +28,7 @@ frmConvertirPtValEnPtPrecFiab::frmConvertirPtValEnPtPrecFiab(EtatGlobal& etat,
 
 void frmConvertirPtValEnPtPrecFiab::Convertir() {
   ExecuterConversion(FormatSource::Ptv, [this](EtatGlobal& etat) {
-    ConvertirPtValEnPtPrecFiab(etat, CodeEchelle, ThemeSituation);
+    return ConvertirPtValEnPtPrecFiab(etat, CodeEchelle, ThemeSituation);
   });
 }
 

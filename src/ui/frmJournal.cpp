@@ -118,14 +118,14 @@ QWidget* frmJournal::CreerOngletPlan() {
   return onglet;
 }
 
-void frmJournal::Charger(const SujetJournal& sujet) {
+void frmJournal::Charger(SystemeFichiers& systeme, const SujetJournal& sujet) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   setWindowTitle(QStringLiteral("Journal de conversion - ") +
                  QFileInfo(DepuisNomSysteme(sujet.nomJournal)).fileName());
-  const bool journalLu = journal_.Charger(sujet.nomJournal);
+  const bool journalLu = journal_.Charger(systeme, sujet.nomJournal);
   MontrerEnTete(sujet, journalLu);
   const bool sourceLue =
-      LirePointsDuPlan(sujet.nomSource, sujet.format, sujet.filtreTq27, journal_, points_);
+      LirePointsDuPlan(systeme, sujet.nomSource, sujet.format, sujet.filtreTq27, journal_, points_);
   MontrerPoints(sujet, sourceLue);
   modele_.Montrer(&journal_);
   {
@@ -228,10 +228,11 @@ void frmJournal::PointChoisi(std::int64_t numeroLigne) {
              : QStringLiteral("Ligne %1 : écrite dans la cible, sans message").arg(numeroLigne));
 }
 
-frmJournal* OuvrirJournal(QWidget* principale, const SujetJournal& sujet) {
+frmJournal* OuvrirJournal(QWidget* principale, SystemeFichiers& systeme,
+                          const SujetJournal& sujet) {
   auto* journal = principale->findChild<frmJournal*>(QString(), Qt::FindDirectChildrenOnly);
   if (journal == nullptr) journal = new frmJournal(principale);
-  journal->Charger(sujet);
+  journal->Charger(systeme, sujet);
   journal->show();
   journal->raise();
   journal->activateWindow();

@@ -36,7 +36,7 @@ class frmJournal final : public QWidget {
   explicit frmJournal(QWidget* parent);
 
   // Reads the log and the source's points anew, filters cleared.
-  void Charger(const SujetJournal& sujet);
+  void Charger(SystemeFichiers& systeme, const SujetJournal& sujet);
   // Shows and selects the row of a source line in the log tab; false when the line had no
   // message.
   bool MontrerLigne(std::int64_t numeroLigne);
@@ -76,6 +76,6 @@ class frmJournal final : public QWidget {
 };
 
 // The one viewer of the main window `principale`, created on first use, shown on `sujet`.
-frmJournal* OuvrirJournal(QWidget* principale, const SujetJournal& sujet);
+frmJournal* OuvrirJournal(QWidget* principale, SystemeFichiers& systeme, const SujetJournal& sujet);
 
 }  // namespace morvalis

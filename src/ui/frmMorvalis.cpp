@@ -66,7 +66,7 @@ QString FiltreEnregistrement(std::int32_t typeSource) {
 
 // The conversion of a .ptp source that each filter of the save dialog stands for.
 struct ConversionPtp {
-  void (*convertir)(EtatGlobal&);
+  ResultatConversion (*convertir)(EtatGlobal&);
   bool filtreTq27;
 };
 constexpr ConversionPtp kConversionParFiltre[] = {{&ConvertirPtPrecFiabEnPtVal, false},
@@ -268,7 +268,7 @@ void frmMorvalis::ConvertirPtp(int indexFiltre) {
   if (indexFiltre < 1 || indexFiltre > std::ssize(kConversionParFiltre)) return;
   const ConversionPtp conversion = kConversionParFiltre[indexFiltre - 1];
   ExecuterAvecSuivi(etat_, this, services_.delaiSuivi, {FormatSource::Ptp, conversion.filtreTq27},
-                    [&] { conversion.convertir(etat_); });
+                    [&] { return conversion.convertir(etat_); });
 }
 
 void frmMorvalis::mnuQuitter_Click() { Terminer(); }

@@ -1,13 +1,12 @@
 // The main window driven through its menus, with scripted file dialogs and the real engine.
 #include "ui/frmMorvalis.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "conversion/ConvertirPtDCEnPtVal.h"
@@ -18,7 +17,6 @@
 #include "shell/MorvalisMain.h"
 #include "ui/DialoguesQt.h"
 #include "ui/FenetreDeTest.h"
-#include "ui/FinFenetre.h"
 #include "ui/TexteFenetre.h"
 #include "ui/frmAPropos.h"
 #include "ui/frmBilan.h"
@@ -37,9 +35,9 @@ std::string Exemple(const std::string& extension) {
 }
 
 // What the engine gives for this source and conversion, run on its own in batch mode.
-test::ResultatConversion ConversionDuMoteur(const std::string& extensionSource,
-                                            const std::string& extensionCible,
-                                            const std::function<void(EtatGlobal&)>& conversion) {
+test::FichiersDeConversion ConversionDuMoteur(
+    const std::string& extensionSource, const std::string& extensionCible,
+    const std::function<ResultatConversion(EtatGlobal&)>& conversion) {
   return test::ExecuterSurSource(Exemple(extensionSource), extensionSource, extensionCible,
                                  conversion);
 }
@@ -297,8 +295,8 @@ class EssaiFrmMorvalis : public QObject {
   }
 
   void ptsSourceConvertedThroughItsDialog() {
-    const auto attendu =
-        ConversionDuMoteur(".pts", ".ptv", [](EtatGlobal& etat) { ConvertirPtDCEnPtVal(etat, 3); });
+    const auto attendu = ConversionDuMoteur(
+        ".pts", ".ptv", [](EtatGlobal& etat) { return ConvertirPtDCEnPtVal(etat, 3); });
     Banc banc;
     banc.Ouvrir("lot.pts", 3);
     banc.EnregistrerSous("cible.ptv", 1);
@@ -533,7 +531,7 @@ class EssaiFrmMorvalis : public QObject {
   void statisticsBoxLeadsToTheLogViewer() {
     test::EtatFenetreDeTest t;
     BoiteMessageQt boite;
-    Services services{t.console, t.erreurs, boite, t.fin, t.horloge};
+    Services services{t.console, t.erreurs, boite, t.horloge, t.fichiers};
     EtatGlobal etat(services);
     InitialiserGlobales(etat);
     etat.ModeInteractif = true;
@@ -578,35 +576,24 @@ class EssaiFrmMorvalis : public QObject {
     QVERIFY(!journal->isVisible());
   }
 
-  void fatalStopShowsItsBoxThenEndsWithStatus1() {
-    int tube[2];
-    QCOMPARE(pipe(tube), 0);
-    const pid_t enfant = fork();
-    QVERIFY(enfant >= 0);
-    if (enfant == 0) {
-      close(tube[0]);
-      alarm(60);
-      ConvertirDansLeProcessusEnfant(tube[1]);
-    }
-    close(tube[1]);
-    std::string recu;
-    char morceau[256];
-    for (ssize_t lus; (lus = read(tube[0], morceau, sizeof morceau)) > 0;)
-      recu.append(morceau, lus);
-    close(tube[0]);
-    int statut = 0;
-    QCOMPARE(waitpid(enfant, &statut, 0), enfant);
-    QVERIFY(WIFEXITED(statut));
-    QCOMPARE(WEXITSTATUS(statut), kStatutErreurFatale);
-    const QStringList boite = QString::fromUtf8(recu).split(u'\n');
-    QCOMPARE(boite.size(), 4);
-    QCOMPARE(boite[0], QStringLiteral("Erreur fatale"));
-    QCOMPARE(boite[1], QStringLiteral("critique"));
-    QVERIFY2(boite[2].startsWith(QStringLiteral("Le fichier ")) &&
-                 boite[2].endsWith(QStringLiteral(
+  void fatalStopShowsItsBoxThenEndsWindowModeWithStatus1() {
+    Banc banc;
+    banc.t.etat.ModeInteractif = true;
+    banc.fenetre.show();
+    banc.Ouvrir("absent.ptp", 2);
+    // The run ends window mode's loop, which must be running for that.
+    QTimer::singleShot(0, [&] { banc.EnregistrerSous("cible.ptv", 1); });
+    QCOMPARE(QCoreApplication::exec(), kStatutErreurFatale);
+    QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
+    const auto& boite = banc.t.boites.boites.front();
+    QCOMPARE(boite.titre, QStringLiteral("Erreur fatale"));
+    QVERIFY(boite.iconeCritique);
+    QVERIFY2(boite.texte.startsWith(QStringLiteral("Le fichier ")) &&
+                 boite.texte.endsWith(QStringLiteral(
                      "absent.ptp ne peut pas être ouvert, l'application va s'arrêter")),
-             qPrintable(boite[2]));
-    QCOMPARE(boite[3], QStringLiteral("frmMorvalis"));
+             qPrintable(boite.texte));
+    QCOMPARE(boite.fenetresVisibles, QStringList({"frmMorvalis"}));
+    QVERIFY(!banc.fenetre.isVisible());
   }
 
  private:
@@ -624,43 +611,6 @@ class EssaiFrmMorvalis : public QObject {
    private:
     std::function<void(QObject*)> vu_;
   };
-
-  // Writes the box it shows to a pipe: title, "critique" or not, text, visible windows.
-  class BoiteVersTube : public BoiteMessage {
-   public:
-    explicit BoiteVersTube(int descripteur) : descripteur_(descripteur) {}
-    void Afficher(std::string_view texte, std::string_view titre, bool iconeCritique) override {
-      const QByteArray ligne =
-          (DepuisWindows1252(titre) + u'\n' +
-           (iconeCritique ? QStringLiteral("critique") : QString()) + u'\n' +
-           DepuisWindows1252(texte) + u'\n' + test::FenetresVisibles().join(u','))
-              .toUtf8();
-      [[maybe_unused]] const ssize_t ecrits = write(descripteur_, ligne.constData(), ligne.size());
-    }
-
-   private:
-    int descripteur_;
-  };
-
-  // Opens a source that does not exist and converts it, with the real end of window mode.
-  [[noreturn]] static void ConvertirDansLeProcessusEnfant(int tube) {
-    test::EtatFenetreDeTest t;
-    BoiteVersTube boite(tube);
-    FinFenetre fin;
-    Services services{t.console, t.erreurs, boite, fin, t.horloge};
-    EtatGlobal etat(services);
-    InitialiserGlobales(etat);
-    etat.ModeInteractif = true;
-    test::DossierTemporaire dossier;
-    frmMorvalis fenetre(etat, t.fenetre);
-    fenetre.show();
-    t.dialogues.Repondre(Q(dossier.Chemin("absent.ptp")), 2);
-    fenetre.mnuOuvrir->trigger();
-    t.dialogues.Repondre(Q(dossier.Chemin("cible.ptv")), 1);
-    fenetre.mnuEnregistrerSous->trigger();
-    // Reached only if the fatal stop did not end the process.
-    _exit(99);
-  }
 };
 
 }  // namespace

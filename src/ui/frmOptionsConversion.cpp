@@ -60,10 +60,10 @@ void frmOptionsConversion::AjouterLigneTheme() {
   AjouterLigne(lblTheme, lstTheme, kThemes, [this](std::int32_t code) { ThemeSituation = code; });
 }
 
-void frmOptionsConversion::ExecuterConversion(FormatSource source,
-                                              const std::function<void(EtatGlobal&)>& conversion) {
+void frmOptionsConversion::ExecuterConversion(
+    FormatSource source, const std::function<ResultatConversion(EtatGlobal&)>& conversion) {
   ExecuterAvecSuivi(etat_, parentWidget(), delaiSuivi_, {source, false},
-                    [&] { conversion(etat_); });
+                    [&] { return conversion(etat_); });
 }
 
 void frmOptionsConversion::btnConvertir_Click() {

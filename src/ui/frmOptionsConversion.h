@@ -12,6 +12,7 @@
 #include <functional>
 #include <span>
 
+#include "conversion/ProcedureConversion.h"
 #include "state/DeclarationsGlobales.h"
 #include "ui/PointsDuPlan.h"
 #include "ui/ServicesFenetre.h"
@@ -47,7 +48,8 @@ class frmOptionsConversion : public QWidget {
   void AjouterLigneTheme();
 
   // Runs the dialog's conversion with its options, a progress dialog showing if it lasts.
-  void ExecuterConversion(FormatSource source, const std::function<void(EtatGlobal&)>& conversion);
+  void ExecuterConversion(FormatSource source,
+                          const std::function<ResultatConversion(EtatGlobal&)>& conversion);
 
  private:
   virtual void Convertir() = 0;

@@ -88,8 +88,9 @@ void VerifierBoutons(const frmOptionsConversion& dialogue) {
 }
 
 // The target and log of the engine's own run of this conversion on the same source.
-test::ResultatConversion ConversionDuMoteur(const std::string& extension,
-                                            const std::function<void(EtatGlobal&)>& conversion) {
+test::FichiersDeConversion ConversionDuMoteur(
+    const std::string& extension,
+    const std::function<ResultatConversion(EtatGlobal&)>& conversion) {
   return test::ExecuterSurSource(Exemple(extension), extension, ".cible", conversion);
 }
 
@@ -152,7 +153,7 @@ class EssaiDialoguesOptions : public QObject {
     QVERIFY(!dialogue->isVisible());
     QVERIFY(test::LireFichier(banc.dossier.Chemin("defaut.ptp")) ==
             ConversionDuMoteur(".ptv", [](EtatGlobal& etat) {
-              ConvertirPtValEnPtPrecFiab(etat, 1, 2);
+              return ConvertirPtValEnPtPrecFiab(etat, 1, 2);
             }).cible);
 
     QCOMPARE(banc.EnregistrerSous("abandon.ptp"), dialogue);
@@ -168,7 +169,7 @@ class EssaiDialoguesOptions : public QObject {
     QTest::mouseClick(dialogue->btnConvertir, Qt::LeftButton);
     QVERIFY(test::LireFichier(banc.dossier.Chemin("choisi.ptp")) ==
             ConversionDuMoteur(".ptv", [](EtatGlobal& etat) {
-              ConvertirPtValEnPtPrecFiab(etat, 6, 3);
+              return ConvertirPtValEnPtPrecFiab(etat, 6, 3);
             }).cible);
     QCOMPARE(banc.EnregistrerSous("encore.ptp"), dialogue);
     QCOMPARE(dialogue->lstEchelle->currentText(), QStringLiteral("5000"));
@@ -189,9 +190,10 @@ class EssaiDialoguesOptions : public QObject {
     auto* dialogue = banc.EnregistrerSous("od.ptv");
     dialogue->lstTheme->setCurrentText(QStringLiteral("OD"));
     QTest::mouseClick(dialogue->btnConvertir, Qt::LeftButton);
-    QVERIFY(
-        test::LireFichier(banc.dossier.Chemin("od.ptv")) ==
-        ConversionDuMoteur(".pts", [](EtatGlobal& etat) { ConvertirPtDCEnPtVal(etat, 3); }).cible);
+    QVERIFY(test::LireFichier(banc.dossier.Chemin("od.ptv")) ==
+            ConversionDuMoteur(".pts", [](EtatGlobal& etat) {
+              return ConvertirPtDCEnPtVal(etat, 3);
+            }).cible);
     QCOMPARE(banc.EnregistrerSous("encore.ptv"), dialogue);
     QCOMPARE(dialogue->ThemeSituation, 3);
     dialogue->close();

@@ -1,0 +1,76 @@
+#include "testing/SystemeFichiersDefaillant.h"
+
+namespace morvalis::test {
+
+bool SystemeFichiersDefaillant::Echoue(Operation operation) {
+  const int appel = ++appels_[static_cast<std::size_t>(operation)];
+  const bool echoue = operation == operation_ && appel == rang_;
+  echoue_ = echoue_ || echoue;
+  return echoue;
+}
+
+Poignee SystemeFichiersDefaillant::OuvrirLecture(const std::string& nom, InfosSource& infos) {
+  return Echoue(Operation::OuvrirLecture) ? kSansPoignee : systeme_.OuvrirLecture(nom, infos);
+}
+
+ResultatLecture SystemeFichiersDefaillant::Lire(Poignee fichier, char* octets, std::size_t taille) {
+  if (!Echoue(Operation::Lire)) return systeme_.Lire(fichier, octets, taille);
+  if (signal_ != 0) return {ResultatLecture::Etat::Interrompu, 0, signal_};
+  return {ResultatLecture::Etat::Echec, 0, 0};
+}
+
+bool SystemeFichiersDefaillant::Resoudre(const std::string& nom, Emplacement& emplacement) {
+  return !Echoue(Operation::Resoudre) && systeme_.Resoudre(nom, emplacement);
+}
+
+Poignee SystemeFichiersDefaillant::CreerTemporaire(const Emplacement& emplacement,
+                                                   std::string& nomTemporaire) {
+  return Echoue(Operation::CreerTemporaire) ? kSansPoignee
+                                            : systeme_.CreerTemporaire(emplacement, nomTemporaire);
+}
+
+Poignee SystemeFichiersDefaillant::OuvrirEcriture(const Emplacement& emplacement) {
+  return Echoue(Operation::OuvrirEcriture) ? kSansPoignee : systeme_.OuvrirEcriture(emplacement);
+}
+
+bool SystemeFichiersDefaillant::Verrouiller(Poignee fichier, bool vider) {
+  return !Echoue(Operation::Verrouiller) && systeme_.Verrouiller(fichier, vider);
+}
+
+bool SystemeFichiersDefaillant::Ecrire(Poignee fichier, const char* octets, std::size_t taille) {
+  return !Echoue(Operation::Ecrire) && systeme_.Ecrire(fichier, octets, taille);
+}
+
+bool SystemeFichiersDefaillant::Synchroniser(Poignee fichier) {
+  return !Echoue(Operation::Synchroniser) && systeme_.Synchroniser(fichier);
+}
+
+CopieAttributs SystemeFichiersDefaillant::CopierAttributs(const Emplacement& ancien,
+                                                          Poignee remplacant) {
+  return Echoue(Operation::CopierAttributs) ? CopieAttributs::Echec
+                                            : systeme_.CopierAttributs(ancien, remplacant);
+}
+
+bool SystemeFichiersDefaillant::MettreEnPlace(Poignee temporaire, const std::string& nomTemporaire,
+                                              const Emplacement& emplacement) {
+  return !Echoue(Operation::MettreEnPlace) &&
+         systeme_.MettreEnPlace(temporaire, nomTemporaire, emplacement);
+}
+
+bool SystemeFichiersDefaillant::RecopierEnPlace(Poignee temporaire,
+                                                const Emplacement& emplacement) {
+  return !Echoue(Operation::RecopierEnPlace) && systeme_.RecopierEnPlace(temporaire, emplacement);
+}
+
+void SystemeFichiersDefaillant::SupprimerTemporaire(const Emplacement& emplacement,
+                                                    const std::string& nomTemporaire) {
+  systeme_.SupprimerTemporaire(emplacement, nomTemporaire);
+}
+
+bool SystemeFichiersDefaillant::Fermer(Poignee fichier) {
+  // The descriptor is closed all the same, as a failed close leaves it on Linux.
+  const bool ferme = systeme_.Fermer(fichier);
+  return !Echoue(Operation::Fermer) && ferme;
+}
+
+}  // namespace morvalis::test

@@ -1,0 +1,55 @@
+// A file system that fails one chosen call: the N-th of one kind of operation. Every other call
+// goes to the system itself.
+#pragma once
+
+#include <array>
+
+#include "io/SystemeFichiersSysteme.h"
+
+namespace morvalis::test {
+
+class SystemeFichiersDefaillant final : public SystemeFichiers {
+ public:
+  // With rang 0 nothing fails. With `interrompre`, the chosen read answers as if a signal had
+  // asked the run to stop, instead of failing.
+  void FaireEchouer(Operation operation, int rang) {
+    operation_ = operation;
+    rang_ = rang;
+  }
+  void InterrompreLecture(int rang, int signal) {
+    FaireEchouer(Operation::Lire, rang);
+    signal_ = signal;
+  }
+  // Calls of that kind made so far.
+  int Appels(Operation operation) const { return appels_[static_cast<std::size_t>(operation)]; }
+  bool AEchoue() const { return echoue_; }
+
+  Poignee OuvrirLecture(const std::string& nom, InfosSource& infos) override;
+  ResultatLecture Lire(Poignee fichier, char* octets, std::size_t taille) override;
+  bool Resoudre(const std::string& nom, Emplacement& emplacement) override;
+  Poignee CreerTemporaire(const Emplacement& emplacement, std::string& nomTemporaire) override;
+  Poignee OuvrirEcriture(const Emplacement& emplacement) override;
+  bool Verrouiller(Poignee fichier, bool vider) override;
+  bool Ecrire(Poignee fichier, const char* octets, std::size_t taille) override;
+  bool Synchroniser(Poignee fichier) override;
+  CopieAttributs CopierAttributs(const Emplacement& ancien, Poignee remplacant) override;
+  bool MettreEnPlace(Poignee temporaire, const std::string& nomTemporaire,
+                     const Emplacement& emplacement) override;
+  bool RecopierEnPlace(Poignee temporaire, const Emplacement& emplacement) override;
+  void SupprimerTemporaire(const Emplacement& emplacement,
+                           const std::string& nomTemporaire) override;
+  bool Fermer(Poignee fichier) override;
+
+ private:
+  // Counts the call; true when it is the one to fail.
+  bool Echoue(Operation operation);
+
+  SystemeFichiersSysteme systeme_;
+  Operation operation_ = Operation::Lire;
+  int rang_ = 0;
+  int signal_ = 0;
+  bool echoue_ = false;
+  std::array<int, kNombreOperations> appels_{};
+};
+
+}  // namespace morvalis::test
