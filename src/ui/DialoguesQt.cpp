@@ -9,7 +9,6 @@
 #include "ui/DialogueFichierPoints.h"
 #include "ui/FiltresFichier.h"
 #include "ui/IconeProgramme.h"
-#include "ui/SuiviFenetre.h"
 #include "ui/TexteFenetre.h"
 
 namespace morvalis {
@@ -62,10 +61,6 @@ std::optional<FichierChoisi> DialogueFichierQt::Afficher(QWidget* parent,
 }
 
 void BoiteMessageQt::Afficher(std::string_view texte, std::string_view titre, bool iconeCritique) {
-  // While a run started from the windows goes on, its one box without an icon is its statistics.
-  if (!iconeCritique && etat_ != nullptr)
-    if (auto* suivi = dynamic_cast<SuiviFenetre*>(etat_->Suivi))
-      if (suivi->AfficherBilan(texte)) return;
   // The engine separates lines with CR LF; a label shows the CR as a character of its own.
   const QString lignes =
       DepuisWindows1252(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

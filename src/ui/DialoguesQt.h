@@ -3,7 +3,6 @@
 
 #include <QMessageBox>
 
-#include "state/DeclarationsGlobales.h"
 #include "state/Services.h"
 #include "ui/ServicesFenetre.h"
 
@@ -20,15 +19,9 @@ class DialogueFichierQt final : public DialogueFichier {
 };
 
 // A modal box with one OK button over the active window; "critical" gives it the error icon.
-// Once tied to the state, the statistics of a run started from the windows come in the
-// statistics box of that run instead.
 class BoiteMessageQt final : public BoiteMessage {
  public:
-  void Relier(const EtatGlobal& etat) { etat_ = &etat; }
   void Afficher(std::string_view texte, std::string_view titre, bool iconeCritique) override;
-
- private:
-  const EtatGlobal* etat_ = nullptr;
 };
 
 class LanceurQt final : public LanceurProgramme {

@@ -29,6 +29,12 @@ void BoitesVues::Afficher(std::string_view texte, std::string_view titre, bool i
       {DepuisWindows1252(texte), DepuisWindows1252(titre), iconeCritique, FenetresVisibles()});
 }
 
+bool BilansVus::Afficher(QWidget*, const BilanAvecFichiers& bilan) {
+  bilans.push_back({bilan, FenetresVisibles()});
+  if (pendant) pendant();
+  return voirJournal;
+}
+
 bool LanceurEnregistre::Demarrer(const std::string& chemin) {
   demarres.push_back(chemin);
   std::error_code erreur;

@@ -12,6 +12,7 @@
 #include "ui/DialoguesQt.h"
 #include "ui/EcranAccessible.h"
 #include "ui/IconeProgramme.h"
+#include "ui/frmBilan.h"
 #include "ui/frmMorvalis.h"
 
 namespace morvalis {
@@ -35,6 +36,7 @@ class FrontalQt final : public FrontalFenetre {
  private:
   BoiteMessageQt boite_;
   DialogueFichierQt dialogues_;
+  BoiteBilanQt bilans_;
   std::unique_ptr<Registre> registre_ = RegistreDuSysteme();
   LanceurQt lanceur_;
 };
@@ -56,10 +58,9 @@ int FrontalQt::Executer(EtatGlobal& etat) {
   InstallerTraductionsFrancaises(application, traductions);
   // Every window and box of the program, Qt's own included, carries its icon.
   QApplication::setWindowIcon(IconeProgramme());
-  // The statistics of a run started from the windows come in that run's own box.
-  boite_.Relier(etat);
 
-  frmMorvalis fenetre(etat, ServicesFenetre{dialogues_, *registre_, lanceur_, kDelaiSuivi});
+  frmMorvalis fenetre(etat,
+                      ServicesFenetre{dialogues_, bilans_, *registre_, lanceur_, kDelaiSuivi});
   QObject::connect(&fenetre, &frmMorvalis::FinDemandee, &application, &QApplication::quit);
   fenetre.show();
   // A fatal error ends the loop with its exit status.

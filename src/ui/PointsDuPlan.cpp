@@ -24,7 +24,8 @@ constexpr ColonnesCoordonnees Colonnes(FormatSource format) {
 }
 
 // The run to .ptm carries the one-digit topics of the topic list; a blank topic (10) and the
-// two-digit ones are left out.
+// two-digit ones are left out. The same rule as the run's own (ConvertirPtPrecFiabEnPtTQ27),
+// repeated here until the engine exports it.
 bool ThemeTransfereTq27(std::string_view ligne) {
   std::int16_t theme = 0;
   if (!LireEntier16(Fenetre(ligne, 1, 2), theme) || theme >= 10) return false;

@@ -8,16 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "io/UtilitairesLog.h"
+#include "ui/ServicesFenetre.h"
 
 namespace morvalis {
-
-struct BilanAvecFichiers {
-  BilanConversion lignes;
-  // System file names.
-  std::string nomCible;
-  std::string nomJournal;
-};
 
 class frmBilan final : public QDialog {
   Q_OBJECT
@@ -40,6 +33,13 @@ class frmBilan final : public QDialog {
 
 // Shows the box, modal over `parent`; true when the user asked to see the log.
 bool AfficherBilan(QWidget* parent, const BilanAvecFichiers& bilan);
+
+class BoiteBilanQt final : public BoiteBilan {
+ public:
+  bool Afficher(QWidget* parent, const BilanAvecFichiers& bilan) override {
+    return AfficherBilan(parent, bilan);
+  }
+};
 
 // A statistics line for the eye: its leading number grouped as the progress dialog shows
 // numbers, the rest unchanged.

@@ -267,7 +267,7 @@ void frmMorvalis::mnuEnregistrerSous_Click() {
 void frmMorvalis::ConvertirPtp(int indexFiltre) {
   if (indexFiltre < 1 || indexFiltre > std::ssize(kConversionParFiltre)) return;
   const ConversionPtp conversion = kConversionParFiltre[indexFiltre - 1];
-  ExecuterAvecSuivi(etat_, this, services_.delaiSuivi, {FormatSource::Ptp, conversion.filtreTq27},
+  ExecuterAvecSuivi(etat_, this, services_, {FormatSource::Ptp, conversion.filtreTq27},
                     [&] { return conversion.convertir(etat_); });
 }
 

@@ -15,7 +15,6 @@
 #include "conversion/ConvertirPtValEnPtPrecFiab.h"
 #include "io/Windows1252.h"
 #include "shell/MorvalisMain.h"
-#include "ui/DialoguesQt.h"
 #include "ui/FenetreDeTest.h"
 #include "ui/TexteFenetre.h"
 #include "ui/frmAPropos.h"
@@ -257,14 +256,15 @@ class EssaiFrmMorvalis : public QObject {
     const auto journal = Journal(banc.Chemin("lot.ptp.log"));
     QVERIFY(SansDateNiNoms(journal) == SansDateNiNoms(attendu.journal));
     QCOMPARE(Q(journal.at(5)), Q(banc.Chemin(cible)));
-    // The statistics come in a box titled with the program's name, without an icon.
-    QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
-    const test::BoiteVue& bilan = banc.t.boites.boites.front();
-    QCOMPARE(bilan.titre, QStringLiteral("Morvalis"));
-    QVERIFY(!bilan.iconeCritique);
-    const std::vector<std::string> quatre(attendu.journal.end() - 4, attendu.journal.end());
-    QCOMPARE(bilan.texte,
-             Q(quatre[0] + "\r\n" + quatre[1] + "\r\n" + quatre[2] + "\r\n" + quatre[3]));
+    // The statistics come in the statistics box, which names the target and the log.
+    QCOMPARE(banc.t.bilans.bilans.size(), std::size_t{1});
+    const BilanAvecFichiers& bilan = banc.t.bilans.bilans.front().bilan;
+    for (std::size_t ligne = 0; ligne < bilan.lignes.size(); ++ligne)
+      QCOMPARE(Q(Windows1252VersUtf8(bilan.lignes[ligne])),
+               Q(attendu.journal[attendu.journal.size() - 4 + ligne]));
+    QCOMPARE(Q(bilan.nomCible), Q(banc.Chemin(cible)));
+    QCOMPARE(Q(bilan.nomJournal), Q(banc.Chemin("lot.ptp.log")));
+    QVERIFY(banc.t.boites.boites.empty());
     QCOMPARE(Q(banc.t.console.sortie), QString());
   }
 
@@ -305,7 +305,7 @@ class EssaiFrmMorvalis : public QObject {
     options->lstTheme->setCurrentText(QStringLiteral("OD"));
     QTest::mouseClick(options->btnConvertir, Qt::LeftButton);
     QVERIFY(test::LireFichier(banc.Chemin("cible.ptv")) == attendu.cible);
-    QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
+    QCOMPARE(banc.t.bilans.bilans.size(), std::size_t{1});
   }
 
   void cancellingWritesNothing() {
@@ -379,8 +379,8 @@ class EssaiFrmMorvalis : public QObject {
     QVERIFY(!progressions.isEmpty());
     QVERIFY2(progressions.front().startsWith(QStringLiteral("Conversion en cours : ")),
              qPrintable(progressions.front()));
-    QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
-    QCOMPARE(banc.t.boites.boites.front().fenetresVisibles, QStringList({"frmMorvalis"}));
+    QCOMPARE(banc.t.bilans.bilans.size(), std::size_t{1});
+    QCOMPARE(banc.t.bilans.bilans.front().fenetresVisibles, QStringList({"frmMorvalis"}));
     QVERIFY(banc.t.etat.Suivi == nullptr);
   }
 
@@ -526,36 +526,43 @@ class EssaiFrmMorvalis : public QObject {
     QCOMPARE(banc.t.dialogues.demandes.at(1).nomPropose, QStringLiteral("lot-12.b"));
   }
 
-  // The statistics box of a run names its files; "Voir le journal" opens the viewer on the
-  // complete log once the run is over.
-  void statisticsBoxLeadsToTheLogViewer() {
-    test::EtatFenetreDeTest t;
-    BoiteMessageQt boite;
-    Services services{t.console, t.erreurs, boite, t.horloge, t.fichiers};
-    EtatGlobal etat(services);
-    InitialiserGlobales(etat);
-    etat.ModeInteractif = true;
-    boite.Relier(etat);
-    test::DossierTemporaire dossier;
-    test::EcrireFichier(dossier.Chemin("lot.ptp"), Exemple(".ptp"));
-    frmMorvalis fenetre(etat, t.fenetre);
+  // The statistics box comes once the run's files are in place: while it is up, the target
+  // holds the new content, no temporary file is left in the folder and the log is complete. It
+  // names its files, and "Voir le journal" opens the viewer on that log.
+  void statisticsBoxComesOnceTheFilesAreInPlaceThenLeadsToTheLogViewer() {
+    const auto attendu = ConversionDuMoteur(".ptp", ".ptm", ConvertirPtPrecFiabEnPtTQ27);
+    Banc banc;
+    test::EcrireFichier(banc.Chemin("cible.ptm"), "cible d'une autre conversion\r\n");
+    BoiteBilanQt bilans;
+    frmMorvalis fenetre(banc.t.etat, {banc.t.dialogues, bilans, banc.t.registre, banc.t.lanceur,
+                                      banc.t.fenetre.delaiSuivi});
     fenetre.show();
-    t.dialogues.Repondre(Q(dossier.Chemin("lot.ptp")), 2);
+    banc.t.dialogues.Repondre(Q(banc.Chemin("lot.ptp")), 2);
     fenetre.mnuOuvrir->trigger();
     QStringList vus;
+    std::vector<std::string> fichiersPendant;
+    bool ciblePendant = false;
+    std::vector<std::string> journalPendant;
     test::Repondeur repondeur([&](QWidget* modale) {
       auto* bilan = qobject_cast<frmBilan*>(modale);
       if (bilan == nullptr) return modale->close(), void();
+      fichiersPendant = banc.Fichiers();
+      ciblePendant = test::LireFichier(banc.Chemin("cible.ptm")) == attendu.cible;
+      journalPendant = Journal(banc.Chemin("lot.ptp.log"));
       vus << bilan->lblBilan->text() << bilan->lblCible->text() << bilan->lblJournal->text();
       bilan->cmdVoirJournal->click();
     });
-    t.dialogues.Repondre(Q(dossier.Chemin("cible.ptm")), 2);
+    banc.t.dialogues.Repondre(Q(banc.Chemin("cible.ptm")), 2);
     fenetre.mnuEnregistrerSous->trigger();
     QVERIFY(repondeur.vu);
+    QCOMPARE(fichiersPendant, std::vector<std::string>(
+                                  {"cible.ptm", "lot.ptp", "lot.ptp.log", "lot.pts", "lot.ptv"}));
+    QVERIFY(ciblePendant);
+    QVERIFY(SansDateNiNoms(journalPendant) == SansDateNiNoms(attendu.journal));
     QCOMPARE(vus.size(), 3);
     QVERIFY2(vus[0].startsWith(QStringLiteral("36 ligne(s) lues")), qPrintable(vus[0]));
-    QCOMPARE(vus[1], QStringLiteral("Fichier cible : ") + Q(dossier.Chemin("cible.ptm")));
-    QCOMPARE(vus[2], QStringLiteral("Journal : ") + Q(dossier.Chemin("lot.ptp.log")));
+    QCOMPARE(vus[1], QStringLiteral("Fichier cible : ") + Q(banc.Chemin("cible.ptm")));
+    QCOMPARE(vus[2], QStringLiteral("Journal : ") + Q(banc.Chemin("lot.ptp.log")));
     auto* journal = fenetre.findChild<frmJournal*>();
     QVERIFY(journal != nullptr && journal->isVisible());
     // The viewer read the whole log, statistics included, and its rows are the log's lines
@@ -565,13 +572,14 @@ class EssaiFrmMorvalis : public QObject {
     for (int rang = 0; rang < journal->Modele().rowCount(); ++rang)
       lignes << QString::number(journal->Modele().Entree(rang).numeroLigne);
     QStringList attendues;
-    for (const std::string& ligne : Journal(dossier.Chemin("lot.ptp.log"))) {
+    for (const std::string& ligne : journalPendant) {
       MessageLu message;
       if (LireMessageJournal(ligne, message) &&
           !attendues.contains(QString::number(message.numeroLigne)))
         attendues << QString::number(message.numeroLigne);
     }
     QCOMPARE(lignes, attendues);
+    QVERIFY(banc.t.boites.boites.empty());
     fenetre.mnuQuitter->trigger();
     QVERIFY(!journal->isVisible());
   }

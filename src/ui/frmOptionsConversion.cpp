@@ -21,7 +21,7 @@ frmOptionsConversion::frmOptionsConversion(EtatGlobal& etat, const ServicesFenet
           Nommer(new QLabel(QStringLiteral("Thème pour Points de situation:"), this), "lblTheme")),
       lstTheme(Nommer(new QComboBox(this), "lstTheme")),
       etat_(etat),
-      delaiSuivi_(services.delaiSuivi),
+      services_(services),
       grille_(new QGridLayout(this)),
       dernierDansOrdre_(btnAbandonner) {
   PreparerCadreDialogue(*this, titre, taille);
@@ -62,7 +62,7 @@ void frmOptionsConversion::AjouterLigneTheme() {
 
 void frmOptionsConversion::ExecuterConversion(
     FormatSource source, const std::function<ResultatConversion(EtatGlobal&)>& conversion) {
-  ExecuterAvecSuivi(etat_, parentWidget(), delaiSuivi_, {source, false},
+  ExecuterAvecSuivi(etat_, parentWidget(), services_, {source, false},
                     [&] { return conversion(etat_); });
 }
 

@@ -58,7 +58,7 @@ class frmOptionsConversion : public QWidget {
   void btnAbandonner_Click();
 
   EtatGlobal& etat_;
-  std::chrono::milliseconds delaiSuivi_;
+  ServicesFenetre services_;
   QGridLayout* grille_;
   int lignes_ = 0;
   QWidget* dernierDansOrdre_;

@@ -241,9 +241,9 @@ class EssaiDialoguesOptions : public QObject {
     BancPtv banc(".ptv", 1);
     auto* dialogue = banc.EnregistrerSous("cible.ptp");
     QTest::mouseClick(dialogue->btnConvertir, Qt::LeftButton);
-    QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
-    QCOMPARE(banc.t.boites.boites.front().fenetresVisibles, QStringList({"frmMorvalis"}));
-    QCOMPARE(banc.t.boites.boites.front().titre, QStringLiteral("Morvalis"));
+    QCOMPARE(banc.t.bilans.bilans.size(), std::size_t{1});
+    QCOMPARE(banc.t.bilans.bilans.front().fenetresVisibles, QStringList({"frmMorvalis"}));
+    QVERIFY(banc.t.boites.boites.empty());
   }
 };
 
