@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include "ui/DialoguesQt.h"
 #include "ui/FiltresFichier.h"
@@ -44,13 +43,7 @@ bool DialogueFichierPoints::NomAcceptable() {
   if (ecrite.isEmpty() || !EstExtensionDePoints(tapee) ||
       tapee.compare(ecrite, Qt::CaseInsensitive) == 0)
     return true;
-  QMessageBox boite(QMessageBox::Question, windowTitle(), QuestionExtension(tapee, filtre),
-                    QMessageBox::Yes | QMessageBox::No, this);
-  boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
-  boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
-  boite.setDefaultButton(QMessageBox::No);
-  PreparerBoite(boite);
-  return boite.exec() == QMessageBox::Yes;
+  return PoserQuestion(this, windowTitle(), QuestionExtension(tapee, filtre));
 }
 
 }  // namespace morvalis

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 
 #include "shell/Version.h"
 #include "ui/DialogueFichierPoints.h"
@@ -47,6 +48,17 @@ void PreparerBoite(QMessageBox& boite) {
   boite.setWindowIcon(IconeProgramme());
   if (boite.windowTitle().isEmpty())
     boite.setWindowTitle(QString::fromUtf8(kTitreProgramme.data(), kTitreProgramme.size()));
+}
+
+bool PoserQuestion(QWidget* parent, const QString& titre, const QString& question) {
+  QMessageBox boite(QMessageBox::Question, titre, question, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+  // The texts do not depend on Qt's translations being installed.
+  boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+  boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+  boite.setDefaultButton(QMessageBox::No);
+  PreparerBoite(boite);
+  return boite.exec() == QMessageBox::Yes;
 }
 
 std::optional<FichierChoisi> DialogueFichierQt::Afficher(QWidget* parent,

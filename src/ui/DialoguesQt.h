@@ -33,5 +33,8 @@ class LanceurQt final : public LanceurProgramme {
 QWidget* FenetreActive();
 // A message box of the program: its icon, its title.
 void PreparerBoite(QMessageBox& boite);
+// A question with the buttons "Oui" and "Non", modal over `parent`, "Non" by default; true for
+// "Oui".
+bool PoserQuestion(QWidget* parent, const QString& titre, const QString& question);
 
 }  // namespace morvalis

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real program under a virtual X server: its main window is drawn (a screenshot of it is not
 # blank), Quitter from the File menu ends it with status 0, a conversion driven by the keyboard
-# alone gives the target and log of batch mode, and a platform that Qt cannot start gives one
-# French line and status 1, not an abort.
-# Usage: FenetreSousXvfb_test.sh PROGRAM EXAMPLES. Exit status 77 (skipped) when xvfb-run is
-# missing.
+# alone gives the target and log of batch mode, a long run stopped from the keyboard keeps the
+# earlier target, and a platform that Qt cannot start gives one French line and status 1, not an
+# abort.
+# Usage: FenetreSousXvfb_test.sh PROGRAM EXAMPLES GENERATOR (the point file generator of the
+# benchmarks). Exit status 77 (skipped) when xvfb-run is missing.
 set -euo pipefail
 
 fail() {
@@ -81,8 +82,76 @@ keyboard_conversion() {
     fail "the log of the keyboard run is not the batch log"
 }
 
+# A long run stopped from the keyboard: Ctrl+O, Ctrl+Shift+S, the proposed name over an earlier
+# target (Oui to replace it), Convertir, then the space bar on the progress dialog's Annuler
+# while the run goes on, and Return on the box that follows. The earlier target is kept byte for byte, no
+# temporary file is left beside it, the log ends with the stop, and the program goes on until
+# Ctrl+Q.
+keyboard_stop() {
+  local program=$1 examples=$2 scratch=$3 generate=$4 pid window progress box
+  mkdir -p "$scratch/arret"
+  # Long enough to last seconds in any build, so that the dialog is there when the key comes.
+  "$generate" ptv 6000000 7 0 "$scratch/arret/long.ptv" || fail "the long source was not made"
+  cp "$examples/lot-12.ptp" "$scratch/arret/long.ptp"
+
+  env -u QT_QPA_PLATFORM "$program" >out 2>err &
+  pid=$!
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  [[ -n $window ]] || fail "the main window did not show for the stopped run"
+  xdotool windowfocus --sync "$window"
+  xdotool key ctrl+o
+  window=$(window_named 'Ouvrir un fichier points')
+  [[ -n $window ]] || fail "Ctrl+O did not open the open dialog"
+  xdotool type --delay 5 "$scratch/arret/long.ptv"
+  xdotool key Return
+  wait_gone 'Ouvrir un fichier points' "the open dialog did not take the typed name"
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  xdotool windowfocus --sync "$window"
+  xdotool key ctrl+shift+s
+  window=$(window_named 'Enregistrer le fichier de points sous')
+  [[ -n $window ]] || fail "Ctrl+Shift+S did not open the save dialog"
+  xdotool key Return
+  # Qt's own question before replacing a file, under the dialog's title; "Oui" is Alt+O.
+  wait_for "(( \$(xdotool search --onlyvisible --name '^Enregistrer le fichier de points sous\$' | wc -l) >= 2 ))" \
+    "the save dialog did not ask before replacing the earlier target"
+  xdotool key alt+o
+  wait_gone 'Enregistrer le fichier de points sous' "the question did not take Oui"
+  window=$(window_named 'Convertir fichier de points Val en points Préc/Fiab')
+  [[ -n $window ]] || fail "the scale and topic dialog did not show for the long run"
+  xdotool windowfocus --sync "$window"
+  xdotool key space
+  progress=$(window_named Morvalis)
+  [[ -n $progress ]] || fail "the progress dialog did not show"
+  xdotool windowfocus --sync "$progress"
+  # Annuler has the focus.
+  xdotool key space
+  wait_for "! xdotool search --onlyvisible --name '^Morvalis\$' | grep -qx '$progress'" \
+    "Annuler did not end the run"
+  box=$(window_named Morvalis)
+  [[ -n $box ]] || fail "no box said that the run was stopped"
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+  wait_gone Morvalis "OK did not close the box of the stopped run"
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  xdotool windowfocus --sync "$window"
+  xdotool key ctrl+q
+  timeout 30 tail --pid="$pid" -f /dev/null || fail "Ctrl+Q did not end the program"
+  local status=0
+  wait "$pid" || status=$?
+  ((status == 0)) || fail "Ctrl+Q ended the program with status $status after a stopped run"
+
+  cmp -s "$scratch/arret/long.ptp" "$examples/lot-12.ptp" ||
+    fail "the stopped run changed the earlier target"
+  [[ $(ls -A "$scratch/arret" | sort | tr '\n' ' ') == "long.ptp long.ptv long.ptv.log " ]] ||
+    fail "the stopped run left: $(ls -A "$scratch/arret" | tr '\n' ' ')"
+  [[ $(tail -n 1 "$scratch/arret/long.ptv.log" | iconv -f WINDOWS-1252 -t UTF-8) == \
+    "La conversion a été interrompue par l'utilisateur"$'\r' ]] ||
+    fail "the log of the stopped run ends with: $(tail -n 1 "$scratch/arret/long.ptv.log")"
+  rm "$scratch/arret/long.ptv"
+}
+
 inside() {
-  local program=$1 examples=$2 scratch=$3
+  local program=$1 examples=$2 scratch=$3 generate=$4
   cd "$scratch"
   env -u QT_QPA_PLATFORM "$program" >out 2>err &
   local pid=$! window
@@ -108,6 +177,7 @@ inside() {
   ((status == 0)) || fail "Quitter ended the program with status $status"
 
   keyboard_conversion "$program" "$examples" "$scratch"
+  keyboard_stop "$program" "$examples" "$scratch" "$generate"
 
   status=0
   QT_QPA_PLATFORM=absente "$program" >out 2>err || status=$?
@@ -118,14 +188,15 @@ inside() {
 }
 
 if [[ ${1:-} == --inside ]]; then
-  inside "$2" "$3" "$4"
-  echo "The main window showed, Quitter ended it, a keyboard run gave the batch files, an" \
-    "unknown platform was refused."
+  inside "$2" "$3" "$4" "$5"
+  echo "The main window showed, Quitter ended it, a keyboard run gave the batch files, a" \
+    "stopped run kept the earlier target, an unknown platform was refused."
   exit 0
 fi
 
 program=$(readlink -f "$1")
 examples=$(readlink -f "$2")
+generate=$(readlink -f "$3")
 if ! command -v xvfb-run >/dev/null 2>&1; then
   echo "xvfb-run is not installed: skipped"
   exit 77
@@ -139,4 +210,4 @@ trap 'rm -rf "$scratch"' EXIT
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 export LSAN_OPTIONS="suppressions=$here/FuitesSysteme.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \
-  bash "$(readlink -f "${BASH_SOURCE[0]}")" --inside "$program" "$examples" "$scratch"
+  bash "$(readlink -f "${BASH_SOURCE[0]}")" --inside "$program" "$examples" "$scratch" "$generate"

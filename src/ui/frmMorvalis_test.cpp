@@ -3,11 +3,14 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 
 #include "conversion/ConvertirPtDCEnPtVal.h"
 #include "conversion/ConvertirPtPrecFiabEnPtTQ27.h"
@@ -108,6 +111,26 @@ std::vector<std::string> SansDateNiNoms(std::vector<std::string> journal) {
 }
 
 std::string DossierParent(const std::string& nom) { return fs::path(nom).parent_path().string(); }
+
+// A .ptp source of four times the lines between two advances of a run: the first line of the
+// example, repeated.
+std::string SourceLongue() {
+  const std::string exemple = Exemple(".ptp");
+  const std::string ligne = exemple.substr(0, exemple.find('\n') + 1);
+  std::string source;
+  for (int i = 0; i < 4 * SuiviConversion::kLignesEntreAvancees; ++i) source += ligne;
+  return source;
+}
+
+// The progress dialog's "Annuler", once the dialog shows.
+void CliquerAnnuler() {
+  for (QWidget* fenetre : QApplication::topLevelWidgets())
+    if (fenetre->objectName() == QStringLiteral("frmProgression") && fenetre->isVisible())
+      QTest::mouseClick(fenetre->findChild<QPushButton*>(QStringLiteral("btnAnnuler")),
+                        Qt::LeftButton);
+}
+
+const std::string kLigneInterruption = "La conversion a été interrompue par l'utilisateur";
 
 class EssaiFrmMorvalis : public QObject {
   Q_OBJECT
@@ -364,10 +387,7 @@ class EssaiFrmMorvalis : public QObject {
 
   void longConversionShowsProgressBeforeTheStatistics() {
     Banc banc;
-    const std::string ligne = Exemple(".ptp").substr(0, Exemple(".ptp").find('\n') + 1);
-    std::string source;
-    for (int i = 0; i < 3 * SuiviConversion::kLignesEntreAvancees; ++i) source += ligne;
-    test::EcrireFichier(banc.Chemin("long.ptp"), source);
+    test::EcrireFichier(banc.Chemin("long.ptp"), SourceLongue());
     QStringList progressions;
     Espion espion([&](QObject* objet) {
       if (objet->objectName() == QStringLiteral("frmProgression"))
@@ -382,6 +402,84 @@ class EssaiFrmMorvalis : public QObject {
     QCOMPARE(banc.t.bilans.bilans.size(), std::size_t{1});
     QCOMPARE(banc.t.bilans.bilans.front().fenetresVisibles, QStringList({"frmMorvalis"}));
     QVERIFY(banc.t.etat.Suivi == nullptr);
+  }
+
+  // Annuler stops the run: the earlier target is kept byte for byte, no temporary file is left,
+  // the log ends with the stop; a box says so and the window goes on, ready for another run.
+  void annulerStopsALongRunAndKeepsTheEarlierTarget() {
+    Banc banc;
+    const std::string source = SourceLongue();
+    test::EcrireFichier(banc.Chemin("long.ptp"), source);
+    const std::string ancienne = "cible d'une autre conversion\r\n";
+    test::EcrireFichier(banc.Chemin("cible.ptv"), ancienne);
+    banc.fenetre.show();
+    banc.Ouvrir("long.ptp", 2);
+    // The click comes while the run lets the windows react, at its first advance.
+    QTimer::singleShot(0, &CliquerAnnuler);
+    banc.EnregistrerSous("cible.ptv", 1);
+    QVERIFY(test::LireFichier(banc.Chemin("cible.ptv")) == ancienne);
+    QCOMPARE(banc.Fichiers(), std::vector<std::string>({"cible.ptv", "long.ptp", "long.ptp.log",
+                                                        "lot.ptp", "lot.pts", "lot.ptv"}));
+    const auto journal = Journal(banc.Chemin("long.ptp.log"));
+    QCOMPARE(Q(journal.back()), Q(kLigneInterruption));
+    QVERIFY(banc.t.bilans.bilans.empty());
+    QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
+    const test::BoiteVue& boite = banc.t.boites.boites.front();
+    QCOMPARE(boite.texte,
+             QStringLiteral("Conversion interrompue : le fichier cible n'a pas été modifié."));
+    QVERIFY(!boite.iconeCritique);
+    QCOMPARE(boite.fenetresVisibles, QStringList({"frmMorvalis"}));
+    QVERIFY(banc.fenetre.isVisible() && banc.fenetre.isEnabled());
+    QCOMPARE(EtatsDesMenus(banc.fenetre), QList<bool>({true, true, false, false}));
+
+    banc.EnregistrerSous("cible.ptv", 1);
+    QVERIFY(test::LireFichier(banc.Chemin("cible.ptv")) ==
+            test::ExecuterSurSource(source, ".ptp", ".ptv", ConvertirPtPrecFiabEnPtVal).cible);
+    QCOMPARE(banc.t.bilans.bilans.size(), std::size_t{1});
+  }
+
+  // Closing the main window during a run asks: "Oui" stops the run and then ends the program,
+  // "Non" lets the run end as usual.
+  void closingTheWindowDuringARunAsks_data() {
+    QTest::addColumn<bool>("oui");
+    QTest::newRow("Oui") << true;
+    QTest::newRow("Non") << false;
+  }
+
+  void closingTheWindowDuringARunAsks() {
+    QFETCH(bool, oui);
+    Banc banc;
+    const std::string source = SourceLongue();
+    test::EcrireFichier(banc.Chemin("long.ptp"), source);
+    QSignalSpy fin(&banc.fenetre, &frmMorvalis::FinDemandee);
+    banc.fenetre.show();
+    banc.Ouvrir("long.ptp", 2);
+    std::optional<test::Repondeur> repondeur;
+    QTimer::singleShot(0, [&] {
+      repondeur.emplace([&](QWidget* modale) {
+        auto* question = qobject_cast<QMessageBox*>(modale);
+        if (question == nullptr) return modale->close(), void();
+        // The run waits for the answer.
+        QCOMPARE(fin.count(), 0);
+        question->button(oui ? QMessageBox::Yes : QMessageBox::No)->click();
+      });
+      banc.fenetre.close();
+    });
+    banc.EnregistrerSous("cible.ptv", 1);
+    QVERIFY(repondeur && repondeur->vu);
+    QVERIFY(banc.t.boites.boites.empty());
+    if (oui) {
+      QCOMPARE(fin.count(), 1);
+      QVERIFY(!fs::exists(banc.Chemin("cible.ptv")));
+      QCOMPARE(Q(Journal(banc.Chemin("long.ptp.log")).back()), Q(kLigneInterruption));
+      QVERIFY(banc.t.bilans.bilans.empty());
+    } else {
+      QCOMPARE(fin.count(), 0);
+      QVERIFY(banc.fenetre.isVisible());
+      QVERIFY(test::LireFichier(banc.Chemin("cible.ptv")) ==
+              test::ExecuterSurSource(source, ".ptp", ".ptv", ConvertirPtPrecFiabEnPtVal).cible);
+      QCOMPARE(banc.t.bilans.bilans.size(), std::size_t{1});
+    }
   }
 
   void accessKeysAndShortcuts() {
