@@ -5,7 +5,7 @@
 # earlier target, and a platform that Qt cannot start gives one French line and status 1, not an
 # abort.
 # Usage: FenetreSousXvfb_test.sh PROGRAM EXAMPLES GENERATOR (the point file generator of the
-# benchmarks). Exit status 77 (skipped) when xvfb-run is missing.
+# benchmarks). Exit status 77 (skipped) when Xvfb is missing.
 set -euo pipefail
 
 fail() {
@@ -15,16 +15,49 @@ fail() {
 
 # Every wait is bounded: a window that never comes fails the test instead of hanging it.
 wait_for() {
-  timeout 30 bash -c "until $1; do sleep 0.1; done" || fail "$2"
+  local deadline=$((SECONDS + 30))
+  until eval "$1"; do
+    ((SECONDS < deadline)) || fail "$2"
+    sleep 0.1
+  done
 }
 
-# The visible window whose title is exactly $1, once it shows.
+# The visible windows whose title is exactly $1, one id a line. xdotool ends on an X error when
+# a window goes away while it looks at it; such an answer says nothing, and the question is
+# asked again.
+visible() {
+  local ids
+  while :; do
+    ids=$(xdotool search --onlyvisible --name "^$1\$" 2>xdotool.err) || true
+    grep -q 'X Error' xdotool.err || break
+  done
+  echo "$ids"
+}
+
+# The first visible window titled exactly $1, once it shows within $2 seconds (30 by default);
+# nothing when it does not.
 window_named() {
-  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
+  local found deadline=$((SECONDS + ${2:-30}))
+  until found=$(visible "$1" | head -n 1) && [[ -n $found ]] || ((SECONDS >= deadline)); do
+    sleep 0.1
+  done
+  echo "$found"
+}
+
+# Presses the keys $1 on the focused window until the window titled $2 shows, a few times at
+# most: a key that comes while the window is still being activated can be lost.
+open_with() {
+  local found
+  for _ in 1 2 3; do
+    xdotool key "$1"
+    found=$(window_named "$2" 5)
+    [[ -n $found ]] && break
+  done
+  echo "$found"
 }
 
 wait_gone() {
-  wait_for "! xdotool search --onlyvisible --name '^$1\$' >/dev/null 2>&1" "$2"
+  wait_for "[[ -z \$(visible '$1') ]]" "$2"
 }
 
 # Ctrl+O and the source's name, Ctrl+Shift+S and the name the dialog proposes, Convertir, OK,
@@ -43,17 +76,17 @@ keyboard_conversion() {
   window=$(window_named 'Convertir fichier de points aux formats KX')
   [[ -n $window ]] || fail "the main window did not show for the keyboard run"
   xdotool windowfocus --sync "$window"
-  xdotool key ctrl+o
-  window=$(window_named 'Ouvrir un fichier points')
+  window=$(open_with ctrl+o 'Ouvrir un fichier points')
   [[ -n $window ]] || fail "Ctrl+O did not open the open dialog"
+  xdotool windowfocus --sync "$window"
   xdotool type --delay 5 "$scratch/clavier/lot.ptv"
   xdotool key Return
   wait_gone 'Ouvrir un fichier points' "the open dialog did not take the typed name"
   window=$(window_named 'Convertir fichier de points aux formats KX')
   xdotool windowfocus --sync "$window"
-  xdotool key ctrl+shift+s
-  window=$(window_named 'Enregistrer le fichier de points sous')
+  window=$(open_with ctrl+shift+s 'Enregistrer le fichier de points sous')
   [[ -n $window ]] || fail "Ctrl+Shift+S did not open the save dialog"
+  xdotool windowfocus --sync "$window"
   xdotool key Return
   wait_gone 'Enregistrer le fichier de points sous' "the save dialog did not take its proposed name"
   window=$(window_named 'Convertir fichier de points Val en points Préc/Fiab')
@@ -99,21 +132,22 @@ keyboard_stop() {
   window=$(window_named 'Convertir fichier de points aux formats KX')
   [[ -n $window ]] || fail "the main window did not show for the stopped run"
   xdotool windowfocus --sync "$window"
-  xdotool key ctrl+o
-  window=$(window_named 'Ouvrir un fichier points')
-  [[ -n $window ]] || fail "Ctrl+O did not open the open dialog"
+  window=$(open_with ctrl+o 'Ouvrir un fichier points')
+  [[ -n $window ]] || fail "Ctrl+O did not open the open dialog for the long run"
+  xdotool windowfocus --sync "$window"
   xdotool type --delay 5 "$scratch/arret/long.ptv"
   xdotool key Return
-  wait_gone 'Ouvrir un fichier points' "the open dialog did not take the typed name"
+  wait_gone 'Ouvrir un fichier points' "the open dialog did not take the long source"
   window=$(window_named 'Convertir fichier de points aux formats KX')
   xdotool windowfocus --sync "$window"
-  xdotool key ctrl+shift+s
-  window=$(window_named 'Enregistrer le fichier de points sous')
-  [[ -n $window ]] || fail "Ctrl+Shift+S did not open the save dialog"
+  window=$(open_with ctrl+shift+s 'Enregistrer le fichier de points sous')
+  [[ -n $window ]] || fail "Ctrl+Shift+S did not open the save dialog for the long run"
+  xdotool windowfocus --sync "$window"
   xdotool key Return
   # Qt's own question before replacing a file, under the dialog's title; "Oui" is Alt+O.
-  wait_for "(( \$(xdotool search --onlyvisible --name '^Enregistrer le fichier de points sous\$' | wc -l) >= 2 ))" \
+  wait_for "(( \$(visible 'Enregistrer le fichier de points sous' | wc -l) >= 2 ))" \
     "the save dialog did not ask before replacing the earlier target"
+  xdotool windowfocus --sync "$(visible 'Enregistrer le fichier de points sous' | grep -vx "$window" | head -n 1)"
   xdotool key alt+o
   wait_gone 'Enregistrer le fichier de points sous' "the question did not take Oui"
   window=$(window_named 'Convertir fichier de points Val en points Préc/Fiab')
@@ -125,7 +159,7 @@ keyboard_stop() {
   xdotool windowfocus --sync "$progress"
   # Annuler has the focus.
   xdotool key space
-  wait_for "! xdotool search --onlyvisible --name '^Morvalis\$' | grep -qx '$progress'" \
+  wait_for "! visible Morvalis | grep -qx '$progress'" \
     "Annuler did not end the run"
   box=$(window_named Morvalis)
   [[ -n $box ]] || fail "no box said that the run was stopped"
@@ -135,10 +169,10 @@ keyboard_stop() {
   window=$(window_named 'Convertir fichier de points aux formats KX')
   xdotool windowfocus --sync "$window"
   xdotool key ctrl+q
-  timeout 30 tail --pid="$pid" -f /dev/null || fail "Ctrl+Q did not end the program"
+  timeout 30 tail --pid="$pid" -f /dev/null || fail "Ctrl+Q did not end the program after the stopped run"
   local status=0
   wait "$pid" || status=$?
-  ((status == 0)) || fail "Ctrl+Q ended the program with status $status after a stopped run"
+  ((status == 0)) || fail "Ctrl+Q ended the program with status $status after the stopped run"
 
   cmp -s "$scratch/arret/long.ptp" "$examples/lot-12.ptp" ||
     fail "the stopped run changed the earlier target"
@@ -155,8 +189,7 @@ inside() {
   cd "$scratch"
   env -u QT_QPA_PLATFORM "$program" >out 2>err &
   local pid=$! window
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name \
-    '^Convertir fichier de points aux formats KX$' | head -n 1) || true
+  window=$(window_named 'Convertir fichier de points aux formats KX')
   [[ -n $window ]] || fail "the main window did not show"
 
   import -window "$window" shot.png
@@ -197,17 +230,23 @@ fi
 program=$(readlink -f "$1")
 examples=$(readlink -f "$2")
 generate=$(readlink -f "$3")
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "xvfb-run is not installed: skipped"
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "Xvfb is not installed: skipped"
   exit 77
 fi
 for tool in xdotool import identify; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed"
 done
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# A server of our own, on a display number that it chooses itself once it is ready: two suites
+# run at once never share a screen, as they may with the number xvfb-run -a guesses.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/ecran" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
+timeout 30 bash -c "until [[ -s '$scratch/ecran' ]]; do sleep 0.1; done" ||
+  fail "the virtual X server did not start"
 # For a sanitized build: what the system libraries under Qt leave behind is not the program's.
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 export LSAN_OPTIONS="suppressions=$here/FuitesSysteme.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \
+DISPLAY=":$(head -n 1 "$scratch/ecran")" timeout 120 \
   bash "$(readlink -f "${BASH_SOURCE[0]}")" --inside "$program" "$examples" "$scratch" "$generate"
