@@ -144,11 +144,21 @@ class EssaiJournalConversion : public QObject {
     QVERIFY(journal.LignesFinales().empty());
   }
 
-  void aMissingLogIsNotRead() {
+  // A missing log, or one whose reading fails on the way, is not read, not even in part.
+  void aLogThatCannotBeReadIsNotRead() {
     test::DossierTemporaire dossier;
     test::SystemeFichiersDefaillant systeme;
     JournalConversion journal;
     QVERIFY(!journal.Charger(systeme, dossier.Chemin("absent.log")));
+    QCOMPARE(journal.NombreLignes(), std::size_t{0});
+    QVERIFY(journal.Entrees().empty());
+
+    test::EcrireFichier(dossier.Chemin("lot.ptp.log"), kJournal);
+    QVERIFY(journal.Charger(systeme, dossier.Chemin("lot.ptp.log")));
+    systeme.FaireEchouer(SystemeFichiers::Operation::Lire,
+                         systeme.Appels(SystemeFichiers::Operation::Lire) + 1);
+    QVERIFY(!journal.Charger(systeme, dossier.Chemin("lot.ptp.log")));
+    QVERIFY(systeme.AEchoue());
     QCOMPARE(journal.NombreLignes(), std::size_t{0});
     QVERIFY(journal.Entrees().empty());
   }
