@@ -1,8 +1,6 @@
 // Each row pairs a line reader with a line writer; the options reach the ones that use them.
 #include "conversion/TableConversions.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 
 #include "exchange/FormatPtm.h"
@@ -53,14 +51,9 @@ bool EcrirePtp(EtatGlobal& etat, std::string_view ligne, const OptionsConversion
   return EcrireLignePtp(etat, ligne, point, options.CodeEchelle, options.ThemeSituation, cible);
 }
 
-// The one-digit topics pass; 4, 7 and 9 then fail in the writer, which logs why. The others
-// (71 to 89, and a blank topic) are simply not part of a TQ27 transfer.
-constexpr std::array<std::int32_t, 7> kThemesTransferes = {1, 2, 3, 4, 6, 7, 9};
-
 bool EcrirePtm(EtatGlobal& etat, std::string_view ligne, const OptionsConversion&,
                const EnregPoint& point, std::string& cible) {
-  if (std::find(kThemesTransferes.begin(), kThemesTransferes.end(), point.Theme) ==
-      kThemesTransferes.end()) {
+  if (!EstThemeTransfereTq27(point.Theme)) {
     CompterLigneIgnoree(etat);
     return false;
   }

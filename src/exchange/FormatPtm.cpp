@@ -2,6 +2,8 @@
 // line that is written has its fields in their columns.
 #include "exchange/FormatPtm.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "io/UtilitairesLog.h"
@@ -20,6 +22,8 @@ constexpr TexteAnsi kProblemeCommune{"Problème lors de l'écriture du numéro d
 constexpr TexteAnsi kProblemeNature{"Problème lors de l'écriture de la nature"};
 constexpr TexteAnsi kProblemePrecFiab{
     "Problème lors de l'écriture des champs Precxxxx et Fiabxxxx"};
+
+constexpr std::array<std::int32_t, 7> kThemesTransferes = {1, 2, 3, 4, 6, 7, 9};
 
 constexpr std::size_t kLargeurPrecision = 5;
 constexpr std::int32_t kThemePF = 1;
@@ -72,6 +76,11 @@ bool Echec(EtatGlobal& etat, std::string_view message) {
 char DrapeauFiabilite(std::int32_t fiabilite) { return fiabilite == 1 ? '0' : '1'; }
 
 }  // namespace
+
+bool EstThemeTransfereTq27(std::int32_t Theme) {
+  return std::find(kThemesTransferes.begin(), kThemesTransferes.end(), Theme) !=
+         kThemesTransferes.end();
+}
 
 bool EcrireThemePtm(EtatGlobal& etat, char* texte, std::int32_t Theme) {
   if (Choisir(Theme, kThemes, texte)) return true;

@@ -20,6 +20,11 @@ bool EcrireLignePtm(EtatGlobal& etat, std::string_view ligne, const EnregPoint& 
 // logs a counted write error and answers false.
 
 // "PF", "CS", "OD" or "BF" for topics 1, 2, 3 and 6; two blanks and a failure for any other.
+// A TQ27 transfer carries the points of the one-digit topics; those of 4, 7 and 9 are then
+// refused by the writer, which logs why. The others (71 to 89, and a blank topic) are simply
+// not part of it.
+bool EstThemeTransfereTq27(std::int32_t Theme);
+
 bool EcrireThemePtm(EtatGlobal& etat, char* texte, std::int32_t Theme);
 // "KX0", the commune on three digits, "00", the plan on four: twelve characters.
 bool EcrireCommunePlanPtm(EtatGlobal& etat, char* texte, std::int16_t Commune, std::int16_t Plan);

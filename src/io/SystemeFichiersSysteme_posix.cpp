@@ -246,11 +246,14 @@ Poignee SystemeFichiersSysteme::OuvrirEcriture(const Emplacement& emplacement) {
 }
 
 bool SystemeFichiersSysteme::Verrouiller(Poignee fichier, bool vider) {
+  // Only a regular file is locked: a device such as /dev/null is shared by every process, and
+  // one that locks it for its own reasons must not stop our runs.
+  struct stat etat;
+  if (fstat(Fd(fichier), &etat) != 0) return false;
+  if (!S_ISREG(etat.st_mode)) return true;
   // Only another holder refuses the lock; a file system without locks lets the run go on.
   if (flock(Fd(fichier), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
-  struct stat etat;
-  if (!vider || fstat(Fd(fichier), &etat) != 0 || !S_ISREG(etat.st_mode)) return true;
-  return ftruncate(Fd(fichier), 0) == 0;
+  return !vider || ftruncate(Fd(fichier), 0) == 0;
 }
 
 bool SystemeFichiersSysteme::Ecrire(Poignee fichier, const char* octets, std::size_t taille) {

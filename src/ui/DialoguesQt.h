@@ -1,14 +1,18 @@
 // Qt's own file dialog, message box and process start, behind the interfaces the windows use.
 #pragma once
 
+#include <QMessageBox>
+
 #include "state/Services.h"
 #include "ui/ServicesFenetre.h"
 
 namespace morvalis {
 
 // Qt's widget-based file dialog, the same on every system: the filters, the selected filter and
-// the texts of its buttons do not depend on a desktop's own dialog. The save dialog gives a name
-// typed without extension the one of the selected filter, and asks before replacing a file.
+// the texts of its buttons do not depend on a desktop's own dialog. The save dialog proposes a
+// name, gives a name typed without extension the one of the selected filter, refuses a folder
+// that does not exist, asks when the name's point extension is not the one the filter writes,
+// and asks before replacing a file.
 class DialogueFichierQt final : public DialogueFichier {
  public:
   std::optional<FichierChoisi> Afficher(QWidget* parent, const DemandeFichier& demande) override;
@@ -24,5 +28,13 @@ class LanceurQt final : public LanceurProgramme {
  public:
   bool Demarrer(const std::string& chemin) override;
 };
+
+// The window that a box opened now belongs over: the modal one, else the active one.
+QWidget* FenetreActive();
+// A message box of the program: its icon, its title.
+void PreparerBoite(QMessageBox& boite);
+// A question with the buttons "Oui" and "Non", modal over `parent`, "Non" by default; true for
+// "Oui".
+bool PoserQuestion(QWidget* parent, const QString& titre, const QString& question);
 
 }  // namespace morvalis

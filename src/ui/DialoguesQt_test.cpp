@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "io/Windows1252.h"
 #include "ui/DemarrageQt.h"
@@ -21,37 +22,15 @@ namespace morvalis {
 namespace {
 
 using test::Q;
+using test::Repondeur;
 
 const QString kFiltreOuverture = QStringLiteral(
     "Points avec valeur (*.ptv)|*.ptv|Points avec précisions (*.ptp)|*.ptp|"
     "Points au format DC (*.pts)|*.pts");
+const QString kFiltrePtp =
+    QStringLiteral("Points avec valeur (*.ptv)|*.ptv|Points au format TQ27 (*.ptm)|*.ptm");
 const QStringList kFiltresOuverture = {
     "Points avec valeur (*.ptv)", "Points avec précisions (*.ptp)", "Points au format DC (*.pts)"};
-
-// Answers the next modal window from inside its event loop. Should no modal window show, or
-// the answer not close it, the guard closes it, so that the test fails instead of hanging.
-class Repondeur : public QObject {
- public:
-  explicit Repondeur(std::function<void(QWidget*)> reponse) {
-    QTimer::singleShot(0, this, [this, reponse = std::move(reponse)] {
-      QWidget* modale = QApplication::activeModalWidget();
-      if (modale == nullptr) return;
-      vu = true;
-      reponse(modale);
-    });
-    garde_.setSingleShot(true);
-    connect(&garde_, &QTimer::timeout, this, [this] {
-      gardeDeclenchee = true;
-      if (QWidget* modale = QApplication::activeModalWidget()) modale->close();
-    });
-    garde_.start(30000);
-  }
-  bool vu = false;
-  bool gardeDeclenchee = false;
-
- private:
-  QTimer garde_;
-};
 
 // What the answer found in the file dialog.
 struct DialogueVu {
@@ -138,9 +117,12 @@ class EssaiDialoguesQt : public QObject {
       QTest::keyClick(saisie, Qt::Key_Return);
     });
     DialogueFichierQt dialogues;
-    const auto choix = dialogues.Afficher(
-        nullptr, {SensDialogue::Ouvrir, QStringLiteral("Ouvrir un fichier points"),
-                  kFiltreOuverture, 1, test::Racine(dossier)});
+    const auto choix = dialogues.Afficher(nullptr, {SensDialogue::Ouvrir,
+                                                    QStringLiteral("Ouvrir un fichier points"),
+                                                    kFiltreOuverture,
+                                                    1,
+                                                    test::Racine(dossier),
+                                                    {}});
     QVERIFY(repondeur.vu);
     QVERIFY(!repondeur.gardeDeclenchee);
     QCOMPARE(vu.titre, QStringLiteral("Ouvrir un fichier points"));
@@ -176,7 +158,10 @@ class EssaiDialoguesQt : public QObject {
     const auto choix =
         dialogues.Afficher(nullptr, {SensDialogue::Enregistrer,
                                      QStringLiteral("Enregistrer le fichier de points sous"),
-                                     filtre, 1, test::Racine(dossier)});
+                                     filtre,
+                                     1,
+                                     test::Racine(dossier),
+                                     {}});
     QVERIFY(repondeur.vu);
     QVERIFY(!repondeur.gardeDeclenchee);
     QCOMPARE(vu.titre, QStringLiteral("Enregistrer le fichier de points sous"));
@@ -187,6 +172,126 @@ class EssaiDialoguesQt : public QObject {
     QCOMPARE(choix->indexFiltre, 2);
   }
 
+  // The source's base name with the extension of the selected filter, following the filter.
+  void saveDialogProposesTheSourceNameFollowingTheFilter() {
+    test::DossierTemporaire dossier;
+    QStringList noms;
+    Repondeur repondeur([&](QWidget* modale) {
+      auto* dialogue = qobject_cast<QFileDialog*>(modale);
+      if (dialogue == nullptr) return modale->close(), void();
+      auto* saisie = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      noms << saisie->text();
+      QTest::keyClick(dialogue->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")),
+                      Qt::Key_Down);
+      noms << saisie->text();
+      QTest::keyClick(saisie, Qt::Key_Return);
+    });
+    DialogueFichierQt dialogues;
+    const auto choix = dialogues.Afficher(
+        nullptr,
+        {SensDialogue::Enregistrer, QStringLiteral("Enregistrer le fichier de points sous"),
+         kFiltrePtp, 1, test::Racine(dossier), QStringLiteral("lot-12")});
+    QVERIFY(repondeur.vu);
+    QCOMPARE(noms, QStringList({"lot-12.ptv", "lot-12.ptm"}));
+    QVERIFY(choix.has_value());
+    QCOMPARE(choix->nom, Q(dossier.Chemin("lot-12.ptm")));
+    QCOMPARE(choix->indexFiltre, 2);
+  }
+
+  // The conversion would stop the program on a folder that does not exist: the dialog says so
+  // and stays open.
+  void saveDialogRefusesAMissingFolder() {
+    test::DossierTemporaire dossier;
+    QString avertissement;
+    bool iconeDuProgramme = false;
+    bool resteOuvert = false;
+    Repondeur repondeur([&](QWidget* modale) {
+      auto* dialogue = qobject_cast<QFileDialog*>(modale);
+      if (dialogue == nullptr) return modale->close(), void();
+      Repondeur boite([&](QWidget* interieure) {
+        auto* message = qobject_cast<QMessageBox*>(interieure);
+        if (message == nullptr) return interieure->close(), void();
+        avertissement = message->text();
+        iconeDuProgramme = !message->windowIcon().isNull();
+        message->button(QMessageBox::Ok)->click();
+      });
+      auto* saisie = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      saisie->setText(QStringLiteral("absent/cible.ptv"));
+      QTest::keyClick(saisie, Qt::Key_Return);
+      QVERIFY(boite.vu);
+      resteOuvert = dialogue->isVisible();
+      dialogue->reject();
+    });
+    DialogueFichierQt dialogues;
+    const auto choix =
+        dialogues.Afficher(nullptr, {SensDialogue::Enregistrer,
+                                     QStringLiteral("Enregistrer le fichier de points sous"),
+                                     kFiltrePtp,
+                                     1,
+                                     test::Racine(dossier),
+                                     {}});
+    QVERIFY(repondeur.vu);
+    QVERIFY(!repondeur.gardeDeclenchee);
+    QCOMPARE(avertissement, QStringLiteral("Le dossier %1 n'existe pas : choisissez un dossier "
+                                           "existant.")
+                                .arg(Q(dossier.Chemin("absent"))));
+    QVERIFY(iconeDuProgramme);
+    QVERIFY(resteOuvert);
+    QVERIFY(!choix.has_value());
+    QVERIFY(!std::filesystem::exists(dossier.Chemin("absent")));
+  }
+
+  void saveDialogAsksWhenTheNameDisagreesWithTheFilter_data() {
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("continuer");
+    QTest::addColumn<QString>("choisi");
+    const QString question = QStringLiteral(
+        "Le nom se termine par .ptm mais le filtre choisi écrit des points avec valeur (.ptv). "
+        "Continuer ?");
+    QTest::newRow("Oui") << "cible.ptm" << question << true << "cible.ptm";
+    QTest::newRow("Non: le dialogue reste ouvert") << "cible.ptm" << question << false << "";
+    QTest::newRow("même extension, autre casse") << "cible.PTV"
+                                                 << "" << false << "cible.PTV";
+    QTest::newRow("extension d'un autre genre") << "cible.txt"
+                                                << "" << false << "cible.txt";
+  }
+
+  void saveDialogAsksWhenTheNameDisagreesWithTheFilter() {
+    QFETCH(QString, tape);
+    QFETCH(QString, question);
+    QFETCH(bool, continuer);
+    QFETCH(QString, choisi);
+    test::DossierTemporaire dossier;
+    QString questionVue;
+    Repondeur repondeur([&](QWidget* modale) {
+      auto* dialogue = qobject_cast<QFileDialog*>(modale);
+      if (dialogue == nullptr) return modale->close(), void();
+      Repondeur boite([&](QWidget* interieure) {
+        auto* message = qobject_cast<QMessageBox*>(interieure);
+        if (message == nullptr) return interieure->close(), void();
+        questionVue = message->text();
+        message->button(continuer ? QMessageBox::Yes : QMessageBox::No)->click();
+      });
+      auto* saisie = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      saisie->setText(tape);
+      QTest::keyClick(saisie, Qt::Key_Return);
+      if (dialogue->isVisible()) dialogue->reject();
+    });
+    DialogueFichierQt dialogues;
+    const auto choix =
+        dialogues.Afficher(nullptr, {SensDialogue::Enregistrer,
+                                     QStringLiteral("Enregistrer le fichier de points sous"),
+                                     kFiltrePtp,
+                                     1,
+                                     test::Racine(dossier),
+                                     {}});
+    QVERIFY(!repondeur.gardeDeclenchee);
+    QCOMPARE(questionVue, question);
+    QCOMPARE(choix.has_value(), !choisi.isEmpty());
+    if (choix) QCOMPARE(choix->nom, Q(dossier.Chemin(choisi.toStdString())));
+  }
+
   void cancelledDialogGivesNothing() {
     Repondeur repondeur([](QWidget* modale) { modale->close(); });
     DialogueFichierQt dialogues;
@@ -194,6 +299,7 @@ class EssaiDialoguesQt : public QObject {
                                                     QStringLiteral("Ouvrir un fichier points"),
                                                     kFiltreOuverture,
                                                     1,
+                                                    {},
                                                     {}});
     QVERIFY(repondeur.vu);
     QVERIFY(!choix.has_value());
@@ -220,6 +326,7 @@ class EssaiDialoguesQt : public QObject {
     QFETCH(bool, critique);
     QFETCH(QString, texteAffiche);
     QString titreVu, texteVu;
+    bool iconeDuProgramme = false;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
     QMessageBox::StandardButtons boutons;
     Repondeur repondeur([&](QWidget* modale) {
@@ -228,6 +335,7 @@ class EssaiDialoguesQt : public QObject {
       titreVu = boite->windowTitle();
       texteVu = boite->text();
       icone = boite->icon();
+      iconeDuProgramme = !boite->windowIcon().isNull();
       boutons = boite->standardButtons();
       QTest::mouseClick(boite->button(QMessageBox::Ok), Qt::LeftButton);
     });
@@ -239,6 +347,7 @@ class EssaiDialoguesQt : public QObject {
     QCOMPARE(titreVu, titre);
     QCOMPARE(texteVu, texteAffiche);
     QCOMPARE(icone, critique ? QMessageBox::Critical : QMessageBox::NoIcon);
+    QVERIFY(iconeDuProgramme);
     QCOMPARE(boutons, QMessageBox::StandardButtons(QMessageBox::Ok));
   }
 

@@ -29,6 +29,12 @@ void BoitesVues::Afficher(std::string_view texte, std::string_view titre, bool i
       {DepuisWindows1252(texte), DepuisWindows1252(titre), iconeCritique, FenetresVisibles()});
 }
 
+bool BilansVus::Afficher(QWidget*, const BilanAvecFichiers& bilan) {
+  bilans.push_back({bilan, FenetresVisibles()});
+  if (pendant) pendant();
+  return voirJournal;
+}
+
 bool LanceurEnregistre::Demarrer(const std::string& chemin) {
   demarres.push_back(chemin);
   std::error_code erreur;
@@ -38,6 +44,21 @@ bool LanceurEnregistre::Demarrer(const std::string& chemin) {
 EtatFenetreDeTest::EtatFenetreDeTest() {
   InitialiserGlobales(etat);
   etat.ModeInteractif = true;
+}
+
+Repondeur::Repondeur(std::function<void(QWidget*)> reponse) {
+  QTimer::singleShot(0, this, [this, reponse = std::move(reponse)] {
+    QWidget* modale = QApplication::activeModalWidget();
+    if (modale == nullptr) return;
+    vu = true;
+    reponse(modale);
+  });
+  garde_.setSingleShot(true);
+  connect(&garde_, &QTimer::timeout, this, [this] {
+    gardeDeclenchee = true;
+    if (QWidget* modale = QApplication::activeModalWidget()) modale->close();
+  });
+  garde_.start(30000);
 }
 
 void SupprimerFenetresFermees() {

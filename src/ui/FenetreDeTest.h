@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <string>
@@ -49,6 +50,20 @@ class BoitesVues : public BoiteMessage {
   std::vector<BoiteVue> boites;
 };
 
+// Records each statistics box and the windows on screen with it, and answers "Voir le journal"
+// when asked to. `pendant` runs while the box would be up.
+class BilansVus : public BoiteBilan {
+ public:
+  bool Afficher(QWidget* parent, const BilanAvecFichiers& bilan) override;
+  struct Vu {
+    BilanAvecFichiers bilan;
+    QStringList fenetresVisibles;
+  };
+  std::vector<Vu> bilans;
+  bool voirJournal = false;
+  std::function<void()> pendant;
+};
+
 // Records the paths; a start succeeds when the path names an existing file.
 class LanceurEnregistre : public LanceurProgramme {
  public:
@@ -62,6 +77,7 @@ struct EtatFenetreDeTest {
   ConsoleCapturee console;
   ConsoleCapturee erreurs;
   BoitesVues boites;
+  BilansVus bilans;
   HorlogeFixe horloge;
   SystemeFichiersDefaillant fichiers;
   Services services{console, erreurs, boites, horloge, fichiers};
@@ -69,7 +85,19 @@ struct EtatFenetreDeTest {
   DialoguesRepondus dialogues;
   RegistreDeTest registre;
   LanceurEnregistre lanceur;
-  ServicesFenetre fenetre{dialogues, registre, lanceur, std::chrono::milliseconds(0)};
+  ServicesFenetre fenetre{dialogues, bilans, registre, lanceur, std::chrono::milliseconds(0)};
+};
+
+// Answers the next modal window from inside its event loop. Should no modal window show, or
+// the answer not close it, the guard closes it, so that the test fails instead of hanging.
+class Repondeur : public QObject {
+ public:
+  explicit Repondeur(std::function<void(QWidget*)> reponse);
+  bool vu = false;
+  bool gardeDeclenchee = false;
+
+ private:
+  QTimer garde_;
 };
 
 // Deletes the windows whose deletion was put off (closed dialogs).

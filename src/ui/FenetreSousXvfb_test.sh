@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The real program under a virtual X server: its main window is drawn (a screenshot of it is not
-# blank), Quitter from the File menu ends it with status 0, and a platform that Qt cannot start
-# gives one French line and status 1, not an abort.
-# Usage: FenetreSousXvfb_test.sh PROGRAM. Exit status 77 (skipped) when xvfb-run is missing.
+# blank), Quitter from the File menu ends it with status 0, a conversion driven by the keyboard
+# alone gives the target and log of batch mode, a long run stopped from the keyboard keeps the
+# earlier target, and a platform that Qt cannot start gives one French line and status 1, not an
+# abort.
+# Usage: FenetreSousXvfb_test.sh PROGRAM EXAMPLES GENERATOR (the point file generator of the
+# benchmarks). Exit status 77 (skipped) when Xvfb is missing.
 set -euo pipefail
 
 fail() {
@@ -12,16 +15,181 @@ fail() {
 
 # Every wait is bounded: a window that never comes fails the test instead of hanging it.
 wait_for() {
-  timeout 30 bash -c "until $1; do sleep 0.1; done" || fail "$2"
+  local deadline=$((SECONDS + 30))
+  until eval "$1"; do
+    ((SECONDS < deadline)) || fail "$2"
+    sleep 0.1
+  done
+}
+
+# The visible windows whose title is exactly $1, one id a line. xdotool ends on an X error when
+# a window goes away while it looks at it; such an answer says nothing, and the question is
+# asked again.
+visible() {
+  local ids
+  while :; do
+    ids=$(xdotool search --onlyvisible --name "^$1\$" 2>xdotool.err) || true
+    grep -q 'X Error' xdotool.err || break
+  done
+  echo "$ids"
+}
+
+# The first visible window titled exactly $1, once it shows within $2 seconds (30 by default);
+# nothing when it does not.
+window_named() {
+  local found deadline=$((SECONDS + ${2:-30}))
+  until found=$(visible "$1" | head -n 1) && [[ -n $found ]] || ((SECONDS >= deadline)); do
+    sleep 0.1
+  done
+  echo "$found"
+}
+
+# Presses the keys $1 on the focused window until the window titled $2 shows, a few times at
+# most: a key that comes while the window is still being activated can be lost.
+open_with() {
+  local found
+  for _ in 1 2 3; do
+    xdotool key "$1"
+    found=$(window_named "$2" 5)
+    [[ -n $found ]] && break
+  done
+  echo "$found"
+}
+
+wait_gone() {
+  wait_for "[[ -z \$(visible '$1') ]]" "$2"
+}
+
+# Ctrl+O and the source's name, Ctrl+Shift+S and the name the dialog proposes, Convertir, OK,
+# Ctrl+Q: the .ptv source converted with the dialog's defaults (250, CS), as "morvalis lot.ptv
+# lot.ptp 250 CS" converts it.
+keyboard_conversion() {
+  local program=$1 examples=$2 scratch=$3 pid window
+  mkdir -p "$scratch/clavier" "$scratch/lot"
+  cp "$examples/lot-12.ptv" "$scratch/clavier/lot.ptv"
+  cp "$examples/lot-12.ptv" "$scratch/lot/lot.ptv"
+  "$program" "$scratch/lot/lot.ptv" "$scratch/lot/lot.ptp" 250 CS >/dev/null ||
+    fail "the batch conversion failed"
+
+  env -u QT_QPA_PLATFORM "$program" >out 2>err &
+  pid=$!
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  [[ -n $window ]] || fail "the main window did not show for the keyboard run"
+  xdotool windowfocus --sync "$window"
+  window=$(open_with ctrl+o 'Ouvrir un fichier points')
+  [[ -n $window ]] || fail "Ctrl+O did not open the open dialog"
+  xdotool windowfocus --sync "$window"
+  xdotool type --delay 5 "$scratch/clavier/lot.ptv"
+  xdotool key Return
+  wait_gone 'Ouvrir un fichier points' "the open dialog did not take the typed name"
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  xdotool windowfocus --sync "$window"
+  window=$(open_with ctrl+shift+s 'Enregistrer le fichier de points sous')
+  [[ -n $window ]] || fail "Ctrl+Shift+S did not open the save dialog"
+  xdotool windowfocus --sync "$window"
+  xdotool key Return
+  wait_gone 'Enregistrer le fichier de points sous' "the save dialog did not take its proposed name"
+  window=$(window_named 'Convertir fichier de points Val en points Préc/Fiab')
+  [[ -n $window ]] || fail "the scale and topic dialog did not show"
+  xdotool windowfocus --sync "$window"
+  # Convertir has the focus; neither button is the default, so the space bar presses it.
+  xdotool key space
+  window=$(window_named Morvalis)
+  [[ -n $window ]] || fail "the statistics box did not show"
+  xdotool windowfocus --sync "$window"
+  xdotool key Return
+  wait_gone Morvalis "OK did not close the statistics box"
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  xdotool windowfocus --sync "$window"
+  xdotool key ctrl+q
+  timeout 30 tail --pid="$pid" -f /dev/null || fail "Ctrl+Q did not end the program"
+  local status=0
+  wait "$pid" || status=$?
+  ((status == 0)) || fail "Ctrl+Q ended the program with status $status"
+
+  cmp -s "$scratch/clavier/lot.ptp" "$scratch/lot/lot.ptp" ||
+    fail "the target of the keyboard run is not the batch target"
+  # The date and the two names differ from one run to the other.
+  diff <(sed '2d;4d;6d' "$scratch/clavier/lot.ptv.log") \
+    <(sed '2d;4d;6d' "$scratch/lot/lot.ptv.log") >/dev/null ||
+    fail "the log of the keyboard run is not the batch log"
+}
+
+# A long run stopped from the keyboard: Ctrl+O, Ctrl+Shift+S, the proposed name over an earlier
+# target (Oui to replace it), Convertir, then the space bar on the progress dialog's Annuler
+# while the run goes on, and Return on the box that follows. The earlier target is kept byte for byte, no
+# temporary file is left beside it, the log ends with the stop, and the program goes on until
+# Ctrl+Q.
+keyboard_stop() {
+  local program=$1 examples=$2 scratch=$3 generate=$4 pid window progress box
+  mkdir -p "$scratch/arret"
+  # Long enough to last seconds in any build, so that the dialog is there when the key comes.
+  "$generate" ptv 6000000 7 0 "$scratch/arret/long.ptv" || fail "the long source was not made"
+  cp "$examples/lot-12.ptp" "$scratch/arret/long.ptp"
+
+  env -u QT_QPA_PLATFORM "$program" >out 2>err &
+  pid=$!
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  [[ -n $window ]] || fail "the main window did not show for the stopped run"
+  xdotool windowfocus --sync "$window"
+  window=$(open_with ctrl+o 'Ouvrir un fichier points')
+  [[ -n $window ]] || fail "Ctrl+O did not open the open dialog for the long run"
+  xdotool windowfocus --sync "$window"
+  xdotool type --delay 5 "$scratch/arret/long.ptv"
+  xdotool key Return
+  wait_gone 'Ouvrir un fichier points' "the open dialog did not take the long source"
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  xdotool windowfocus --sync "$window"
+  window=$(open_with ctrl+shift+s 'Enregistrer le fichier de points sous')
+  [[ -n $window ]] || fail "Ctrl+Shift+S did not open the save dialog for the long run"
+  xdotool windowfocus --sync "$window"
+  xdotool key Return
+  # Qt's own question before replacing a file, under the dialog's title; "Oui" is Alt+O.
+  wait_for "(( \$(visible 'Enregistrer le fichier de points sous' | wc -l) >= 2 ))" \
+    "the save dialog did not ask before replacing the earlier target"
+  xdotool windowfocus --sync "$(visible 'Enregistrer le fichier de points sous' | grep -vx "$window" | head -n 1)"
+  xdotool key alt+o
+  wait_gone 'Enregistrer le fichier de points sous' "the question did not take Oui"
+  window=$(window_named 'Convertir fichier de points Val en points Préc/Fiab')
+  [[ -n $window ]] || fail "the scale and topic dialog did not show for the long run"
+  xdotool windowfocus --sync "$window"
+  xdotool key space
+  progress=$(window_named Morvalis)
+  [[ -n $progress ]] || fail "the progress dialog did not show"
+  xdotool windowfocus --sync "$progress"
+  # Annuler has the focus.
+  xdotool key space
+  wait_for "! visible Morvalis | grep -qx '$progress'" \
+    "Annuler did not end the run"
+  box=$(window_named Morvalis)
+  [[ -n $box ]] || fail "no box said that the run was stopped"
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+  wait_gone Morvalis "OK did not close the box of the stopped run"
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  xdotool windowfocus --sync "$window"
+  xdotool key ctrl+q
+  timeout 30 tail --pid="$pid" -f /dev/null || fail "Ctrl+Q did not end the program after the stopped run"
+  local status=0
+  wait "$pid" || status=$?
+  ((status == 0)) || fail "Ctrl+Q ended the program with status $status after the stopped run"
+
+  cmp -s "$scratch/arret/long.ptp" "$examples/lot-12.ptp" ||
+    fail "the stopped run changed the earlier target"
+  [[ $(ls -A "$scratch/arret" | sort | tr '\n' ' ') == "long.ptp long.ptv long.ptv.log " ]] ||
+    fail "the stopped run left: $(ls -A "$scratch/arret" | tr '\n' ' ')"
+  [[ $(tail -n 1 "$scratch/arret/long.ptv.log" | iconv -f WINDOWS-1252 -t UTF-8) == \
+    "La conversion a été interrompue par l'utilisateur"$'\r' ]] ||
+    fail "the log of the stopped run ends with: $(tail -n 1 "$scratch/arret/long.ptv.log")"
+  rm "$scratch/arret/long.ptv"
 }
 
 inside() {
-  local program=$1 scratch=$2
+  local program=$1 examples=$2 scratch=$3 generate=$4
   cd "$scratch"
   env -u QT_QPA_PLATFORM "$program" >out 2>err &
   local pid=$! window
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name \
-    '^Convertir fichier de points aux formats KX$' | head -n 1) || true
+  window=$(window_named 'Convertir fichier de points aux formats KX')
   [[ -n $window ]] || fail "the main window did not show"
 
   import -window "$window" shot.png
@@ -41,6 +209,9 @@ inside() {
   wait "$pid" || status=$?
   ((status == 0)) || fail "Quitter ended the program with status $status"
 
+  keyboard_conversion "$program" "$examples" "$scratch"
+  keyboard_stop "$program" "$examples" "$scratch" "$generate"
+
   status=0
   QT_QPA_PLATFORM=absente "$program" >out 2>err || status=$?
   ((status == 1)) || fail "an unknown platform gave status $status"
@@ -50,23 +221,32 @@ inside() {
 }
 
 if [[ ${1:-} == --inside ]]; then
-  inside "$2" "$3"
-  echo "The main window showed, Quitter ended it, an unknown platform was refused."
+  inside "$2" "$3" "$4" "$5"
+  echo "The main window showed, Quitter ended it, a keyboard run gave the batch files, a" \
+    "stopped run kept the earlier target, an unknown platform was refused."
   exit 0
 fi
 
 program=$(readlink -f "$1")
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "xvfb-run is not installed: skipped"
+examples=$(readlink -f "$2")
+generate=$(readlink -f "$3")
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "Xvfb is not installed: skipped"
   exit 77
 fi
 for tool in xdotool import identify; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed"
 done
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# A server of our own, on a display number that it chooses itself once it is ready: two suites
+# run at once never share a screen, as they may with the number xvfb-run -a guesses.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/ecran" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
+timeout 30 bash -c "until [[ -s '$scratch/ecran' ]]; do sleep 0.1; done" ||
+  fail "the virtual X server did not start"
 # For a sanitized build: what the system libraries under Qt leave behind is not the program's.
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 export LSAN_OPTIONS="suppressions=$here/FuitesSysteme.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \
-  bash "$(readlink -f "${BASH_SOURCE[0]}")" --inside "$program" "$scratch"
+DISPLAY=":$(head -n 1 "$scratch/ecran")" timeout 120 \
+  bash "$(readlink -f "${BASH_SOURCE[0]}")" --inside "$program" "$examples" "$scratch" "$generate"

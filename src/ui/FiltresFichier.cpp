@@ -26,4 +26,10 @@ QString ExtensionDuFiltre(const QString& filtreQt) {
   return trouve.hasMatch() ? trouve.captured(1) : QString();
 }
 
+bool EstExtensionDePoints(const QString& extension) {
+  for (const char* point : {"ptv", "ptp", "pts", "ptm"})
+    if (extension.compare(QLatin1String(point), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
 }  // namespace morvalis

@@ -17,4 +17,7 @@ QStringList FiltresQt(const QString& filtre);
 // empty when the filter has not exactly one pattern of the form "*.ext".
 QString ExtensionDuFiltre(const QString& filtreQt);
 
+// True for the extension, without its point and in any case, of one of the four point formats.
+bool EstExtensionDePoints(const QString& extension);
+
 }  // namespace morvalis

@@ -11,6 +11,8 @@
 #include "ui/DemarrageQt.h"
 #include "ui/DialoguesQt.h"
 #include "ui/EcranAccessible.h"
+#include "ui/IconeProgramme.h"
+#include "ui/frmBilan.h"
 #include "ui/frmMorvalis.h"
 
 namespace morvalis {
@@ -34,6 +36,7 @@ class FrontalQt final : public FrontalFenetre {
  private:
   BoiteMessageQt boite_;
   DialogueFichierQt dialogues_;
+  BoiteBilanQt bilans_;
   std::unique_ptr<Registre> registre_ = RegistreDuSysteme();
   LanceurQt lanceur_;
 };
@@ -53,8 +56,11 @@ int FrontalQt::Executer(EtatGlobal& etat) {
   AdopterLocaleUtilisateur();
   QTranslator traductions;
   InstallerTraductionsFrancaises(application, traductions);
+  // Every window and box of the program, Qt's own included, carries its icon.
+  QApplication::setWindowIcon(IconeProgramme());
 
-  frmMorvalis fenetre(etat, ServicesFenetre{dialogues_, *registre_, lanceur_, kDelaiSuivi});
+  frmMorvalis fenetre(etat,
+                      ServicesFenetre{dialogues_, bilans_, *registre_, lanceur_, kDelaiSuivi});
   QObject::connect(&fenetre, &frmMorvalis::FinDemandee, &application, &QApplication::quit);
   fenetre.show();
   // A fatal error ends the loop with its exit status.

@@ -1,5 +1,6 @@
-// What the windows need besides the engine: the file dialogs, the registry and the start of
-// another program. The program gives Qt's and the system's; tests give their own.
+// What the windows need besides the engine: the file dialogs, the statistics box, the registry
+// and the start of another program. The program gives Qt's and the system's; tests give their
+// own.
 #pragma once
 
 #include <QString>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "io/UtilitairesLog.h"
 #include "shell/Registre.h"
 
 namespace morvalis {
@@ -24,6 +26,8 @@ struct DemandeFichier {
   int indexFiltre = 1;
   // Where the dialog starts; empty for the current folder.
   QString dossier;
+  // A save dialog proposes this name with the extension of the selected filter; empty for none.
+  QString nomPropose;
 };
 
 struct FichierChoisi {
@@ -39,6 +43,20 @@ class DialogueFichier {
   virtual std::optional<FichierChoisi> Afficher(QWidget* parent, const DemandeFichier& demande) = 0;
 };
 
+// The statistics of a completed run, and where its files are (system file names).
+struct BilanAvecFichiers {
+  BilanConversion lignes;
+  std::string nomCible;
+  std::string nomJournal;
+};
+
+class BoiteBilan {
+ public:
+  virtual ~BoiteBilan() = default;
+  // Shows the statistics box, modal over `parent`; true when the user asked to see the log.
+  virtual bool Afficher(QWidget* parent, const BilanAvecFichiers& bilan) = 0;
+};
+
 class LanceurProgramme {
  public:
   virtual ~LanceurProgramme() = default;
@@ -49,6 +67,7 @@ class LanceurProgramme {
 
 struct ServicesFenetre {
   DialogueFichier& dialogues;
+  BoiteBilan& bilans;
   Registre& registre;
   LanceurProgramme& lanceur;
   // How long a conversion runs before its progress dialog appears.

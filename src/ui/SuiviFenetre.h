@@ -1,36 +1,73 @@
-// The progress dialog of a long conversion started from the windows.
+// The progress dialog of a long conversion started from the windows, and what the windows show
+// once the run has returned.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "conversion/ProcedureConversion.h"
 #include "state/DeclarationsGlobales.h"
+#include "ui/PointsDuPlan.h"
+#include "ui/ServicesFenetre.h"
 
 namespace morvalis {
 
-// Appears once the run has lasted `delai`, counts the lines read, and disappears when the
-// reading ends, before the statistics box. While it shows, the other windows take no input.
+// What the log viewer needs to know of a run beyond its files.
+struct GenreConversion {
+  FormatSource source = FormatSource::Ptp;
+  bool filtreTq27 = false;
+};
+
+// Appears once the run has lasted `delai`, shows the lines read and the share of the source
+// read, and disappears when the reading ends. While it shows, the other windows take no input:
+// its "Annuler" button stops the run, and closing the window of `parent` asks whether to stop it
+// and quit.
 class SuiviFenetre final : public SuiviConversion {
  public:
   SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai);
+  ~SuiviFenetre() override;
   bool Avancer(const AvanceeConversion& avancee) override;
   void TerminerLecture() override;
 
+  // The run was stopped by closing the window of `parent`, which is to close once the run has
+  // returned.
+  bool FermetureDemandee() const { return fermetureDemandee_; }
+
  private:
+  void Montrer();
+  void Retablir();
+  void DemanderArret();
+  void FermetureVue(QObject* fenetre);
+
+  QPointer<QWidget> principale_;
   QWidget fenetre_;
   QLabel* texte_;
+  QProgressBar* barre_;
+  QPushButton* btnAnnuler_;
+  std::unique_ptr<QObject> garde_;
+  // The windows that take no input while the dialog shows.
+  std::vector<QPointer<QWidget>> suspendues_;
   QElapsedTimer duree_;
   std::chrono::milliseconds delai_;
+  bool arretDemande_ = false;
+  bool fermetureDemandee_ = false;
 };
 
 // Runs `conversion` with a progress dialog over `parent`, the state knowing of it for the time of
-// the run only, then shows how it ended: the statistics, or the fatal error, after which window
-// mode ends with the error's exit status.
-void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, std::chrono::milliseconds delai,
+// the run only, then shows how it ended. A completed run has its target and log in place when
+// its statistics box shows; the log viewer opens on them when the box asks for it. A run stopped
+// by the user says that the target was not touched, or, stopped by closing the main window,
+// closes it now. After a fatal error window mode ends with the error's exit status.
+void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, const ServicesFenetre& services,
+                       GenreConversion genre,
                        const std::function<ResultatConversion()>& conversion);
 
 }  // namespace morvalis

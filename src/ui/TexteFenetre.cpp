@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include "io/Windows1252.h"
 
@@ -16,6 +17,10 @@ QString DepuisNomSysteme(const std::string& nom) {
 }
 
 std::string NomSysteme(const QString& nom) { return QFile::encodeName(nom).toStdString(); }
+
+QString NombreAffiche(std::int64_t nombre) {
+  return QLocale().toString(static_cast<qlonglong>(nombre));
+}
 
 QString DossierDe(const QString& nomFichier) { return QFileInfo(nomFichier).absolutePath(); }
 

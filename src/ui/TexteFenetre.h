@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ QString DepuisNomSysteme(const std::string& nom);
 std::string NomSysteme(const QString& nom);
 // The folder that holds the named file, as an absolute path.
 QString DossierDe(const QString& nomFichier);
+
+// A count as the windows show it: digits grouped the way of the user's language.
+QString NombreAffiche(std::int64_t nombre);
 
 // Gives the object its name, so that the controls can be found by the names the forms use.
 template <class Objet>

@@ -65,6 +65,8 @@ frmAPropos::frmAPropos(EtatGlobal& etat, const ServicesFenetre& services, QWidge
   Line1->setFrameShadow(QFrame::Sunken);
   // OK is both the default and the cancel button: Enter and Escape close the box.
   cmdOK->setDefault(true);
+  ElargirBouton(*cmdOK);
+  ElargirBouton(*cmdSysInfo);
 
   auto* grille = new QGridLayout(this);
   grille->addWidget(picIcon, 0, 0, Qt::AlignTop);

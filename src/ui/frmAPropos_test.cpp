@@ -144,7 +144,8 @@ class EssaiFrmAPropos : public QObject {
   void noRegistryOnThisSystem() {
     test::EtatFenetreDeTest t;
     RegistreAbsent registre;
-    ServicesFenetre services{t.dialogues, registre, t.lanceur, std::chrono::milliseconds(0)};
+    ServicesFenetre services{t.dialogues, t.bilans, registre, t.lanceur,
+                             std::chrono::milliseconds(0)};
     frmAPropos boite(t.etat, services, nullptr);
     boite.StartSysInfo();
     QVERIFY(t.lanceur.demarres.empty());

@@ -14,7 +14,9 @@ frmConvertirPtDCEnPtVal::frmConvertirPtDCEnPtVal(EtatGlobal& etat, const Service
 }
 
 void frmConvertirPtDCEnPtVal::Convertir() {
-  ExecuterConversion([this](EtatGlobal& etat) { return ConvertirPtDCEnPtVal(etat, ThemeSituation); });
+  ExecuterConversion(FormatSource::Pts, [this](EtatGlobal& etat) {
+    return ConvertirPtDCEnPtVal(etat, ThemeSituation);
+  });
 }
 
 }  // namespace morvalis

@@ -27,8 +27,9 @@ frmConvertirPtValEnPtPrecFiab::frmConvertirPtValEnPtPrecFiab(EtatGlobal& etat,
 }
 
 void frmConvertirPtValEnPtPrecFiab::Convertir() {
-  ExecuterConversion(
-      [this](EtatGlobal& etat) { return ConvertirPtValEnPtPrecFiab(etat, CodeEchelle, ThemeSituation); });
+  ExecuterConversion(FormatSource::Ptv, [this](EtatGlobal& etat) {
+    return ConvertirPtValEnPtPrecFiab(etat, CodeEchelle, ThemeSituation);
+  });
 }
 
 }  // namespace morvalis

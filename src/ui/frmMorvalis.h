@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
@@ -34,6 +35,8 @@ class frmMorvalis final : public QMainWindow {
   QAction* mnuQuitter;
   QMenu* Aide;
   QAction* mnuAPropos;
+  // Which source is open, and of which kind.
+  QLabel* lblSource;
 
   // The two file dialogs; their filters are set before each showing.
   DemandeFichier objOuvrirFichier;
@@ -45,6 +48,10 @@ class frmMorvalis final : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* evenement) override;
+  // A point file dropped on the window is opened as Ouvrir would, its kind told by its
+  // extension; anything else is refused with a box that says why.
+  void dragEnterEvent(QDragEnterEvent* evenement) override;
+  void dropEvent(QDropEvent* evenement) override;
 
  private:
   void mnuOuvrir_Click();
@@ -54,6 +61,12 @@ class frmMorvalis final : public QMainWindow {
   void mnuAPropos_Click();
 
   void ActiverMenus(bool actif);
+  // The steps of Open once a file and its kind are known.
+  void OuvrirSource(const QString& nom, std::int32_t typeSource);
+  void DeposerFichiers(const QList<QUrl>& fichiers);
+  // An option dialog belongs to the source it was shown for.
+  void CacherOptions();
+  void MontrerSource(bool ouverte);
   void ConvertirPtp(int indexFiltre);
   // Every window disappears and the end of the program is asked for.
   void Terminer();

@@ -3,10 +3,14 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 
 #include "conversion/ConvertirPtDCEnPtVal.h"
 #include "conversion/ConvertirPtPrecFiabEnPtTQ27.h"
@@ -17,8 +21,10 @@
 #include "ui/FenetreDeTest.h"
 #include "ui/TexteFenetre.h"
 #include "ui/frmAPropos.h"
+#include "ui/frmBilan.h"
 #include "ui/frmConvertirPtDCEnPtVal.h"
 #include "ui/frmConvertirPtValEnPtPrecFiab.h"
+#include "ui/frmJournal.h"
 
 namespace morvalis {
 namespace {
@@ -31,9 +37,9 @@ std::string Exemple(const std::string& extension) {
 }
 
 // What the engine gives for this source and conversion, run on its own in batch mode.
-test::FichiersDeConversion ConversionDuMoteur(const std::string& extensionSource,
-                                            const std::string& extensionCible,
-                                            const std::function<ResultatConversion(EtatGlobal&)>& conversion) {
+test::FichiersDeConversion ConversionDuMoteur(
+    const std::string& extensionSource, const std::string& extensionCible,
+    const std::function<ResultatConversion(EtatGlobal&)>& conversion) {
   return test::ExecuterSurSource(Exemple(extensionSource), extensionSource, extensionCible,
                                  conversion);
 }
@@ -69,11 +75,20 @@ struct Banc {
   frmMorvalis fenetre;
 };
 
+// A caption as it is seen: the "&" that marks its access key is not shown.
+QString Vu(QString texte) { return texte.remove(u'&'); }
+
 QStringList Libelles(const QMenu* menu) {
   QStringList libelles;
   for (const QAction* action : menu->actions())
-    libelles << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    libelles << (action->isSeparator() ? QStringLiteral("-") : Vu(action->text()));
   return libelles;
+}
+
+// The access key of a caption: the letter after its "&".
+QString Mnemonique(const QString& texte) {
+  const qsizetype position = texte.indexOf(u'&');
+  return position < 0 ? QString() : texte.mid(position + 1, 1);
 }
 
 // Enabled state of Fermer, Enregistrer sous..., Mise en page... and Imprimer..., in this order.
@@ -97,6 +112,26 @@ std::vector<std::string> SansDateNiNoms(std::vector<std::string> journal) {
 
 std::string DossierParent(const std::string& nom) { return fs::path(nom).parent_path().string(); }
 
+// A .ptp source of four times the lines between two advances of a run: the first line of the
+// example, repeated.
+std::string SourceLongue() {
+  const std::string exemple = Exemple(".ptp");
+  const std::string ligne = exemple.substr(0, exemple.find('\n') + 1);
+  std::string source;
+  for (int i = 0; i < 4 * SuiviConversion::kLignesEntreAvancees; ++i) source += ligne;
+  return source;
+}
+
+// The progress dialog's "Annuler", once the dialog shows.
+void CliquerAnnuler() {
+  for (QWidget* fenetre : QApplication::topLevelWidgets())
+    if (fenetre->objectName() == QStringLiteral("frmProgression") && fenetre->isVisible())
+      QTest::mouseClick(fenetre->findChild<QPushButton*>(QStringLiteral("btnAnnuler")),
+                        Qt::LeftButton);
+}
+
+const std::string kLigneInterruption = "La conversion a été interrompue par l'utilisateur";
+
 class EssaiFrmMorvalis : public QObject {
   Q_OBJECT
 
@@ -106,8 +141,8 @@ class EssaiFrmMorvalis : public QObject {
     QCOMPARE(banc.fenetre.windowTitle(),
              QStringLiteral("Convertir fichier de points aux formats KX"));
     QCOMPARE(banc.fenetre.menuBar()->actions().size(), 2);
-    QCOMPARE(banc.fenetre.mnuFichier->title(), QStringLiteral("Fichier"));
-    QCOMPARE(banc.fenetre.Aide->title(), QStringLiteral("?"));
+    QCOMPARE(Vu(banc.fenetre.mnuFichier->title()), QStringLiteral("Fichier"));
+    QCOMPARE(Vu(banc.fenetre.Aide->title()), QStringLiteral("?"));
     QCOMPARE(Libelles(banc.fenetre.mnuFichier),
              QStringList({"Ouvrir...", "Fermer", "-", "Enregistrer sous...", "-", "Mise en page...",
                           "Imprimer...", "-", "Quitter"}));
@@ -244,14 +279,15 @@ class EssaiFrmMorvalis : public QObject {
     const auto journal = Journal(banc.Chemin("lot.ptp.log"));
     QVERIFY(SansDateNiNoms(journal) == SansDateNiNoms(attendu.journal));
     QCOMPARE(Q(journal.at(5)), Q(banc.Chemin(cible)));
-    // The statistics come in a box titled with the program's name, without an icon.
-    QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
-    const test::BoiteVue& bilan = banc.t.boites.boites.front();
-    QCOMPARE(bilan.titre, QStringLiteral("Morvalis"));
-    QVERIFY(!bilan.iconeCritique);
-    const std::vector<std::string> quatre(attendu.journal.end() - 4, attendu.journal.end());
-    QCOMPARE(bilan.texte,
-             Q(quatre[0] + "\r\n" + quatre[1] + "\r\n" + quatre[2] + "\r\n" + quatre[3]));
+    // The statistics come in the statistics box, which names the target and the log.
+    QCOMPARE(banc.t.bilans.bilans.size(), std::size_t{1});
+    const BilanAvecFichiers& bilan = banc.t.bilans.bilans.front().bilan;
+    for (std::size_t ligne = 0; ligne < bilan.lignes.size(); ++ligne)
+      QCOMPARE(Q(Windows1252VersUtf8(bilan.lignes[ligne])),
+               Q(attendu.journal[attendu.journal.size() - 4 + ligne]));
+    QCOMPARE(Q(bilan.nomCible), Q(banc.Chemin(cible)));
+    QCOMPARE(Q(bilan.nomJournal), Q(banc.Chemin("lot.ptp.log")));
+    QVERIFY(banc.t.boites.boites.empty());
     QCOMPARE(Q(banc.t.console.sortie), QString());
   }
 
@@ -282,8 +318,8 @@ class EssaiFrmMorvalis : public QObject {
   }
 
   void ptsSourceConvertedThroughItsDialog() {
-    const auto attendu =
-        ConversionDuMoteur(".pts", ".ptv", [](EtatGlobal& etat) { return ConvertirPtDCEnPtVal(etat, 3); });
+    const auto attendu = ConversionDuMoteur(
+        ".pts", ".ptv", [](EtatGlobal& etat) { return ConvertirPtDCEnPtVal(etat, 3); });
     Banc banc;
     banc.Ouvrir("lot.pts", 3);
     banc.EnregistrerSous("cible.ptv", 1);
@@ -292,7 +328,7 @@ class EssaiFrmMorvalis : public QObject {
     options->lstTheme->setCurrentText(QStringLiteral("OD"));
     QTest::mouseClick(options->btnConvertir, Qt::LeftButton);
     QVERIFY(test::LireFichier(banc.Chemin("cible.ptv")) == attendu.cible);
-    QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
+    QCOMPARE(banc.t.bilans.bilans.size(), std::size_t{1});
   }
 
   void cancellingWritesNothing() {
@@ -351,10 +387,7 @@ class EssaiFrmMorvalis : public QObject {
 
   void longConversionShowsProgressBeforeTheStatistics() {
     Banc banc;
-    const std::string ligne = Exemple(".ptp").substr(0, Exemple(".ptp").find('\n') + 1);
-    std::string source;
-    for (int i = 0; i < 3 * SuiviConversion::kLignesEntreAvancees; ++i) source += ligne;
-    test::EcrireFichier(banc.Chemin("long.ptp"), source);
+    test::EcrireFichier(banc.Chemin("long.ptp"), SourceLongue());
     QStringList progressions;
     Espion espion([&](QObject* objet) {
       if (objet->objectName() == QStringLiteral("frmProgression"))
@@ -366,9 +399,287 @@ class EssaiFrmMorvalis : public QObject {
     QVERIFY(!progressions.isEmpty());
     QVERIFY2(progressions.front().startsWith(QStringLiteral("Conversion en cours : ")),
              qPrintable(progressions.front()));
-    QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
-    QCOMPARE(banc.t.boites.boites.front().fenetresVisibles, QStringList({"frmMorvalis"}));
+    QCOMPARE(banc.t.bilans.bilans.size(), std::size_t{1});
+    QCOMPARE(banc.t.bilans.bilans.front().fenetresVisibles, QStringList({"frmMorvalis"}));
     QVERIFY(banc.t.etat.Suivi == nullptr);
+  }
+
+  // Annuler stops the run: the earlier target is kept byte for byte, no temporary file is left,
+  // the log ends with the stop; a box says so and the window goes on, ready for another run.
+  void annulerStopsALongRunAndKeepsTheEarlierTarget() {
+    Banc banc;
+    const std::string source = SourceLongue();
+    test::EcrireFichier(banc.Chemin("long.ptp"), source);
+    const std::string ancienne = "cible d'une autre conversion\r\n";
+    test::EcrireFichier(banc.Chemin("cible.ptv"), ancienne);
+    banc.fenetre.show();
+    banc.Ouvrir("long.ptp", 2);
+    // The click comes while the run lets the windows react, at its first advance.
+    QTimer::singleShot(0, &CliquerAnnuler);
+    banc.EnregistrerSous("cible.ptv", 1);
+    QVERIFY(test::LireFichier(banc.Chemin("cible.ptv")) == ancienne);
+    QCOMPARE(banc.Fichiers(), std::vector<std::string>({"cible.ptv", "long.ptp", "long.ptp.log",
+                                                        "lot.ptp", "lot.pts", "lot.ptv"}));
+    const auto journal = Journal(banc.Chemin("long.ptp.log"));
+    QCOMPARE(Q(journal.back()), Q(kLigneInterruption));
+    QVERIFY(banc.t.bilans.bilans.empty());
+    QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
+    const test::BoiteVue& boite = banc.t.boites.boites.front();
+    QCOMPARE(boite.texte,
+             QStringLiteral("Conversion interrompue : le fichier cible n'a pas été modifié."));
+    QVERIFY(!boite.iconeCritique);
+    QCOMPARE(boite.fenetresVisibles, QStringList({"frmMorvalis"}));
+    QVERIFY(banc.fenetre.isVisible() && banc.fenetre.isEnabled());
+    QCOMPARE(EtatsDesMenus(banc.fenetre), QList<bool>({true, true, false, false}));
+
+    banc.EnregistrerSous("cible.ptv", 1);
+    QVERIFY(test::LireFichier(banc.Chemin("cible.ptv")) ==
+            test::ExecuterSurSource(source, ".ptp", ".ptv", ConvertirPtPrecFiabEnPtVal).cible);
+    QCOMPARE(banc.t.bilans.bilans.size(), std::size_t{1});
+  }
+
+  // Closing the main window during a run asks: "Oui" stops the run and then ends the program,
+  // "Non" lets the run end as usual.
+  void closingTheWindowDuringARunAsks_data() {
+    QTest::addColumn<bool>("oui");
+    QTest::newRow("Oui") << true;
+    QTest::newRow("Non") << false;
+  }
+
+  void closingTheWindowDuringARunAsks() {
+    QFETCH(bool, oui);
+    Banc banc;
+    const std::string source = SourceLongue();
+    test::EcrireFichier(banc.Chemin("long.ptp"), source);
+    QSignalSpy fin(&banc.fenetre, &frmMorvalis::FinDemandee);
+    banc.fenetre.show();
+    banc.Ouvrir("long.ptp", 2);
+    std::optional<test::Repondeur> repondeur;
+    QTimer::singleShot(0, [&] {
+      repondeur.emplace([&](QWidget* modale) {
+        auto* question = qobject_cast<QMessageBox*>(modale);
+        if (question == nullptr) return modale->close(), void();
+        // The run waits for the answer.
+        QCOMPARE(fin.count(), 0);
+        question->button(oui ? QMessageBox::Yes : QMessageBox::No)->click();
+      });
+      banc.fenetre.close();
+    });
+    banc.EnregistrerSous("cible.ptv", 1);
+    QVERIFY(repondeur && repondeur->vu);
+    QVERIFY(banc.t.boites.boites.empty());
+    if (oui) {
+      QCOMPARE(fin.count(), 1);
+      QVERIFY(!fs::exists(banc.Chemin("cible.ptv")));
+      QCOMPARE(Q(Journal(banc.Chemin("long.ptp.log")).back()), Q(kLigneInterruption));
+      QVERIFY(banc.t.bilans.bilans.empty());
+    } else {
+      QCOMPARE(fin.count(), 0);
+      QVERIFY(banc.fenetre.isVisible());
+      QVERIFY(test::LireFichier(banc.Chemin("cible.ptv")) ==
+              test::ExecuterSurSource(source, ".ptp", ".ptv", ConvertirPtPrecFiabEnPtVal).cible);
+      QCOMPARE(banc.t.bilans.bilans.size(), std::size_t{1});
+    }
+  }
+
+  void accessKeysAndShortcuts() {
+    Banc banc;
+    const frmMorvalis& f = banc.fenetre;
+    QCOMPARE(Mnemonique(f.mnuFichier->title()), QStringLiteral("F"));
+    const struct {
+      const QAction* action;
+      const char* touche;
+      const char* raccourci;
+    } attendus[] = {{f.mnuOuvrir, "O", "Ctrl+O"},
+                    {f.mnuFermer, "F", "Ctrl+W"},
+                    {f.mnuEnregistrerSous, "E", "Ctrl+Shift+S"},
+                    {f.mnuQuitter, "Q", "Ctrl+Q"},
+                    {f.mnuAPropos, "P", "F1"}};
+    for (const auto& attendu : attendus) {
+      QCOMPARE(Mnemonique(attendu.action->text()), QLatin1String(attendu.touche));
+      QCOMPARE(attendu.action->shortcut(), QKeySequence(QLatin1String(attendu.raccourci)));
+    }
+  }
+
+  // The whole File menu from the keyboard, as a user without a mouse goes through it.
+  void drivenFromTheKeyboard() {
+    Banc banc;
+    QSignalSpy fin(&banc.fenetre, &frmMorvalis::FinDemandee);
+    banc.fenetre.show();
+    QApplication::setActiveWindow(&banc.fenetre);
+    QVERIFY(QTest::qWaitForWindowActive(&banc.fenetre));
+    QTest::keyClick(&banc.fenetre, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(banc.fenetre.mnuFichier->isVisible());
+    QTest::keyClick(banc.fenetre.mnuFichier, Qt::Key_Escape);
+    QTest::keyClick(banc.fenetre.menuBar(), Qt::Key_Escape);
+    QTRY_VERIFY(!banc.fenetre.mnuFichier->isVisible());
+
+    banc.t.dialogues.Repondre(Q(banc.Chemin("lot.ptp")), 2);
+    QTest::keySequence(&banc.fenetre, QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(EtatsDesMenus(banc.fenetre), QList<bool>({true, true, false, false}));
+    banc.t.dialogues.Annuler();
+    QTest::keySequence(&banc.fenetre, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    QCOMPARE(banc.t.dialogues.demandes.size(), std::size_t{2});
+    QVERIFY(banc.t.dialogues.demandes[1].sens == SensDialogue::Enregistrer);
+    QTest::keySequence(&banc.fenetre, QKeySequence(QStringLiteral("Ctrl+W")));
+    QCOMPARE(EtatsDesMenus(banc.fenetre), QList<bool>({false, false, false, false}));
+    QTest::keySequence(&banc.fenetre, QKeySequence(QStringLiteral("F1")));
+    QVERIFY(test::FenetresVisibles().contains(QStringLiteral("frmAPropos")));
+    QApplication::setActiveWindow(&banc.fenetre);
+    QTest::keySequence(&banc.fenetre, QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(fin.count(), 1);
+  }
+
+  // An option dialog belongs to its source: opening another, or closing it, hides the dialog,
+  // so that Convertir can never read a .ptp as .ptv.
+  void openAndCloseHideTheOptionDialog() {
+    const auto attendu = ConversionDuMoteur(".ptp", ".ptv", ConvertirPtPrecFiabEnPtVal);
+    Banc banc;
+    banc.fenetre.show();
+    banc.Ouvrir("lot.ptv", 1);
+    banc.EnregistrerSous("cible.ptp", 1);
+    QVERIFY(test::FenetresVisibles().contains(QStringLiteral("frmConvertirPtValEnPtPrecFiab")));
+    banc.Ouvrir("lot.ptp", 2);
+    QCOMPARE(test::FenetresVisibles(), QStringList({"frmMorvalis"}));
+    QVERIFY(!fs::exists(banc.Chemin("cible.ptp")));
+    banc.EnregistrerSous("cible.ptv", 1);
+    QVERIFY(test::LireFichier(banc.Chemin("cible.ptv")) == attendu.cible);
+
+    banc.Ouvrir("lot.pts", 3);
+    banc.EnregistrerSous("dc.ptv", 1);
+    QVERIFY(test::FenetresVisibles().contains(QStringLiteral("frmConvertirPtDCEnPtVal")));
+    banc.fenetre.mnuFermer->trigger();
+    QCOMPARE(test::FenetresVisibles(), QStringList({"frmMorvalis"}));
+    QVERIFY(!fs::exists(banc.Chemin("dc.ptv")));
+  }
+
+  void droppedFiles_data() {
+    QTest::addColumn<QStringList>("noms");
+    QTest::addColumn<int>("typeSource");
+    QTest::addColumn<QString>("refus");
+    QTest::newRow(".PTP") << QStringList{"Lot.PTP"} << 0 << "";
+    QTest::newRow(".ptv") << QStringList{"lot.ptv"} << 1 << "";
+    QTest::newRow(".Pts") << QStringList{"lot.Pts"} << 4 << "";
+    QTest::newRow("autre extension")
+        << QStringList{"notes.txt"} << -1
+        << "Le fichier notes.txt n'est pas ouvert : seuls les fichiers de points .ptv, .ptp et "
+           ".pts peuvent l'être.";
+    QTest::newRow("deux fichiers") << QStringList{"lot.ptv", "lot.ptp"} << -1
+                                   << "Déposez un seul fichier de points à la fois.";
+  }
+
+  void droppedFiles() {
+    QFETCH(QStringList, noms);
+    QFETCH(int, typeSource);
+    QFETCH(QString, refus);
+    Banc banc;
+    banc.t.etat.TypeFichierSource = -1;
+    QVERIFY(banc.fenetre.acceptDrops());
+    QList<QUrl> fichiers;
+    for (const QString& nom : noms) {
+      test::EcrireFichier(banc.Chemin(nom.toStdString()), "");
+      fichiers << QUrl::fromLocalFile(Q(banc.Chemin(nom.toStdString())));
+    }
+    QMimeData donnees;
+    donnees.setUrls(fichiers);
+    QDragEnterEvent entree(QPoint(50, 50), Qt::CopyAction, &donnees, Qt::LeftButton, {});
+    QApplication::sendEvent(&banc.fenetre, &entree);
+    QVERIFY(entree.isAccepted());
+    QDropEvent depot(QPointF(50, 50), Qt::CopyAction, &donnees, Qt::LeftButton, {});
+    QApplication::sendEvent(&banc.fenetre, &depot);
+    QCOMPARE(banc.t.etat.TypeFichierSource, typeSource);
+    if (refus.isEmpty()) {
+      QCOMPARE(Q(banc.t.etat.NomFichierSource), Q(banc.Chemin(noms.front().toStdString())));
+      QCOMPARE(Q(banc.t.etat.NomFichierLog), Q(banc.Chemin(noms.front().toStdString() + ".log")));
+      QCOMPARE(EtatsDesMenus(banc.fenetre), QList<bool>({true, true, false, false}));
+      QVERIFY(banc.t.boites.boites.empty());
+    } else {
+      QCOMPARE(Q(banc.t.etat.NomFichierSource), QString());
+      QCOMPARE(EtatsDesMenus(banc.fenetre), QList<bool>({false, false, false, false}));
+      QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
+      QCOMPARE(banc.t.boites.boites.front().texte, refus);
+    }
+  }
+
+  void theOpenSourceIsShownCaptionUnchanged() {
+    Banc banc;
+    QVERIFY(banc.fenetre.lblSource->text().startsWith(QStringLiteral("Aucune source ouverte")));
+    // Opened with the second filter, the .ptv name is a .ptp source: the window says so.
+    banc.Ouvrir("lot.ptv", 2);
+    QCOMPARE(banc.fenetre.lblSource->text(),
+             QStringLiteral("Source : lot.ptv (Points avec précisions)\n") +
+                 Q(DossierParent(banc.Chemin("lot.ptv"))));
+    QCOMPARE(banc.fenetre.windowTitle(),
+             QStringLiteral("Convertir fichier de points aux formats KX"));
+    banc.fenetre.mnuFermer->trigger();
+    QVERIFY(banc.fenetre.lblSource->text().startsWith(QStringLiteral("Aucune source ouverte")));
+  }
+
+  void saveAsProposesTheSourcesName() {
+    Banc banc;
+    test::EcrireFichier(banc.Chemin("lot-12.b.ptp"), Exemple(".ptp"));
+    banc.Ouvrir("lot-12.b.ptp", 2);
+    banc.t.dialogues.Annuler();
+    banc.fenetre.mnuEnregistrerSous->trigger();
+    QCOMPARE(banc.t.dialogues.demandes.at(1).nomPropose, QStringLiteral("lot-12.b"));
+  }
+
+  // The statistics box comes once the run's files are in place: while it is up, the target
+  // holds the new content, no temporary file is left in the folder and the log is complete. It
+  // names its files, and "Voir le journal" opens the viewer on that log.
+  void statisticsBoxComesOnceTheFilesAreInPlaceThenLeadsToTheLogViewer() {
+    const auto attendu = ConversionDuMoteur(".ptp", ".ptm", ConvertirPtPrecFiabEnPtTQ27);
+    Banc banc;
+    test::EcrireFichier(banc.Chemin("cible.ptm"), "cible d'une autre conversion\r\n");
+    BoiteBilanQt bilans;
+    frmMorvalis fenetre(banc.t.etat, {banc.t.dialogues, bilans, banc.t.registre, banc.t.lanceur,
+                                      banc.t.fenetre.delaiSuivi});
+    fenetre.show();
+    banc.t.dialogues.Repondre(Q(banc.Chemin("lot.ptp")), 2);
+    fenetre.mnuOuvrir->trigger();
+    QStringList vus;
+    std::vector<std::string> fichiersPendant;
+    bool ciblePendant = false;
+    std::vector<std::string> journalPendant;
+    test::Repondeur repondeur([&](QWidget* modale) {
+      auto* bilan = qobject_cast<frmBilan*>(modale);
+      if (bilan == nullptr) return modale->close(), void();
+      fichiersPendant = banc.Fichiers();
+      ciblePendant = test::LireFichier(banc.Chemin("cible.ptm")) == attendu.cible;
+      journalPendant = Journal(banc.Chemin("lot.ptp.log"));
+      vus << bilan->lblBilan->text() << bilan->lblCible->text() << bilan->lblJournal->text();
+      bilan->cmdVoirJournal->click();
+    });
+    banc.t.dialogues.Repondre(Q(banc.Chemin("cible.ptm")), 2);
+    fenetre.mnuEnregistrerSous->trigger();
+    QVERIFY(repondeur.vu);
+    QCOMPARE(fichiersPendant, std::vector<std::string>(
+                                  {"cible.ptm", "lot.ptp", "lot.ptp.log", "lot.pts", "lot.ptv"}));
+    QVERIFY(ciblePendant);
+    QVERIFY(SansDateNiNoms(journalPendant) == SansDateNiNoms(attendu.journal));
+    QCOMPARE(vus.size(), 3);
+    QVERIFY2(vus[0].startsWith(QStringLiteral("36 ligne(s) lues")), qPrintable(vus[0]));
+    QCOMPARE(vus[1], QStringLiteral("Fichier cible : ") + Q(banc.Chemin("cible.ptm")));
+    QCOMPARE(vus[2], QStringLiteral("Journal : ") + Q(banc.Chemin("lot.ptp.log")));
+    auto* journal = fenetre.findChild<frmJournal*>();
+    QVERIFY(journal != nullptr && journal->isVisible());
+    // The viewer read the whole log, statistics included, and its rows are the log's lines
+    // with messages.
+    QVERIFY(journal->lblBilan->text().startsWith(QStringLiteral("36 ligne(s) lues")));
+    QStringList lignes;
+    for (int rang = 0; rang < journal->Modele().rowCount(); ++rang)
+      lignes << QString::number(journal->Modele().Entree(rang).numeroLigne);
+    QStringList attendues;
+    for (const std::string& ligne : journalPendant) {
+      MessageLu message;
+      if (LireMessageJournal(ligne, message) &&
+          !attendues.contains(QString::number(message.numeroLigne)))
+        attendues << QString::number(message.numeroLigne);
+    }
+    QCOMPARE(lignes, attendues);
+    QVERIFY(banc.t.boites.boites.empty());
+    fenetre.mnuQuitter->trigger();
+    QVERIFY(!journal->isVisible());
   }
 
   void fatalStopShowsItsBoxThenEndsWindowModeWithStatus1() {

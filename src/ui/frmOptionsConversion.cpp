@@ -21,12 +21,14 @@ frmOptionsConversion::frmOptionsConversion(EtatGlobal& etat, const ServicesFenet
           Nommer(new QLabel(QStringLiteral("Thème pour Points de situation:"), this), "lblTheme")),
       lstTheme(Nommer(new QComboBox(this), "lstTheme")),
       etat_(etat),
-      delaiSuivi_(services.delaiSuivi),
+      services_(services),
       grille_(new QGridLayout(this)),
       dernierDansOrdre_(btnAbandonner) {
   PreparerCadreDialogue(*this, titre, taille);
   // The close box unloads the dialog: the next showing starts from its defaults again.
   setAttribute(Qt::WA_DeleteOnClose);
+  ElargirBouton(*btnConvertir);
+  ElargirBouton(*btnAbandonner);
   grille_->addWidget(btnConvertir, 0, kColonneBoutons);
   grille_->addWidget(btnAbandonner, 1, kColonneBoutons);
   grille_->setColumnStretch(1, 1);
@@ -59,8 +61,9 @@ void frmOptionsConversion::AjouterLigneTheme() {
 }
 
 void frmOptionsConversion::ExecuterConversion(
-    const std::function<ResultatConversion(EtatGlobal&)>& conversion) {
-  ExecuterAvecSuivi(etat_, parentWidget(), delaiSuivi_, [&] { return conversion(etat_); });
+    FormatSource source, const std::function<ResultatConversion(EtatGlobal&)>& conversion) {
+  ExecuterAvecSuivi(etat_, parentWidget(), services_, {source, false},
+                    [&] { return conversion(etat_); });
 }
 
 void frmOptionsConversion::btnConvertir_Click() {

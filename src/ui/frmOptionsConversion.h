@@ -14,6 +14,7 @@
 
 #include "conversion/ProcedureConversion.h"
 #include "state/DeclarationsGlobales.h"
+#include "ui/PointsDuPlan.h"
 #include "ui/ServicesFenetre.h"
 
 namespace morvalis {
@@ -47,7 +48,8 @@ class frmOptionsConversion : public QWidget {
   void AjouterLigneTheme();
 
   // Runs the dialog's conversion with its options, a progress dialog showing if it lasts.
-  void ExecuterConversion(const std::function<ResultatConversion(EtatGlobal&)>& conversion);
+  void ExecuterConversion(FormatSource source,
+                          const std::function<ResultatConversion(EtatGlobal&)>& conversion);
 
  private:
   virtual void Convertir() = 0;
@@ -56,7 +58,7 @@ class frmOptionsConversion : public QWidget {
   void btnAbandonner_Click();
 
   EtatGlobal& etat_;
-  std::chrono::milliseconds delaiSuivi_;
+  ServicesFenetre services_;
   QGridLayout* grille_;
   int lignes_ = 0;
   QWidget* dernierDansOrdre_;

@@ -88,8 +88,9 @@ void VerifierBoutons(const frmOptionsConversion& dialogue) {
 }
 
 // The target and log of the engine's own run of this conversion on the same source.
-test::FichiersDeConversion ConversionDuMoteur(const std::string& extension,
-                                            const std::function<ResultatConversion(EtatGlobal&)>& conversion) {
+test::FichiersDeConversion ConversionDuMoteur(
+    const std::string& extension,
+    const std::function<ResultatConversion(EtatGlobal&)>& conversion) {
   return test::ExecuterSurSource(Exemple(extension), extension, ".cible", conversion);
 }
 
@@ -189,9 +190,10 @@ class EssaiDialoguesOptions : public QObject {
     auto* dialogue = banc.EnregistrerSous("od.ptv");
     dialogue->lstTheme->setCurrentText(QStringLiteral("OD"));
     QTest::mouseClick(dialogue->btnConvertir, Qt::LeftButton);
-    QVERIFY(
-        test::LireFichier(banc.dossier.Chemin("od.ptv")) ==
-        ConversionDuMoteur(".pts", [](EtatGlobal& etat) { return ConvertirPtDCEnPtVal(etat, 3); }).cible);
+    QVERIFY(test::LireFichier(banc.dossier.Chemin("od.ptv")) ==
+            ConversionDuMoteur(".pts", [](EtatGlobal& etat) {
+              return ConvertirPtDCEnPtVal(etat, 3);
+            }).cible);
     QCOMPARE(banc.EnregistrerSous("encore.ptv"), dialogue);
     QCOMPARE(dialogue->ThemeSituation, 3);
     dialogue->close();
@@ -200,14 +202,48 @@ class EssaiDialoguesOptions : public QObject {
     QCOMPARE(dialogue->ThemeSituation, 2);
   }
 
+  // Buttons keep room around their texts, and with a font twice as large the dialog grows
+  // rather than cut or squeeze a control.
+  void controlsFitAtEveryScale_data() {
+    QTest::addColumn<double>("echelle");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+  }
+
+  void controlsFitAtEveryScale() {
+    QFETCH(double, echelle);
+    const QFont ordinaire = QApplication::font();
+    QFont police = ordinaire;
+    police.setPointSizeF(ordinaire.pointSizeF() * echelle);
+    QApplication::setFont(police);
+    {
+      BancPtv banc(".ptv", 1);
+      auto* dialogue = banc.EnregistrerSous("cible.ptp");
+      QVERIFY(dialogue != nullptr);
+      if (echelle == 1.0) QCOMPARE(dialogue->size(), QSize(457, 99));
+      for (QPushButton* bouton : {dialogue->btnConvertir, dialogue->btnAbandonner}) {
+        const int texte = bouton->fontMetrics().horizontalAdvance(bouton->text());
+        QVERIFY2(bouton->width() >= texte + 2 * bouton->fontMetrics().height(),
+                 qPrintable(bouton->text()));
+      }
+      for (QWidget* controle : dialogue->findChildren<QWidget*>()) {
+        QVERIFY2(dialogue->rect().contains(controle->geometry()),
+                 qPrintable(controle->objectName()));
+        QVERIFY2(controle->width() >= controle->minimumSizeHint().width(),
+                 qPrintable(controle->objectName()));
+      }
+    }
+    QApplication::setFont(ordinaire);
+  }
+
   // Convertir hides the dialog before the run: the statistics box finds only the main window.
   void dialogHiddenBeforeTheStatistics() {
     BancPtv banc(".ptv", 1);
     auto* dialogue = banc.EnregistrerSous("cible.ptp");
     QTest::mouseClick(dialogue->btnConvertir, Qt::LeftButton);
-    QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
-    QCOMPARE(banc.t.boites.boites.front().fenetresVisibles, QStringList({"frmMorvalis"}));
-    QCOMPARE(banc.t.boites.boites.front().titre, QStringLiteral("Morvalis"));
+    QCOMPARE(banc.t.bilans.bilans.size(), std::size_t{1});
+    QCOMPARE(banc.t.bilans.bilans.front().fenetresVisibles, QStringList({"frmMorvalis"}));
+    QVERIFY(banc.t.boites.boites.empty());
   }
 };
 

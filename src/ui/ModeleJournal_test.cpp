@@ -1,0 +1,110 @@
+// The viewer's rows against a log: one per source line with messages, their cells, and the
+// filters by kind of message and by text.
+#include "ui/ModeleJournal.h"
+
+#include <QTest>
+
+#include "ui/FenetreDeTest.h"
+
+namespace morvalis {
+namespace {
+
+const std::string kJournal =
+    "Traduction de fichier de point de Prec/Fiab en TQ27\r\n"
+    "18-Dec-2026, 09:30:05\r\nFichier source:\r\nlot.ptp\r\nFichier cible:\r\nlot.ptm\r\n"
+    "LECTURE: ligne 3: Le num\xE9ro de commune: '0401' n'est pas valide\r\n"
+    "LECTURE: ligne 3: La nature: '7' n'est pas valide\r\n"
+    "060401  15        2010 7 O\r\n"
+    "ECRITURE: ligne 5: Probl\xE8me lors de l'\xE9"
+    "criture du th\xE8me\r\n"
+    "04 138  15        2011 1 O\r\n"
+    "ECRITURE: ligne 8: Aucune Valeur ne correspond\r\n"
+    "06 138  15        4444 1 O\r\n"
+    "8 ligne(s) lues dans le fichier source\r\n";
+
+struct Banc {
+  Banc() {
+    test::EcrireFichier(dossier.Chemin("lot.ptp.log"), kJournal);
+    [[maybe_unused]] const bool lu = journal.Charger(systeme, dossier.Chemin("lot.ptp.log"));
+    modele.Montrer(&journal);
+  }
+  QStringList Lignes() const {
+    QStringList lignes;
+    for (int rang = 0; rang < modele.rowCount(); ++rang)
+      lignes << modele.data(modele.index(rang, ModeleJournal::kColonneLigne), Qt::DisplayRole)
+                    .toString();
+    return lignes;
+  }
+  test::DossierTemporaire dossier;
+  test::SystemeFichiersDefaillant systeme;
+  JournalConversion journal;
+  ModeleJournal modele;
+};
+
+class EssaiModeleJournal : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void oneRowPerLineWithMessages() {
+    Banc banc;
+    QCOMPARE(banc.modele.columnCount(), 3);
+    QCOMPARE(banc.modele.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("Ligne"));
+    QCOMPARE(banc.modele.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("Ligne source"));
+    QCOMPARE(banc.Lignes(), QStringList({"3", "5", "8"}));
+    const auto cellule = [&](int rang, int colonne, int role = Qt::DisplayRole) {
+      return banc.modele.data(banc.modele.index(rang, colonne), role).toString();
+    };
+    QCOMPARE(cellule(0, ModeleJournal::kColonneMessages),
+             QStringLiteral("LECTURE: Le numéro de commune: '0401' n'est pas valide  |  "
+                            "LECTURE: La nature: '7' n'est pas valide"));
+    QCOMPARE(cellule(0, ModeleJournal::kColonneMessages, Qt::ToolTipRole),
+             QStringLiteral("LECTURE: Le numéro de commune: '0401' n'est pas valide\n"
+                            "LECTURE: La nature: '7' n'est pas valide"));
+    QCOMPARE(cellule(0, ModeleJournal::kColonneSource),
+             QStringLiteral("060401  15        2010 7 O"));
+    QCOMPARE(cellule(1, ModeleJournal::kColonneMessages),
+             QStringLiteral("ECRITURE: Problème lors de l'écriture du thème"));
+    QCOMPARE(
+        banc.modele.data(banc.modele.index(2, 0), ModeleJournal::kRoleNumeroLigne).toLongLong(), 8);
+    QCOMPARE(banc.modele.RangDeLigne(5), 1);
+    QCOMPARE(banc.modele.RangDeLigne(4), -1);
+  }
+
+  void filters_data() {
+    QTest::addColumn<bool>("lecture");
+    QTest::addColumn<bool>("ecriture");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::newRow("tout") << true << true << "" << QStringList{"3", "5", "8"};
+    QTest::newRow("lecture") << true << false << "" << QStringList{"3"};
+    QTest::newRow("écriture") << false << true << "" << QStringList{"5", "8"};
+    QTest::newRow("rien") << false << false << "" << QStringList{};
+    QTest::newRow("texte d'un message, autre casse")
+        << true << true << "NATURE" << QStringList{"3"};
+    QTest::newRow("lettres accentuées, autre casse")
+        << true << true << "PROBLÈME" << QStringList{"5"};
+    QTest::newRow("texte de la ligne source") << true << true << "4444" << QStringList{"8"};
+    QTest::newRow("référence de ligne") << true << true << "ligne 5:" << QStringList{"5"};
+    QTest::newRow("texte et genre") << false << true << "nature" << QStringList{};
+    QTest::newRow("absent") << true << true << "introuvable" << QStringList{};
+  }
+
+  void filters() {
+    QFETCH(bool, lecture);
+    QFETCH(bool, ecriture);
+    QFETCH(QString, texte);
+    QFETCH(QStringList, lignes);
+    Banc banc;
+    banc.modele.Filtrer(lecture, ecriture, texte);
+    QCOMPARE(banc.Lignes(), lignes);
+    QCOMPARE(banc.modele.NombreEntrees(), 3);
+  }
+};
+
+}  // namespace
+}  // namespace morvalis
+
+QTEST_MAIN(morvalis::EssaiModeleJournal)
+#include "ModeleJournal_test.moc"

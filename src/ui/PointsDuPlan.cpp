@@ -1,0 +1,63 @@
+#include "ui/PointsDuPlan.h"
+
+
+#include "io/FluxLecture.h"
+#include "nombres/Fenetres.h"
+#include "nombres/LectureNombres.h"
+#include "exchange/FormatPtm.h"
+
+namespace morvalis {
+
+namespace {
+
+struct ColonnesCoordonnees {
+  std::size_t colonneEst;
+  std::size_t colonneNord;
+  std::size_t largeur;
+};
+
+// Y then X: columns 33 and 45 of .ptp and .ptv lines, 25 and 35 of DC lines.
+constexpr ColonnesCoordonnees Colonnes(FormatSource format) {
+  return format == FormatSource::Pts ? ColonnesCoordonnees{25, 35, 10}
+                                     : ColonnesCoordonnees{33, 45, 11};
+}
+
+// The run to .ptm's own rule, on the topic of the line's first two columns.
+bool ThemeTransfereTq27(std::string_view ligne) {
+  std::int16_t theme = 0;
+  return LireEntier16(Fenetre(ligne, 1, 2), theme) && EstThemeTransfereTq27(theme);
+}
+
+}  // namespace
+
+bool LirePointsDuPlan(SystemeFichiers& systeme, const std::string& nomSource, FormatSource format,
+                      bool filtreTq27, const JournalConversion& journal, PointsDuPlan& resultat) {
+  resultat = {};
+  FluxLecture flux;
+  if (!flux.OpenTextFile(systeme, nomSource)) return false;
+  const ColonnesCoordonnees colonnes = Colonnes(format);
+  const auto& entrees = journal.Entrees();
+  auto entree = entrees.begin();
+  while (!flux.AtEndOfStream()) {
+    const std::int64_t numero = flux.Line();
+    const std::string_view ligne = flux.ReadLine();
+    double est = 0;
+    double nord = 0;
+    if (!LireDecimal(Fenetre(ligne, colonnes.colonneEst, colonnes.largeur), est) ||
+        !LireDecimal(Fenetre(ligne, colonnes.colonneNord, colonnes.largeur), nord)) {
+      ++resultat.illisibles;
+      continue;
+    }
+    // Both go in source order: the entry of this line, if any, is the next one.
+    while (entree != entrees.end() && entree->numeroLigne < numero) ++entree;
+    EtatPoint etat = EtatPoint::Ecrit;
+    if (entree != entrees.end() && entree->numeroLigne == numero)
+      etat = EtatPoint::AvecMessages;
+    else if (filtreTq27 && !ThemeTransfereTq27(ligne))
+      etat = EtatPoint::Ignore;
+    resultat.points.push_back({est, nord, numero, etat});
+  }
+  return flux.Arreter() == FluxLecture::Arret::Aucun;
+}
+
+}  // namespace morvalis
