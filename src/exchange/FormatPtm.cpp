@@ -122,9 +122,8 @@ bool EcrirePrecFiabPtm(EtatGlobal& etat, char* TextePrecPlan, char* TexteFiabPla
 // The line is filled for its eighty columns; without an altitude it keeps its first 64, the
 // altimetric texts having been written and checked all the same.
 bool EcrireLignePtm(EtatGlobal& etat, std::string_view ligne, const EnregPoint& point,
-                    std::string& resultat) {
-  resultat.resize(kLongueurAvecAltitude);
-  const ColonnesLigne c{resultat.data()};
+                    LigneCible& cible) {
+  const ColonnesLigne c{cible.Reserver(kLongueurAvecAltitude)};
   // `&` rather than `&&`: every writer runs, so that every fault of the line is logged.
   bool ecrit = EcrireThemePtm(etat, c(kTheme), point.Theme);
   ecrit &= EcrireCommunePlanPtm(etat, c(kCommunePlan), point.Commune, point.Plan);
@@ -139,7 +138,7 @@ bool EcrireLignePtm(EtatGlobal& etat, std::string_view ligne, const EnregPoint& 
                              point.PrecPlan, point.FiabPlan, point.PrecAlt, point.FiabAlt);
   ecrit &= EcrireAltitude(etat, c(kAltitude), point.Altitude);
   for (const std::size_t blanc : kBlancs) *c(blanc) = ' ';
-  if (point.Altitude.EstNul()) resultat.resize(kLongueurSansAltitude);
+  if (point.Altitude.EstNul()) cible.Raccourcir(kLongueurSansAltitude);
   if (!ecrit) EcrireLigneLog(etat, ligne);
   return ecrit;
 }
