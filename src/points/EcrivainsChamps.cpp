@@ -73,6 +73,11 @@ bool EcrirePlan(EtatGlobal& etat, char* texte, std::int16_t Plan) {
 
 // A text longer than the columns keeps its first characters; no reader stores one.
 bool EcrireNumeroPoint(EtatGlobal&, char* texte, std::string_view NumeroPoint) {
+  // A window as the usual reading stores it is already right-aligned in its columns.
+  if (NumeroPoint.size() == kLargeurNumeroPoint && NumeroPoint.back() != ' ') {
+    std::memcpy(texte, NumeroPoint.data(), kLargeurNumeroPoint);
+    return true;
+  }
   const std::string_view numero = SansBlancs(NumeroPoint).substr(0, kLargeurNumeroPoint);
   const std::size_t blancs = kLargeurNumeroPoint - numero.size();
   std::memset(texte, ' ', blancs);

@@ -122,7 +122,7 @@ bool LirePlan(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan) {
   return LireEntierDansPlage(etat, ligne, kPlan, Plan, EstPlanValide);
 }
 
-bool LireNumeroPoint(EtatGlobal& etat, std::string_view ligne, std::string& NumeroPoint) {
+bool LireNumeroPoint(EtatGlobal& etat, std::string_view ligne, TexteNumeroPoint& NumeroPoint) {
   return LireNumero(etat, ligne, kNumeroPoint, NumeroPoint);
 }
 
@@ -179,12 +179,12 @@ bool LirePrecAlt(EtatGlobal& etat, std::string_view ligne, Precision& PrecAlt,
   return LireNombre(etat, ligne, kPrecAlt, PrecAlt);
 }
 
-bool LireCommentaire(EtatGlobal&, std::string_view ligne, std::string& Commentaire) {
+bool LireCommentaire(EtatGlobal&, std::string_view ligne, TexteCommentaire& Commentaire) {
   Commentaire.assign(FenetreCommentaire(ligne));
   return true;
 }
 
-bool LireTypePoint(EtatGlobal&, std::string_view ligne, std::string& TypePoint) {
+bool LireTypePoint(EtatGlobal&, std::string_view ligne, TexteTypePoint& TypePoint) {
   TypePoint.assign(FenetreTypePoint(ligne));
   return true;
 }
@@ -227,7 +227,7 @@ bool LireIdentiteUsuelle(std::string_view ligne, EnregPoint& point) {
   if (!EntierUsuelDansPlage(ligne, kPlan, 0, 2999, point.Plan)) return false;
   const char* numero = Colonnes(ligne, kNumeroPoint);
   if (EntierUsuel(numero, kNumeroPoint.largeur) < 0) return false;
-  point.NumeroPoint.assign(numero, kNumeroPoint.largeur);
+  point.NumeroPoint.assign({numero, kNumeroPoint.largeur});
   const char* nature = Colonnes(ligne, kNature);
   if (nature[0] != ' ' || nature[1] < '1' || nature[1] > '6') return false;
   point.Nature = nature[1] - '0';

@@ -17,7 +17,7 @@ bool LireEntierDansPlage(EtatGlobal& etat, std::string_view ligne, const Champ& 
                    [&](std::string_view t) { return LireEntier16(t, valeur) && accepte(valeur); });
 }
 
-bool LireNumero(EtatGlobal& etat, std::string_view ligne, const Champ& champ, std::string& numero) {
+bool LireNumero(EtatGlobal& etat, std::string_view ligne, const Champ& champ, TexteNumeroPoint& numero) {
   return LireChamp(etat, ligne, champ, [&](std::string_view t) {
     numero.assign(t);
     return EstNombre(t);

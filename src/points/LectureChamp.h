@@ -12,6 +12,7 @@
 #include "nombres/Fenetres.h"
 #include "nombres/LectureNombres.h"
 #include "nombres/NombreFixe.h"
+#include "points/EnregPoint.h"
 #include "state/DeclarationsGlobales.h"
 
 namespace morvalis {
@@ -97,7 +98,7 @@ bool Choisir(std::string_view texte, const Choix (&choix)[N], std::int32_t& code
 bool LireEntierDansPlage(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
                          std::int16_t& valeur, bool (*accepte)(std::int16_t));
 // A point number: the window is kept as it stands, and must read as a number.
-bool LireNumero(EtatGlobal& etat, std::string_view ligne, const Champ& champ, std::string& numero);
+bool LireNumero(EtatGlobal& etat, std::string_view ligne, const Champ& champ, TexteNumeroPoint& numero);
 // A decimal number, stored only when accepted.
 template <int Decimales>
 bool LireNombre(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
