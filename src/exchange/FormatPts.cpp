@@ -48,8 +48,9 @@ const char* Colonnes(std::string_view ligne, const Champ& champ) {
   return ligne.data() + champ.premiereColonne - 1;
 }
 
+// Inlined, so that the window's width is a constant where it is read.
 template <class Entier>
-bool EntierUsuelDansPlage(std::string_view ligne, const Champ& champ, std::int64_t premier,
+[[gnu::always_inline]] inline bool EntierUsuelDansPlage(std::string_view ligne, const Champ& champ, std::int64_t premier,
                           std::int64_t dernier, Entier& valeur) {
   const std::int64_t lu = EntierUsuel(Colonnes(ligne, champ), champ.largeur);
   if (lu < premier || lu > dernier) return false;

@@ -1,7 +1,8 @@
 // The usual shape of a number window, right-aligned as the writers leave it: checked and
 // converted a word of eight columns at a time. Each reader is inlined where it is called, so that
-// its window's width is a constant there and its loads are whole words. Any other shape (a sign, blanks after the digits, more
-// decimals) is left to the general reading, which takes these forms too and gives the same value.
+// its window's width is a constant there and its loads are whole words. Any other shape (a sign,
+// blanks after the digits, more decimals) is left to the general reading, which takes these forms
+// too and gives the same value.
 #pragma once
 
 #include <cstddef>
@@ -25,8 +26,9 @@ constexpr bool EstChiffreAscii(char c) { return static_cast<unsigned char>(c - '
 // The shape the writers leave, looked at first: exactly Decimales digits after the point, which
 // is in its column, and at most 16 columns before it.
 template <int Decimales>
-[[gnu::always_inline]] inline bool DecimalAuxDecimalesEcrites(const char* colonnes, std::size_t largeur,
-                                NombreFixe<Decimales>& nombre) {
+[[gnu::always_inline]] inline bool DecimalAuxDecimalesEcrites(const char* colonnes,
+                                                              std::size_t largeur,
+                                                              NombreFixe<Decimales>& nombre) {
   constexpr std::uint64_t kUnite = Decimales == 1 ? 10 : 1000;
   std::uint64_t unites = 0;
   if (largeur <= 8) {
@@ -37,14 +39,21 @@ template <int Decimales>
     const std::uint64_t chiffres = ((mot & kAvantPoint) << 8) | (mot & kDecimales) | ' ';
     if (!BlancsPuisChiffres(chiffres, Decimales, unites)) return false;
   } else {
+    // Wider than a word: the first eight columns and the last eight, each loaded whole, the
+    // columns of the point and beyond, or before the decimals, turned into blanks.
     const std::size_t point = largeur - Decimales - 1;
+    constexpr std::uint64_t kDecimales = ~std::uint64_t{0} << (8 * (8 - Decimales));
+    const std::uint64_t decimales =
+        (MotAligneADroite(colonnes + largeur - 8, 8) & kDecimales) | (kHuitBlancs & ~kDecimales);
     std::uint64_t entiers = 0;
-    std::uint64_t decimales = 0;
-    if (!BlancsPuisChiffres(colonnes, point, 0, entiers) ||
-        !BlancsPuisChiffres(MotAligneADroite(colonnes + point + 1, Decimales), Decimales,
-                            decimales))
-      return false;
-    unites = entiers * kUnite + decimales;
+    std::uint64_t valeurDecimales = 0;
+    const bool entiersLus =
+        point < 8 ? BlancsPuisChiffres((MotAligneADroite(colonnes, 8) << (8 * (8 - point))) |
+                                           (kHuitBlancs >> (8 * point)),
+                                       0, entiers)
+                  : BlancsPuisChiffres(colonnes, point, 0, entiers);
+    if (!entiersLus || !BlancsPuisChiffres(decimales, Decimales, valeurDecimales)) return false;
+    unites = entiers * kUnite + valeurDecimales;
   }
   nombre = NombreFixe<Decimales>::DesUnites(static_cast<std::int64_t>(unites));
   return true;

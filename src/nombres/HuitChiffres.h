@@ -62,7 +62,7 @@ constexpr bool BlancsPuisChiffres(std::uint64_t mot, int chiffresMinimum, std::u
 
 // The same over `n` columns, n at most 16: blanks, then digits up to the last column.
 [[gnu::always_inline]] inline bool BlancsPuisChiffres(const char* colonnes, std::size_t n,
-                                                     int chiffresMinimum, std::uint64_t& valeur) {
+                                                      int chiffresMinimum, std::uint64_t& valeur) {
   if (n <= 8) return BlancsPuisChiffres(MotAligneADroite(colonnes, n), chiffresMinimum, valeur);
   // The columns before the last eight, then those eight, which once a digit has come hold no
   // blank any more.
@@ -92,7 +92,8 @@ constexpr std::uint64_t TexteAligneADroite(std::uint64_t nombre, int chiffresMin
   const std::uint64_t chiffres = HuitChiffres(nombre);
   // Every bit below the first digit that is not 0: the leading zeros (all of them for 0).
   std::uint64_t zeros = (chiffres & (0 - chiffres)) - 1;
-  if (chiffresMinimum > 0) zeros &= chiffresMinimum >= 8 ? 0 : ~std::uint64_t{0} >> (8 * chiffresMinimum);
+  if (chiffresMinimum > 0)
+    zeros &= chiffresMinimum >= 8 ? 0 : ~std::uint64_t{0} >> (8 * chiffresMinimum);
   return (chiffres | (kChaqueOctet * '0')) - (zeros & (kChaqueOctet * 0x10));
 }
 

@@ -34,8 +34,8 @@ TEST(HuitChiffres, BlanksThenDigitsAndNothingElse) {
       {" 1234567", 8, false, 0},       {"    .123", 0, false, 0},   {"   -1234", 0, false, 0},
       {"   +1234", 0, false, 0},       {"1234567/", 0, false, 0},   {"1234567:", 0, false, 0},
       // A byte just above a blank, then blanks: no borrow may make it look like one.
-      {"!       ", 0, false, 0},       {"  !  123", 0, false, 0},   {"\xb0" "1234567", 0, false, 0},
-      {"\t1234567", 0, false, 0},      {"0\x10" "123456", 0, false, 0},
+      {"!       ", 0, false, 0},       {"  !  123", 0, false, 0},   {"\2601234567", 0, false, 0},
+      {"\t1234567", 0, false, 0},      {"0\020123456", 0, false, 0},
   };
   for (const Cas& c : cas) {
     std::uint64_t valeur = 99;

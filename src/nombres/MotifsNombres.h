@@ -40,17 +40,18 @@ bool EcrireDecimalGeneral(char* colonnes, std::size_t largeur, NombreFixe<Decima
 // Defined here and inlined where they are called, so that at each field writer, whose width is
 // a constant, the columns are copied in whole words.
 
-inline constexpr std::uint64_t kPuissancesDeDix[] = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+inline constexpr std::uint64_t kPuissancesDeDix[] = {1,      10,      100,      1000,     10000,
+                                                     100000, 1000000, 10000000, 100000000};
 
 [[gnu::always_inline]] inline bool EcrireEntier(char* colonnes, std::size_t largeur,
-                                               std::int64_t valeur, int chiffresMinimum) {
+                                                std::int64_t valeur, int chiffresMinimum) {
   if (largeur == 0 || largeur > 8 || valeur < 0 ||
       static_cast<std::uint64_t>(valeur) >= kPuissancesDeDix[largeur] ||
       chiffresMinimum > static_cast<int>(largeur))
     return EcrireEntierGeneral(colonnes, largeur, valeur, chiffresMinimum);
   const std::uint64_t texte =
-      TexteAligneADroite(static_cast<std::uint64_t>(valeur), chiffresMinimum) >> (8 * (8 - largeur));
+      TexteAligneADroite(static_cast<std::uint64_t>(valeur), chiffresMinimum) >>
+      (8 * (8 - largeur));
   std::memcpy(colonnes, &texte, largeur);
   return true;
 }
@@ -59,7 +60,7 @@ inline constexpr std::uint64_t kPuissancesDeDix[] = {
 // copied in one piece from where the integer columns begin.
 template <int Decimales>
 [[gnu::always_inline]] inline bool EcrireDecimal(char* colonnes, std::size_t largeur,
-                                                NombreFixe<Decimales> valeur) {
+                                                 NombreFixe<Decimales> valeur) {
   constexpr std::uint64_t kUnite = kPuissancesDeDix[Decimales];
   if (!valeur.EstExacte() || valeur.Unites() < 0 || largeur < Decimales + 1 ||
       largeur > Decimales + 9)

@@ -99,8 +99,9 @@ bool ThemeUsuel(const char* colonnes, std::int32_t& theme) {
   return true;
 }
 
+// Inlined, so that the window's width is a constant where it is read.
 template <class Entier>
-bool EntierUsuelDansPlage(std::string_view ligne, const Champ& champ, std::int64_t premier,
+[[gnu::always_inline]] inline bool EntierUsuelDansPlage(std::string_view ligne, const Champ& champ, std::int64_t premier,
                           std::int64_t dernier, Entier& valeur) {
   const std::int64_t lu = EntierUsuel(Colonnes(ligne, champ), champ.largeur);
   if (lu < premier || lu > dernier) return false;
@@ -248,12 +249,13 @@ bool LirePositionUsuelle(std::string_view ligne, EnregPoint& point) {
   if (!DecimalUsuel(Colonnes(ligne, kCoordY), kCoordY.largeur, point.CoordY)) return false;
   if (!DecimalUsuel(Colonnes(ligne, kCoordX), kCoordX.largeur, point.CoordX)) return false;
   const std::string_view altitude = Fenetre(ligne, kAltitude.premiereColonne, kAltitude.largeur);
-  if (SansBlancs(altitude).empty()) {
+  const bool entiere = altitude.size() == kAltitude.largeur;
+  if (entiere ? MotAligneADroite(altitude.data(), kAltitude.largeur) == kHuitBlancs
+              : SansBlancs(altitude).empty()) {
     point.Altitude = Metres();
     return true;
   }
-  return altitude.size() == kAltitude.largeur &&
-         DecimalUsuel(altitude.data(), altitude.size(), point.Altitude);
+  return entiere && DecimalUsuel(altitude.data(), kAltitude.largeur, point.Altitude);
 }
 
 }  // namespace morvalis

@@ -42,7 +42,9 @@ class TexteFixe {
   friend bool operator==(const TexteFixe& a, const TexteFixe& b) {
     return std::string_view(a) == std::string_view(b);
   }
-  friend bool operator==(const TexteFixe& a, std::string_view b) { return std::string_view(a) == b; }
+  friend bool operator==(const TexteFixe& a, std::string_view b) {
+    return std::string_view(a) == b;
+  }
   friend std::ostream& operator<<(std::ostream& flux, const TexteFixe& texte) {
     return flux << std::string_view(texte);
   }
