@@ -26,21 +26,8 @@ inline constexpr std::uint64_t kHuitBlancs = kChaqueOctet * ' ';
   return n == 8 ? mot : (mot << (8 * (8 - n))) | (kHuitBlancs >> (8 * n));
 }
 
-// 0x80 in each byte equal to `c`, 0 in the others; exact: no borrow runs between the bytes.
-constexpr std::uint64_t OctetsEgaux(std::uint64_t mot, unsigned char c) {
-  const std::uint64_t t = mot ^ (kChaqueOctet * c);
-  constexpr std::uint64_t kBas = kChaqueOctet * 0x7F;
-  return ~(((t & kBas) + kBas) | t) & (kChaqueOctet * 0x80);
-}
-
-constexpr bool QueDesChiffres(std::uint64_t mot) {
-  constexpr std::uint64_t kHaut = kChaqueOctet * 0xF0;
-  constexpr std::uint64_t kZeros = kChaqueOctet * '0';
-  // A byte 0x30 to 0x3F adds 6 without a carry out of itself; it stays below 0x40 from 0 to 9.
-  return (mot & kHaut) == kZeros && ((mot + kChaqueOctet * 6) & kHaut) == kZeros;
-}
-
-// The number that eight digits make, the first one the most significant.
+// The number that eight digits make, the first one the most significant; only the low four bits
+// of each byte count.
 constexpr std::uint64_t ValeurDeHuitChiffres(std::uint64_t mot) {
   mot = ((mot & (kChaqueOctet * 0x0F)) * (10 * 0x100 + 1)) >> 8;
   mot = ((mot & 0x00FF00FF00FF00FFu) * (100 * 0x10000 + 1)) >> 16;
@@ -49,14 +36,18 @@ constexpr std::uint64_t ValeurDeHuitChiffres(std::uint64_t mot) {
 
 // Blanks, then digits, at least `chiffresMinimum` of them: true with the number they make.
 constexpr bool BlancsPuisChiffres(std::uint64_t mot, int chiffresMinimum, std::uint64_t& valeur) {
-  const std::uint64_t blancs = OctetsEgaux(mot, ' ');
-  const std::uint64_t devant = (blancs >> 7) * 0xFF;  // whole bytes
-  // The blanks come first, and leave the last chiffresMinimum bytes to digits.
-  if ((devant & (devant + 1)) != 0) return false;
-  if (chiffresMinimum > 0 && (devant >> (8 * (8 - chiffresMinimum))) != 0) return false;
-  const std::uint64_t chiffres = mot | (blancs >> 3);  // a blank becomes a zero: 0x20 | 0x10
-  if (!QueDesChiffres(chiffres)) return false;
-  valeur = ValeurDeHuitChiffres(chiffres);
+  // A digit becomes 0 to 9 and a blank 0x10; only the bytes 0x20 to 0x3F stay below 0x20.
+  const std::uint64_t t = mot ^ (kChaqueOctet * '0');
+  if ((t & (kChaqueOctet * 0xE0)) != 0) return false;
+  // Each byte being below 0x20, adding 0x76 sets its high bit, without a carry out of it,
+  // exactly when it is not a digit; those bytes must be blanks, and come first.
+  const std::uint64_t autres = (t + kChaqueOctet * 0x76) & (kChaqueOctet * 0x80);
+  const std::uint64_t blancs = (autres >> 7) * 0xFF;  // whole bytes
+  if (((t ^ (kChaqueOctet * 0x10)) & blancs) != 0) return false;
+  if ((blancs & (blancs + 1)) != 0) return false;
+  if (chiffresMinimum > 0 && (blancs >> (8 * (8 - chiffresMinimum))) != 0) return false;
+  // A blank's 0x10 has no low bits: it counts as a zero.
+  valeur = ValeurDeHuitChiffres(t);
   return true;
 }
 
