@@ -10,6 +10,7 @@
 
 #include "io/Windows1252.h"
 #include "nombres/Fenetres.h"
+#include "nombres/FormesUsuelles.h"
 #include "nombres/LectureNombres.h"
 #include "nombres/NombreFixe.h"
 #include "points/EnregPoint.h"
@@ -103,6 +104,11 @@ bool LireNumero(EtatGlobal& etat, std::string_view ligne, const Champ& champ, Te
 template <int Decimales>
 bool LireNombre(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
                 NombreFixe<Decimales>& nombre) {
+  // The usual shape reads as the general reading would: a refused line's other fields seldom
+  // need the scan and the division.
+  const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
+  if (fenetre.size() == champ.largeur && DecimalUsuel(fenetre.data(), fenetre.size(), nombre))
+    return true;
   return LireChamp(etat, ligne, champ, [&](std::string_view t) {
     double valeur = 0.0;
     if (!LireDecimal(t, valeur)) return false;
