@@ -24,8 +24,8 @@ void SignalerRefus(EtatGlobal& etat, std::string_view prefixe, std::string_view 
   SignalerErreurLecture(etat, {pieces.data(), static_cast<std::size_t>(p - pieces.data())});
 }
 
-bool LireEntierDansPlage(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
-                         std::int16_t& valeur, bool (*accepte)(std::int16_t)) {
+bool LireEntierGeneral(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
+                       std::int16_t& valeur, bool (*accepte)(std::int16_t)) {
   return LireChamp(etat, ligne, champ,
                    [&](std::string_view t) { return LireEntier16(t, valeur) && accepte(valeur); });
 }
