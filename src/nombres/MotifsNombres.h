@@ -2,6 +2,7 @@
 // written right-aligned in its columns, blanks in front.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -56,6 +57,19 @@ inline constexpr std::uint64_t kPuissancesDeDix[] = {1,      10,      100,      
   return true;
 }
 
+// ".0" to ".9", or ".000" to ".999": the point and the decimals of each remainder of units.
+template <int Decimales>
+inline constexpr auto kPointEtDecimales = [] {
+  std::array<std::array<char, Decimales + 1>, kPuissancesDeDix[Decimales]> textes{};
+  for (std::size_t reste = 0; reste < textes.size(); ++reste) {
+    textes[reste][0] = '.';
+    std::size_t chiffres = reste;
+    for (int i = Decimales; i > 0; --i, chiffres /= 10)
+      textes[reste][static_cast<std::size_t>(i)] = static_cast<char>('0' + chiffres % 10);
+  }
+  return textes;
+}();
+
 // The integer part, the point and the decimals are put together in a word and a half, then
 // copied in one piece from where the integer columns begin.
 template <int Decimales>
@@ -67,15 +81,14 @@ template <int Decimales>
     return EcrireDecimalGeneral(colonnes, largeur, valeur);
   const auto unites = static_cast<std::uint64_t>(valeur.Unites());
   const std::size_t placesEntieres = largeur - Decimales - 1;
-  if (unites / kUnite >= kPuissancesDeDix[placesEntieres])
+  const std::uint64_t entiers = unites / kUnite;
+  if (entiers >= kPuissancesDeDix[placesEntieres])
     return EcrireDecimalGeneral(colonnes, largeur, valeur);
   char texte[8 + 1 + Decimales];
-  const std::uint64_t entiers = TexteAligneADroite(unites / kUnite, 0);
-  std::memcpy(texte, &entiers, 8);
-  texte[8] = '.';
-  std::uint64_t decimales = unites % kUnite;
-  for (int i = Decimales; i > 0; --i, decimales /= 10)
-    texte[8 + i] = static_cast<char>('0' + decimales % 10);
+  const std::uint64_t colonnesEntieres = TexteAligneADroite(entiers, 0);
+  std::memcpy(texte, &colonnesEntieres, 8);
+  std::memcpy(texte + 8, kPointEtDecimales<Decimales>[unites - entiers * kUnite].data(),
+              Decimales + 1);
   std::memcpy(colonnes, texte + 8 - placesEntieres, largeur);
   return true;
 }
