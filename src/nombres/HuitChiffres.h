@@ -34,19 +34,41 @@ constexpr std::uint64_t ValeurDeHuitChiffres(std::uint64_t mot) {
   return ((mot & 0x0000FFFF0000FFFFu) * (10000 * 0x100000000u + 1)) >> 32;
 }
 
-// Blanks, then digits, at least `chiffresMinimum` of them: true with the number they make.
-constexpr bool BlancsPuisChiffres(std::uint64_t mot, int chiffresMinimum, std::uint64_t& valeur) {
+// Where a word holds only digits and blanks: 0xFF in each blank byte, 0 in each digit byte;
+// false for any other byte. `t` receives the digits as 0 to 9, a blank as 0x10.
+constexpr bool OctetsBlancs(std::uint64_t mot, std::uint64_t& t, std::uint64_t& blancs) {
   // A digit becomes 0 to 9 and a blank 0x10; only the bytes 0x20 to 0x3F stay below 0x20.
-  const std::uint64_t t = mot ^ (kChaqueOctet * '0');
+  t = mot ^ (kChaqueOctet * '0');
   if ((t & (kChaqueOctet * 0xE0)) != 0) return false;
   // Each byte being below 0x20, adding 0x76 sets its high bit, without a carry out of it,
-  // exactly when it is not a digit; those bytes must be blanks, and come first.
+  // exactly when it is not a digit; those bytes must be blanks.
   const std::uint64_t autres = (t + kChaqueOctet * 0x76) & (kChaqueOctet * 0x80);
-  const std::uint64_t blancs = (autres >> 7) * 0xFF;  // whole bytes
-  if (((t ^ (kChaqueOctet * 0x10)) & blancs) != 0) return false;
-  if ((blancs & (blancs + 1)) != 0) return false;
+  blancs = (autres >> 7) * 0xFF;
+  return ((t ^ (kChaqueOctet * 0x10)) & blancs) == 0;
+}
+
+// Blanks, then digits, at least `chiffresMinimum` of them: true with the number they make.
+constexpr bool BlancsPuisChiffres(std::uint64_t mot, int chiffresMinimum, std::uint64_t& valeur) {
+  std::uint64_t t = 0;
+  std::uint64_t blancs = 0;
+  if (!OctetsBlancs(mot, t, blancs)) return false;
+  if ((blancs & (blancs + 1)) != 0) return false;  // the blanks come first
   if (chiffresMinimum > 0 && (blancs >> (8 * (8 - chiffresMinimum))) != 0) return false;
   // A blank's 0x10 has no low bits: it counts as a zero.
+  valeur = ValeurDeHuitChiffres(t);
+  return true;
+}
+
+// Two windows of four columns side by side, each blanks then one digit or more: true with the
+// number the eight columns make, the first window's times 10^4 plus the second's.
+constexpr bool DeuxFoisBlancsPuisChiffres(std::uint64_t mot, std::uint64_t& valeur) {
+  std::uint64_t t = 0;
+  std::uint64_t blancs = 0;
+  if (!OctetsBlancs(mot, t, blancs)) return false;
+  const std::uint64_t premiers = blancs & 0xFFFFFFFFu;
+  const std::uint64_t seconds = blancs >> 32;
+  if ((premiers & (premiers + 1)) != 0 || (seconds & (seconds + 1)) != 0) return false;
+  if ((blancs & 0xFF000000FF000000u) != 0) return false;  // a last digit in each
   valeur = ValeurDeHuitChiffres(t);
   return true;
 }

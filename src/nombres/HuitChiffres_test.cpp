@@ -46,6 +46,26 @@ TEST(HuitChiffres, BlanksThenDigitsAndNothingElse) {
   }
 }
 
+TEST(HuitChiffres, TwoWindowsOfFourColumnsSideBySide) {
+  struct Cas {
+    const char texte[9];
+    bool pris;
+    std::uint64_t valeur;
+  };
+  const Cas cas[] = {
+      {"  12 345", true, 120345}, {"12345678", true, 12345678}, {"   1   0", true, 10000},
+      {"       1", false, 0},     {"   1    ", false, 0},       {" 1 2 345", false, 0},
+      {"  12 3 5", false, 0},     {"  12-345", false, 0},       {"  1.2345", false, 0},
+  };
+  for (const Cas& c : cas) {
+    std::uint64_t valeur = 99;
+    EXPECT_EQ(DeuxFoisBlancsPuisChiffres(Mot(c.texte), valeur), c.pris) << c.texte;
+    if (c.pris) {
+      EXPECT_EQ(valeur, c.valeur) << c.texte;
+    }
+  }
+}
+
 TEST(HuitChiffres, ANarrowWindowIsRightAlignedBehindBlanks) {
   EXPECT_EQ(Texte(MotAligneADroite("12.", 3)), "     12.");
   EXPECT_EQ(Texte(MotAligneADroite("12345678", 8)), "12345678");

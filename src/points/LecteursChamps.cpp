@@ -99,16 +99,6 @@ bool ThemeUsuel(const char* colonnes, std::int32_t& theme) {
   return true;
 }
 
-// Inlined, so that the window's width is a constant where it is read.
-template <class Entier>
-[[gnu::always_inline]] inline bool EntierUsuelDansPlage(std::string_view ligne, const Champ& champ, std::int64_t premier,
-                          std::int64_t dernier, Entier& valeur) {
-  const std::int64_t lu = EntierUsuel(Colonnes(ligne, champ), champ.largeur);
-  if (lu < premier || lu > dernier) return false;
-  valeur = static_cast<Entier>(lu);
-  return true;
-}
-
 }  // namespace
 
 bool LireTheme(EtatGlobal& etat, std::string_view ligne, std::int32_t& Theme) {
@@ -224,8 +214,17 @@ bool OuiNonUsuel(char colonne, std::int32_t& code) {
 
 bool LireIdentiteUsuelle(std::string_view ligne, EnregPoint& point) {
   if (!ThemeUsuel(Colonnes(ligne, kTheme), point.Theme)) return false;
-  if (!EntierUsuelDansPlage(ligne, kCommune, 1, 400, point.Commune)) return false;
-  if (!EntierUsuelDansPlage(ligne, kPlan, 0, 2999, point.Plan)) return false;
+  // The commune and the plan fill columns 3 to 10 side by side: one word.
+  static_assert(kCommune.largeur == 4 && kPlan.premiereColonne == kCommune.premiereColonne + 4 &&
+                kPlan.largeur == 4);
+  std::uint64_t communeEtPlan = 0;
+  if (!DeuxFoisBlancsPuisChiffres(MotAligneADroite(Colonnes(ligne, kCommune), 8), communeEtPlan))
+    return false;
+  const auto commune = static_cast<std::int16_t>(communeEtPlan / 10000);
+  const auto plan = static_cast<std::int16_t>(communeEtPlan % 10000);
+  if (!EstCommuneValide(commune) || !EstPlanValide(plan)) return false;
+  point.Commune = commune;
+  point.Plan = plan;
   const char* numero = Colonnes(ligne, kNumeroPoint);
   if (EntierUsuel(numero, kNumeroPoint.largeur) < 0) return false;
   point.NumeroPoint.assign({numero, kNumeroPoint.largeur});
