@@ -29,7 +29,8 @@ class TexteFixe {
       std::memcpy(caracteres_, texte.data(), Capacite);
       taille_ = Capacite;
     } else {
-      std::memcpy(caracteres_, texte.data(), texte.size());
+      // An empty window may have no characters to point at at all.
+      if (!texte.empty()) std::memcpy(caracteres_, texte.data(), texte.size());
       taille_ = static_cast<std::uint8_t>(texte.size());
     }
   }

@@ -16,6 +16,9 @@ TEST(TexteFixe, HoldsEveryLengthUpToItsCapacityAndKeepsTheStartOfALongerText) {
     EXPECT_EQ(texte.size(), mot.size());
     EXPECT_EQ(std::string_view(texte), mot);
   }
+  // A window past the end of a line has no characters at all, not even an address.
+  texte = std::string_view();
+  EXPECT_TRUE(texte.empty());
   texte = "abcdef";
   EXPECT_EQ(texte, "abcd");
   // A shorter text leaves nothing of the longer one before it.
