@@ -50,14 +50,14 @@ class Ecrivains {
 
   void Ligne(std::string_view ligne) {
     if (LireLignePtp(etat(), ligne, ptp_) &&
-        Ecrit(ligne, [&] { return EcrireLignePtv(etat(), ligne, false, ptp_, ecrite_); }))
+        Ecrit(ligne, [&] { return EcrireLignePtv(etat(), ligne, false, ptp_, cible_); }))
       RelirePtv(ligne, ptp_);
     if (LireLignePts(etat(), ligne, options_.ThemeSituation, pts_) &&
-        Ecrit(ligne, [&] { return EcrireLignePtv(etat(), ligne, true, pts_, ecrite_); }))
+        Ecrit(ligne, [&] { return EcrireLignePtv(etat(), ligne, true, pts_, cible_); }))
       RelirePtv(ligne, pts_);
     if (LireLignePtv(etat(), ligne, ptv_) && Ecrit(ligne, [&] {
           return EcrireLignePtp(etat(), ligne, ptv_, options_.CodeEchelle,
-                                options_.ThemeSituation, ecrite_);
+                                options_.ThemeSituation, cible_);
         }))
       RelirePtp(ligne, ptv_);
   }
@@ -101,6 +101,7 @@ class Ecrivains {
   OptionsFuzz options_;
   EnregPoint ptp_, ptv_, pts_, relu_;
   std::string ecrite_;
+  LigneCible cible_{ecrite_};
 };
 
 }  // namespace

@@ -141,9 +141,11 @@ void AllerRetour(EtatGlobal& etat, const std::string& source, std::int16_t echel
   EnregPoint lu;
   EnregPoint relu;
   ASSERT_TRUE(LireLignePtv(etat, source, lu)) << source;
-  ASSERT_TRUE(EcrireLignePtp(etat, source, lu, echelle, themeSituation, lignePtp)) << source;
+  LigneCible ptp(lignePtp);
+  ASSERT_TRUE(EcrireLignePtp(etat, source, lu, echelle, themeSituation, ptp)) << source;
   ASSERT_TRUE(LireLignePtp(etat, lignePtp, relu)) << source << "\n" << lignePtp;
-  ASSERT_TRUE(EcrireLignePtv(etat, lignePtp, false, relu, lignePtv)) << lignePtp;
+  LigneCible ptv(lignePtv);
+  ASSERT_TRUE(EcrireLignePtv(etat, lignePtp, false, relu, ptv)) << lignePtp;
   ASSERT_TRUE(LireLignePtv(etat, lignePtv, lu)) << lignePtv;
   ASSERT_EQ(etat.NbErreursLecture + etat.NbErreursEcriture, 0) << source;
 }
@@ -197,7 +199,8 @@ TEST(AllerRetour, KnownLimitsOfTheFormatsAreRefusedByThePtpReader) {
     EnregPoint point;
     std::string lignePtp;
     ASSERT_TRUE(LireLignePtv(t.etat, source, point)) << cas;
-    ASSERT_TRUE(EcrireLignePtp(t.etat, source, point, echelle, 2, lignePtp)) << cas;
+    LigneCible cible(lignePtp);
+    ASSERT_TRUE(EcrireLignePtp(t.etat, source, point, echelle, 2, cible)) << cas;
     EXPECT_FALSE(LireLignePtp(t.etat, lignePtp, point)) << cas;
     Lignes attendu = messages;
     attendu.push_back(test::Lignes(lignePtp).front());
@@ -240,7 +243,8 @@ TEST(AllerRetour, TheFallBackValeurIsRefusedByThePtvReader) {
   EnregPoint point;
   std::string lignePtv;
   ASSERT_TRUE(LireLignePtp(t.etat, source, point));
-  ASSERT_TRUE(EcrireLignePtv(t.etat, source, false, point, lignePtv));
+  LigneCible cible(lignePtv);
+  ASSERT_TRUE(EcrireLignePtv(t.etat, source, false, point, cible));
   EXPECT_EQ(Fenetre(lignePtv, 28, 2), "99");
   EXPECT_FALSE(LireLignePtv(t.etat, lignePtv, point));
   EXPECT_EQ(t.LignesLogUtf8(),

@@ -73,7 +73,7 @@ void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
                      const OptionsConversion& options) {
   // One point for the whole run, never emptied: a field a line does not set keeps its value.
   EnregPoint point;
-  std::string cible;
+  LigneCible cible(etat.FichierCible);
   FluxLecture& source = etat.FichierSource;
   while (!etat.Arret && !source.AtEndOfStream()) {
     const std::string_view ligne = source.ReadLine();
@@ -81,7 +81,7 @@ void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
     SignalerAvancee(etat);
     if (!conversion.lire(etat, ligne, options, point)) continue;
     if (!conversion.ecrire(etat, ligne, options, point, cible)) continue;
-    if (!etat.FichierCible.WriteLine(cible))
+    if (!cible.Valider())
       Echouer(etat, etat.NomFichierCible, ProblemeFichier::Ecriture);
   }
   VerifierLecture(etat);

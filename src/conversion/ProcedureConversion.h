@@ -8,6 +8,7 @@
 
 #include "io/UtilitairesLog.h"
 #include "points/EnregPoint.h"
+#include "points/LigneCible.h"
 #include "state/ArretConversion.h"
 #include "state/DeclarationsGlobales.h"
 
@@ -24,9 +25,9 @@ struct Conversion {
   std::string_view titre;
   // Fills the point from the source line; false when the line is refused.
   bool (*lire)(EtatGlobal&, std::string_view ligne, const OptionsConversion&, EnregPoint&);
-  // Builds the target line; false when the line is not to be written.
+  // Builds the target line in `cible`; false when the line is not to be written.
   bool (*ecrire)(EtatGlobal&, std::string_view ligne, const OptionsConversion&, const EnregPoint&,
-                 std::string& cible);
+                 LigneCible& cible);
 };
 
 // How a run ended: with its statistics, or stopped, and why.

@@ -36,23 +36,23 @@ bool LirePts(EtatGlobal& etat, std::string_view ligne, const OptionsConversion& 
 
 // A .ptp point carries its precision, from which the Valeur is found.
 bool EcrirePtvDuPtp(EtatGlobal& etat, std::string_view ligne, const OptionsConversion&,
-                    const EnregPoint& point, std::string& cible) {
+                    const EnregPoint& point, LigneCible& cible) {
   return EcrireLignePtv(etat, ligne, false, point, cible);
 }
 
 // A DC point carries its Valeur as read.
 bool EcrirePtvDuPts(EtatGlobal& etat, std::string_view ligne, const OptionsConversion&,
-                    const EnregPoint& point, std::string& cible) {
+                    const EnregPoint& point, LigneCible& cible) {
   return EcrireLignePtv(etat, ligne, true, point, cible);
 }
 
 bool EcrirePtp(EtatGlobal& etat, std::string_view ligne, const OptionsConversion& options,
-               const EnregPoint& point, std::string& cible) {
+               const EnregPoint& point, LigneCible& cible) {
   return EcrireLignePtp(etat, ligne, point, options.CodeEchelle, options.ThemeSituation, cible);
 }
 
 bool EcrirePtm(EtatGlobal& etat, std::string_view ligne, const OptionsConversion&,
-               const EnregPoint& point, std::string& cible) {
+               const EnregPoint& point, LigneCible& cible) {
   if (!EstThemeTransfereTq27(point.Theme)) {
     CompterLigneIgnoree(etat);
     return false;

@@ -9,6 +9,7 @@
 #include "io/UtilitairesLog.h"
 #include "io/Windows1252.h"
 #include "nombres/Fenetres.h"
+#include "nombres/HuitChiffres.h"
 #include "nombres/MotifsNombres.h"
 #include "points/EcrivainsChamps.h"
 
@@ -91,6 +92,19 @@ bool EcrireThemePtm(EtatGlobal& etat, char* texte, std::int32_t Theme) {
 // Communes and plans that the readers accept always fill the twelve columns; anything else
 // would push every later field out of its columns.
 bool EcrireCommunePlanPtm(EtatGlobal& etat, char* texte, std::int16_t Commune, std::int16_t Plan) {
+  if (Commune >= 0 && Commune <= 999 && Plan >= 0 && Plan <= 9999) {
+    // The seven digits of both, zeros in front, in one word: "0" and the commune's three, then
+    // the plan's four.
+    const std::uint64_t chiffres =
+        HuitChiffres(static_cast<std::uint64_t>(Commune) * 10000 + static_cast<std::uint64_t>(Plan)) |
+        (kChaqueOctet * '0');
+    std::memcpy(texte, "KX", 2);
+    std::memcpy(texte + 2, &chiffres, 4);
+    std::memcpy(texte + 6, "00", 2);
+    const std::uint64_t chiffresPlan = chiffres >> 32;
+    std::memcpy(texte + 8, &chiffresPlan, 4);
+    return true;
+  }
   std::memcpy(texte, "KX0", 3);
   const bool commune = EcrireEntier(texte + 3, 3, Commune, 3);
   std::memcpy(texte + 6, "00", 2);
@@ -131,9 +145,8 @@ bool EcrirePrecFiabPtm(EtatGlobal& etat, char* TextePrecPlan, char* TexteFiabPla
 // The line is filled for its eighty columns; without an altitude it keeps its first 64, the
 // altimetric texts having been written and checked all the same.
 bool EcrireLignePtm(EtatGlobal& etat, std::string_view ligne, const EnregPoint& point,
-                    std::string& resultat) {
-  resultat.resize(kLongueurAvecAltitude);
-  const ColonnesLigne c{resultat.data()};
+                    LigneCible& cible) {
+  const ColonnesLigne c{cible.Reserver(kLongueurAvecAltitude)};
   // `&` rather than `&&`: every writer runs, so that every fault of the line is logged.
   bool ecrit = EcrireThemePtm(etat, c(kTheme), point.Theme);
   ecrit &= EcrireCommunePlanPtm(etat, c(kCommunePlan), point.Commune, point.Plan);
@@ -148,7 +161,7 @@ bool EcrireLignePtm(EtatGlobal& etat, std::string_view ligne, const EnregPoint& 
                              point.PrecPlan, point.FiabPlan, point.PrecAlt, point.FiabAlt);
   ecrit &= EcrireAltitude(etat, c(kAltitude), point.Altitude);
   for (const std::size_t blanc : kBlancs) *c(blanc) = ' ';
-  if (point.Altitude.EstNul()) resultat.resize(kLongueurSansAltitude);
+  if (point.Altitude.EstNul()) cible.Raccourcir(kLongueurSansAltitude);
   if (!ecrit) EcrireLigneLog(etat, ligne);
   return ecrit;
 }

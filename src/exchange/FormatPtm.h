@@ -7,6 +7,7 @@
 
 #include "nombres/NombreFixe.h"
 #include "points/EnregPoint.h"
+#include "points/LigneCible.h"
 #include "state/DeclarationsGlobales.h"
 
 namespace morvalis {
@@ -14,7 +15,7 @@ namespace morvalis {
 // Builds the TQ27 line of a point read from a .ptp line. Every writer runs; after any failure
 // the source line follows their messages in the log and the answer is false.
 bool EcrireLignePtm(EtatGlobal& etat, std::string_view ligne, const EnregPoint& point,
-                    std::string& resultat);
+                    LigneCible& cible);
 
 // The field writers of the format. Each writes its text into its columns and, when it cannot,
 // logs a counted write error and answers false.

@@ -165,7 +165,8 @@ TEST(EcrireLignePtm, LinesOf64And80Characters) {
   for (const auto& c : cas) {
     EtatAvecLog t;
     std::string resultat = "avant";
-    EXPECT_TRUE(EcrireLignePtm(t.etat, "source", c.point, resultat));
+    LigneCible cible(resultat);
+    EXPECT_TRUE(EcrireLignePtm(t.etat, "source", c.point, cible));
     EXPECT_EQ(resultat, c.ligne);
     EXPECT_EQ(resultat.size(), c.point.Altitude == 0.0 ? 64u : 80u);
     EXPECT_TRUE(t.LignesLog().empty());
@@ -203,7 +204,8 @@ TEST(EcrireLignePtm, EveryFailingWriterLogsInItsOrderThenTheSourceLine) {
     EnregPoint point = PointPF();
     c.fausser(point);
     std::string resultat;
-    EXPECT_FALSE(EcrireLignePtm(t.etat, source, point, resultat));
+    LigneCible cible(resultat);
+    EXPECT_FALSE(EcrireLignePtm(t.etat, source, point, cible));
     Lignes attendu;
     for (const auto& message : c.messages) attendu.push_back("ECRITURE: ligne 0: " + message);
     attendu.push_back(source);

@@ -48,8 +48,9 @@ const char* Colonnes(std::string_view ligne, const Champ& champ) {
   return ligne.data() + champ.premiereColonne - 1;
 }
 
+// Inlined, so that the window's width is a constant where it is read.
 template <class Entier>
-bool EntierUsuelDansPlage(std::string_view ligne, const Champ& champ, std::int64_t premier,
+[[gnu::always_inline]] inline bool EntierUsuelDansPlage(std::string_view ligne, const Champ& champ, std::int64_t premier,
                           std::int64_t dernier, Entier& valeur) {
   const std::int64_t lu = EntierUsuel(Colonnes(ligne, champ), champ.largeur);
   if (lu < premier || lu > dernier) return false;
@@ -76,12 +77,12 @@ bool LirePlanPts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan) {
   return LireEntierDansPlage(etat, ligne, kPlan, Plan, EstPlanValide);
 }
 
-bool LireNumeroPointPts(EtatGlobal& etat, std::string_view ligne, std::string& NumeroPoint) {
+bool LireNumeroPointPts(EtatGlobal& etat, std::string_view ligne, TexteNumeroPoint& NumeroPoint) {
   return LireNumero(etat, ligne, kNumeroPoint, NumeroPoint);
 }
 
 bool LireNaturePts(EtatGlobal& etat, std::string_view ligne, std::int32_t& Nature,
-                   std::string& TexteNature) {
+                   TexteFixe<2>& TexteNature) {
   return LireChamp(etat, ligne, kNature, [&](std::string_view t) {
     TexteNature.assign(t);
     return Choisir(t, kNatures, Nature);
@@ -106,7 +107,7 @@ bool LireAltitudePts(EtatGlobal& etat, std::string_view ligne, Metres& Altitude)
   return LireAltitudeOuAucune(etat, ligne, kAltitude, Altitude);
 }
 
-bool LireCommentairePts(EtatGlobal&, std::string_view ligne, std::string& Commentaire) {
+bool LireCommentairePts(EtatGlobal&, std::string_view ligne, TexteCommentaire& Commentaire) {
   Commentaire.assign(Fenetre(ligne, kColonneCommentaire, kLargeurCommentaire));
   return true;
 }
@@ -127,7 +128,7 @@ bool LireLignePtsUsuelle(std::string_view ligne, std::int32_t ThemeSituation,
   if (!EntierUsuelDansPlage(ligne, kPlan, 0, 2999, point.Plan)) return false;
   const char* numero = Colonnes(ligne, kNumeroPoint);
   if (EntierUsuel(numero, kNumeroPoint.largeur) < 0) return false;
-  point.NumeroPoint.assign(numero, kNumeroPoint.largeur);
+  point.NumeroPoint.assign({numero, kNumeroPoint.largeur});
   const char* nature = Colonnes(ligne, kNature);
   if (nature[0] != ' ' || nature[1] < '1' || nature[1] > '6') return false;
   point.Nature = nature[1] == '6' ? 5 : nature[1] - '0';
@@ -153,7 +154,7 @@ bool LireLignePtsUsuelle(std::string_view ligne, std::int32_t ThemeSituation,
 
 bool LireLignePtsChampParChamp(EtatGlobal& etat, std::string_view ligne,
                                std::int32_t ThemeSituation, EnregPoint& point) {
-  std::string texteNature;
+  TexteFixe<2> texteNature;
   // `&` rather than `&&`: every reader runs, so that every fault of the line is logged.
   bool lu = LireCommunePts(etat, ligne, point.Commune);
   lu &= LirePlanPts(etat, ligne, point.Plan);

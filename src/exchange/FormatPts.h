@@ -30,18 +30,18 @@ bool LireLignePtsChampParChamp(EtatGlobal& etat, std::string_view ligne,
 // are stored only when accepted.
 bool LireCommunePts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Commune);
 bool LirePlanPts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan);
-bool LireNumeroPointPts(EtatGlobal& etat, std::string_view ligne, std::string& NumeroPoint);
+bool LireNumeroPointPts(EtatGlobal& etat, std::string_view ligne, TexteNumeroPoint& NumeroPoint);
 // "6" gives nature 5 too; TexteNature receives the trimmed columns, which alone tell a situation
 // point.
 bool LireNaturePts(EtatGlobal& etat, std::string_view ligne, std::int32_t& Nature,
-                   std::string& TexteNature);
+                   TexteFixe<2>& TexteNature);
 bool LireValeurPts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Valeur);
 // The trimmed coordinate must have exactly ten characters (metres to the millimetre).
 bool LireCoordYPts(EtatGlobal& etat, std::string_view ligne, Metres& CoordY);
 bool LireCoordXPts(EtatGlobal& etat, std::string_view ligne, Metres& CoordX);
 // Blank columns give 0, which means no altitude.
 bool LireAltitudePts(EtatGlobal& etat, std::string_view ligne, Metres& Altitude);
-bool LireCommentairePts(EtatGlobal& etat, std::string_view ligne, std::string& Commentaire);
+bool LireCommentairePts(EtatGlobal& etat, std::string_view ligne, TexteCommentaire& Commentaire);
 
 // The topic of an accepted DC point: 1 in commune 400; the situation topic for nature text "6";
 // 1 for a Valeur ending in 1 or 2; 6 otherwise.

@@ -49,10 +49,13 @@ Lecteur Nombre(bool (*lire)(EtatGlobal&, std::string_view, T&)) {
   };
 }
 
-Lecteur Texte(bool (*lire)(EtatGlobal&, std::string_view, std::string&)) {
+template <class T>
+Lecteur Texte(bool (*lire)(EtatGlobal&, std::string_view, T&)) {
   return [lire](EtatGlobal& etat, std::string_view ligne, std::string& champ) {
-    champ = "avant";
-    return lire(etat, ligne, champ);
+    T texte{"avant"};
+    const bool accepte = lire(etat, ligne, texte);
+    champ = std::string_view(texte);
+    return accepte;
   };
 }
 
@@ -155,7 +158,7 @@ TEST(LireNaturePts, TrimmedDigitsOneToSixAndTheTextThatTellsASituationPoint) {
   for (const auto& c : cas) {
     EtatAvecLog t;
     std::int32_t nature = -99;
-    std::string texte = "avant";
+    TexteFixe<2> texte{"av"};
     EXPECT_EQ(LireNaturePts(t.etat, Ligne({.nature = c.colonnes}), nature, texte), c.accepte)
         << '[' << c.colonnes << ']';
     EXPECT_EQ(nature, c.nature) << '[' << c.colonnes << ']';

@@ -1,11 +1,14 @@
 // The usual shape of a number window, right-aligned as the writers leave it: checked and
-// converted in one pass over its bytes. Any other shape (a sign, blanks after the digits, more
-// decimals) is left to the general reading, which takes these forms too and gives the same value.
+// converted a word of eight columns at a time. Each reader is inlined where it is called, so that
+// its window's width is a constant there and its loads are whole words. Any other shape (a sign,
+// blanks after the digits, more decimals) is left to the general reading, which takes these forms
+// too and gives the same value.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "nombres/HuitChiffres.h"
 #include "nombres/NombreFixe.h"
 
 namespace morvalis {
@@ -13,53 +16,52 @@ namespace morvalis {
 constexpr bool EstChiffreAscii(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
 
 // Blanks, then one digit or more up to the last column: the number; -1 for any other window.
-// The windows are of at most 12 columns, so the number always fits.
-constexpr std::int64_t EntierUsuel(const char* colonnes, std::size_t largeur) {
-  std::size_t i = 0;
-  while (i < largeur && colonnes[i] == ' ') ++i;
-  if (i == largeur) return -1;
-  std::int64_t valeur = 0;
-  for (; i < largeur; ++i) {
-    const char c = colonnes[i];
-    if (!EstChiffreAscii(c)) return -1;
-    valeur = valeur * 10 + (c - '0');
-  }
-  return valeur;
+// The windows are of at most 16 columns.
+[[gnu::always_inline]] inline std::int64_t EntierUsuel(const char* colonnes, std::size_t largeur) {
+  std::uint64_t valeur = 0;
+  if (!BlancsPuisChiffres(colonnes, largeur, 1, valeur)) return -1;
+  return static_cast<std::int64_t>(valeur);
 }
 
-// Blanks, then digits with at most one point and at most Decimales digits after it, at least one
-// digit, up to the last column: true, with the value in units of 10^-Decimales.
+// The shape the writers leave, looked at first: exactly Decimales digits after the point, which
+// is in its column, and at most 16 columns before it.
 template <int Decimales>
-constexpr bool DecimalUsuel(const char* colonnes, std::size_t largeur,
-                            NombreFixe<Decimales>& nombre);
-
-// The shape the writers leave, looked at first: exactly Decimales digits after the point.
-template <int Decimales>
-constexpr bool DecimalAuxDecimalesEcrites(const char* colonnes, std::size_t largeur,
-                                          NombreFixe<Decimales>& nombre) {
-  const std::size_t point = largeur - Decimales - 1;
-  std::int64_t unites = 0;
-  std::size_t i = 0;
-  while (i < point && colonnes[i] == ' ') ++i;
-  for (; i < point; ++i) {
-    const char c = colonnes[i];
-    if (!EstChiffreAscii(c)) return false;
-    unites = unites * 10 + (c - '0');
+[[gnu::always_inline]] inline bool DecimalAuxDecimalesEcrites(const char* colonnes,
+                                                              std::size_t largeur,
+                                                              NombreFixe<Decimales>& nombre) {
+  constexpr std::uint64_t kUnite = Decimales == 1 ? 10 : 1000;
+  std::uint64_t unites = 0;
+  if (largeur <= 8) {
+    // One word: the point's byte dropped, the integer digits moved up against the decimals.
+    const std::uint64_t mot = MotAligneADroite(colonnes, largeur);
+    constexpr std::uint64_t kDecimales = ~std::uint64_t{0} << (8 * (8 - Decimales));
+    constexpr std::uint64_t kAvantPoint = (std::uint64_t{1} << (8 * (7 - Decimales))) - 1;
+    const std::uint64_t chiffres = ((mot & kAvantPoint) << 8) | (mot & kDecimales) | ' ';
+    if (!BlancsPuisChiffres(chiffres, Decimales, unites)) return false;
+  } else {
+    // Wider than a word: the first eight columns and the last eight, each loaded whole, the
+    // columns of the point and beyond, or before the decimals, turned into blanks.
+    const std::size_t point = largeur - Decimales - 1;
+    constexpr std::uint64_t kDecimales = ~std::uint64_t{0} << (8 * (8 - Decimales));
+    const std::uint64_t decimales =
+        (MotAligneADroite(colonnes + largeur - 8, 8) & kDecimales) | (kHuitBlancs & ~kDecimales);
+    std::uint64_t entiers = 0;
+    std::uint64_t valeurDecimales = 0;
+    const bool entiersLus =
+        point < 8 ? BlancsPuisChiffres((MotAligneADroite(colonnes, 8) << (8 * (8 - point))) |
+                                           (kHuitBlancs >> (8 * point)),
+                                       0, entiers)
+                  : BlancsPuisChiffres(colonnes, point, 0, entiers);
+    if (!entiersLus || !BlancsPuisChiffres(decimales, Decimales, valeurDecimales)) return false;
+    unites = entiers * kUnite + valeurDecimales;
   }
-  for (i = point + 1; i < largeur; ++i) {
-    const char c = colonnes[i];
-    if (!EstChiffreAscii(c)) return false;
-    unites = unites * 10 + (c - '0');
-  }
-  nombre = NombreFixe<Decimales>::DesUnites(unites);
+  nombre = NombreFixe<Decimales>::DesUnites(static_cast<std::int64_t>(unites));
   return true;
 }
 
+// Any other shape that DecimalUsuel takes: no point, or fewer decimals.
 template <int Decimales>
-constexpr bool DecimalUsuel(const char* colonnes, std::size_t largeur,
-                            NombreFixe<Decimales>& nombre) {
-  if (largeur > Decimales + 1 && colonnes[largeur - Decimales - 1] == '.')
-    return DecimalAuxDecimalesEcrites(colonnes, largeur, nombre);
+bool DecimalAutreForme(const char* colonnes, std::size_t largeur, NombreFixe<Decimales>& nombre) {
   std::size_t i = 0;
   while (i < largeur && colonnes[i] == ' ') ++i;
   std::int64_t unites = 0;
@@ -81,6 +83,16 @@ constexpr bool DecimalUsuel(const char* colonnes, std::size_t largeur,
   for (int d = decimales < 0 ? 0 : decimales; d < Decimales; ++d) unites *= 10;
   nombre = NombreFixe<Decimales>::DesUnites(unites);
   return true;
+}
+
+// Blanks, then digits with at most one point and at most Decimales digits after it, at least one
+// digit, up to the last column: true, with the value in units of 10^-Decimales.
+template <int Decimales>
+[[gnu::always_inline]] inline bool DecimalUsuel(const char* colonnes, std::size_t largeur,
+                                                NombreFixe<Decimales>& nombre) {
+  if (largeur > Decimales + 1 && colonnes[largeur - Decimales - 1] == '.')
+    return DecimalAuxDecimalesEcrites(colonnes, largeur, nombre);
+  return DecimalAutreForme(colonnes, largeur, nombre);
 }
 
 }  // namespace morvalis

@@ -16,7 +16,7 @@ std::uint64_t Absolu(std::int64_t valeur) {
   return valeur < 0 ? 0 - static_cast<std::uint64_t>(valeur) : static_cast<std::uint64_t>(valeur);
 }
 
-constexpr std::uint64_t kPuissancesDeDix[] = {1,
+constexpr std::uint64_t kPuissancesJusquA19[] = {1,
                                               10,
                                               100,
                                               1000,
@@ -40,7 +40,7 @@ constexpr std::uint64_t kPuissancesDeDix[] = {1,
 // True when `valeur` needs no more than `chiffres` digits.
 bool Tient(std::uint64_t valeur, std::ptrdiff_t chiffres) {
   if (chiffres < 0) return false;
-  return chiffres >= 20 || valeur < kPuissancesDeDix[chiffres];
+  return chiffres >= 20 || valeur < kPuissancesJusquA19[chiffres];
 }
 
 // "00" to "99": two digits at a time.
@@ -108,7 +108,8 @@ bool Incrementer(char* debut, char* fin) {
 
 }  // namespace
 
-bool EcrireEntier(char* colonnes, std::size_t largeur, std::int64_t valeur, int chiffresMinimum) {
+bool EcrireEntierGeneral(char* colonnes, std::size_t largeur, std::int64_t valeur,
+                         int chiffresMinimum) {
   const std::uint64_t absolu = Absolu(valeur);
   const auto place = static_cast<std::ptrdiff_t>(largeur) - (valeur < 0 ? 1 : 0);
   if (!Tient(absolu, place) || chiffresMinimum > place) return false;
@@ -152,7 +153,7 @@ std::size_t FormaterDecimal(char* texte, double valeur, int decimales) {
 }
 
 template <int Decimales>
-bool EcrireDecimal(char* colonnes, std::size_t largeur, NombreFixe<Decimales> valeur) {
+bool EcrireDecimalGeneral(char* colonnes, std::size_t largeur, NombreFixe<Decimales> valeur) {
   if (valeur.EstExacte()) return EcrireUnites(colonnes, largeur, valeur.Unites(), Decimales);
   char texte[kTailleDecimal];
   const std::size_t taille = FormaterDecimal(texte, valeur.Valeur(), Decimales);
@@ -162,7 +163,7 @@ bool EcrireDecimal(char* colonnes, std::size_t largeur, NombreFixe<Decimales> va
   return true;
 }
 
-template bool EcrireDecimal<1>(char*, std::size_t, NombreFixe<1>);
-template bool EcrireDecimal<3>(char*, std::size_t, NombreFixe<3>);
+template bool EcrireDecimalGeneral<1>(char*, std::size_t, NombreFixe<1>);
+template bool EcrireDecimalGeneral<3>(char*, std::size_t, NombreFixe<3>);
 
 }  // namespace morvalis

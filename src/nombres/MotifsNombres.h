@@ -2,9 +2,12 @@
 // written right-aligned in its columns, blanks in front.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
+#include "nombres/HuitChiffres.h"
 #include "nombres/NombreFixe.h"
 
 namespace morvalis {
@@ -15,7 +18,8 @@ namespace morvalis {
 
 // A whole number with at least `chiffresMinimum` digits, zeros in front: 0 is "#" (the number 0
 // gives nothing), 1 is "0", 3 is "000", 4 is "0000".
-bool EcrireEntier(char* colonnes, std::size_t largeur, std::int64_t valeur, int chiffresMinimum);
+inline bool EcrireEntier(char* colonnes, std::size_t largeur, std::int64_t valeur,
+                         int chiffresMinimum);
 
 // "#.0" or "#.000": the integer part without leading zeros and empty when it is 0, a point, the
 // decimals; a minus sign for a value below zero that does not round to zero. Halves round away
@@ -26,5 +30,67 @@ bool EcrireDecimal(char* colonnes, std::size_t largeur, NombreFixe<Decimales> va
 // The text of "#.0" or "#.000" for any double, unaligned: its length, at most kTailleDecimal.
 inline constexpr std::size_t kTailleDecimal = 400;
 std::size_t FormaterDecimal(char* texte, double valeur, int decimales);
+
+// The ways for every value, which the writers above take for what their own way leaves: a sign,
+// more than eight integer digits, a double that is no whole number of units.
+bool EcrireEntierGeneral(char* colonnes, std::size_t largeur, std::int64_t valeur,
+                         int chiffresMinimum);
+template <int Decimales>
+bool EcrireDecimalGeneral(char* colonnes, std::size_t largeur, NombreFixe<Decimales> valeur);
+
+// Defined here and inlined where they are called, so that at each field writer, whose width is
+// a constant, the columns are copied in whole words.
+
+inline constexpr std::uint64_t kPuissancesDeDix[] = {1,      10,      100,      1000,     10000,
+                                                     100000, 1000000, 10000000, 100000000};
+
+[[gnu::always_inline]] inline bool EcrireEntier(char* colonnes, std::size_t largeur,
+                                                std::int64_t valeur, int chiffresMinimum) {
+  if (largeur == 0 || largeur > 8 || valeur < 0 ||
+      static_cast<std::uint64_t>(valeur) >= kPuissancesDeDix[largeur] ||
+      chiffresMinimum > static_cast<int>(largeur))
+    return EcrireEntierGeneral(colonnes, largeur, valeur, chiffresMinimum);
+  const std::uint64_t texte =
+      TexteAligneADroite(static_cast<std::uint64_t>(valeur), chiffresMinimum) >>
+      (8 * (8 - largeur));
+  std::memcpy(colonnes, &texte, largeur);
+  return true;
+}
+
+// ".0" to ".9", or ".000" to ".999": the point and the decimals of each remainder of units.
+template <int Decimales>
+inline constexpr auto kPointEtDecimales = [] {
+  std::array<std::array<char, Decimales + 1>, kPuissancesDeDix[Decimales]> textes{};
+  for (std::size_t reste = 0; reste < textes.size(); ++reste) {
+    textes[reste][0] = '.';
+    std::size_t chiffres = reste;
+    for (int i = Decimales; i > 0; --i, chiffres /= 10)
+      textes[reste][static_cast<std::size_t>(i)] = static_cast<char>('0' + chiffres % 10);
+  }
+  return textes;
+}();
+
+// The integer part, the point and the decimals are put together in a word and a half, then
+// copied in one piece from where the integer columns begin.
+template <int Decimales>
+[[gnu::always_inline]] inline bool EcrireDecimal(char* colonnes, std::size_t largeur,
+                                                 NombreFixe<Decimales> valeur) {
+  constexpr std::uint64_t kUnite = kPuissancesDeDix[Decimales];
+  if (!valeur.EstExacte() || valeur.Unites() < 0 || largeur < Decimales + 1 ||
+      largeur > Decimales + 9)
+    return EcrireDecimalGeneral(colonnes, largeur, valeur);
+  const auto unites = static_cast<std::uint64_t>(valeur.Unites());
+  const std::size_t placesEntieres = largeur - Decimales - 1;
+  const std::uint64_t entiers = unites / kUnite;
+  if (entiers >= kPuissancesDeDix[placesEntieres])
+    return EcrireDecimalGeneral(colonnes, largeur, valeur);
+  char texte[8 + 1 + Decimales];
+  const std::uint64_t colonnesEntieres = TexteAligneADroite(entiers, 0);
+  std::memcpy(texte, &colonnesEntieres, 8);
+  std::memcpy(texte + 8, kPointEtDecimales<Decimales>[unites - entiers * kUnite].data(),
+              Decimales + 1);
+  std::memcpy(colonnes, texte + 8 - placesEntieres, largeur);
+  return true;
+}
 
 }  // namespace morvalis

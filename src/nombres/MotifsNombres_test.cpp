@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "nombres/LectureNombres.h"
 
@@ -98,6 +99,41 @@ TEST(MotifsNombres, UnitsAreWrittenAsTheGeneralRoundingWritesTheirDouble) {
     general = Arrondi(precision.Valeur(), 1);
     general.insert(0, 30 - general.size(), ' ');
     ASSERT_EQ(Decimal(precision, 30), general) << unites;
+  }
+}
+
+// The word-at-a-time writers leave what the general ones leave, at every width and minimum, on
+// both sides of each width boundary and on random values.
+TEST(MotifsNombres, WordWritersAgreeWithTheGeneralWriters) {
+  std::mt19937_64 aleas(20261218);
+  std::vector<std::int64_t> valeurs = {0, 1, 9, 10, 99, 100};
+  for (std::int64_t p = 1000; p <= 10'000'000'000'000; p *= 10) {
+    for (const std::int64_t v : {p - 1, p, p + 1, -p + 1, -p}) valeurs.push_back(v);
+  }
+  std::uniform_int_distribution<std::int64_t> tirage(-2'000'000'000'000, 2'000'000'000'000);
+  for (int i = 0; i < 20000; ++i) valeurs.push_back(tirage(aleas) >> (i % 40));
+  const auto ecrit = [](auto&& ecrire, std::size_t largeur) {
+    std::string colonnes(largeur, '?');
+    return ecrire(colonnes.data()) ? colonnes : "refusé";
+  };
+  for (const std::int64_t v : valeurs) {
+    for (std::size_t largeur = 1; largeur <= 12; ++largeur) {
+      for (int minimum = 0; minimum <= 4; ++minimum) {
+        ASSERT_EQ(ecrit([&](char* c) { return EcrireEntier(c, largeur, v, minimum); }, largeur),
+                  ecrit([&](char* c) { return EcrireEntierGeneral(c, largeur, v, minimum); },
+                        largeur))
+            << v << " in " << largeur << ", " << minimum << " digits";
+      }
+      ASSERT_EQ(Decimal(Metres::DesUnites(v), largeur),
+                ecrit([&](char* c) { return EcrireDecimalGeneral(c, largeur, Metres::DesUnites(v)); },
+                      largeur))
+          << v << " in " << largeur;
+      ASSERT_EQ(Decimal(Precision::DesUnites(v), largeur),
+                ecrit([&](char* c) {
+                  return EcrireDecimalGeneral(c, largeur, Precision::DesUnites(v));
+                }, largeur))
+          << v << " in " << largeur;
+    }
   }
 }
 

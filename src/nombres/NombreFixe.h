@@ -53,8 +53,11 @@ class NombreFixe {
  private:
   static constexpr double kLimiteExacte = 1e12;
 
-  std::int64_t unites_ = 0;
-  double reel_ = 0.0;
+  // One or the other, as EstExacte tells: sixteen bytes, which a call passes in two registers.
+  union {
+    std::int64_t unites_ = 0;
+    double reel_;
+  };
   bool exacte_ = true;
 };
 

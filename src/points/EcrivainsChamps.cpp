@@ -24,9 +24,11 @@ constexpr TexteAnsi kProblemeCoordY{"Problème lors de l'écriture de la coordon
 constexpr TexteAnsi kProblemeCoordX{"Problème lors de l'écriture de la coordonnée X"};
 constexpr TexteAnsi kProblemeAltitude{"Problème lors de l'écriture de l'altitude"};
 
-// The topics that are written, by their number.
 constexpr std::size_t kColonneTextes = 73;
+constexpr std::size_t kLargeurCommentaire = 12;
+constexpr std::size_t kLargeurTypePoint = 2;
 
+// The topics that are written, by their number.
 constexpr std::array<bool, 100> kThemeEcrit = [] {
   std::array<bool, 100> ecrit{};
   for (const std::int32_t theme : kThemesEcrits) ecrit[static_cast<std::size_t>(theme)] = true;
@@ -73,6 +75,11 @@ bool EcrirePlan(EtatGlobal& etat, char* texte, std::int16_t Plan) {
 
 // A text longer than the columns keeps its first characters; no reader stores one.
 bool EcrireNumeroPoint(EtatGlobal&, char* texte, std::string_view NumeroPoint) {
+  // A window as the usual reading stores it is already right-aligned in its columns.
+  if (NumeroPoint.size() == kLargeurNumeroPoint && NumeroPoint.back() != ' ') {
+    std::memcpy(texte, NumeroPoint.data(), kLargeurNumeroPoint);
+    return true;
+  }
   const std::string_view numero = SansBlancs(NumeroPoint).substr(0, kLargeurNumeroPoint);
   const std::size_t blancs = kLargeurNumeroPoint - numero.size();
   std::memset(texte, ' ', blancs);
@@ -113,6 +120,13 @@ bool EcrireAltitude(EtatGlobal& etat, char* texte, Metres Altitude) {
 }
 
 void EcrireTextes(char* texte, std::string_view Commentaire, std::string_view TypePoint) {
+  // Whole windows, the usual case, are copied in a fixed number of bytes.
+  if (Commentaire.size() == kLargeurCommentaire && TypePoint.size() == kLargeurTypePoint) {
+    std::memcpy(texte, Commentaire.data(), kLargeurCommentaire);
+    texte[kLargeurCommentaire] = ' ';
+    std::memcpy(texte + kLargeurCommentaire + 1, TypePoint.data(), kLargeurTypePoint);
+    return;
+  }
   std::memcpy(texte, Commentaire.data(), Commentaire.size());
   texte += Commentaire.size();
   *texte++ = ' ';

@@ -2,18 +2,23 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "nombres/NombreFixe.h"
+#include "points/TexteFixe.h"
 #include "tables/GroupesThemes.h"
 
 namespace morvalis {
+
+// Each text as wide as the widest window it is read from.
+using TexteNumeroPoint = TexteFixe<12>;
+using TexteCommentaire = TexteFixe<12>;
+using TexteTypePoint = TexteFixe<2>;
 
 struct EnregPoint {
   std::int32_t Theme = 0;
   std::int16_t Commune = 0;
   std::int16_t Plan = 0;
-  std::string NumeroPoint;  // the window as read, blanks included
+  TexteNumeroPoint NumeroPoint;  // the window as read, blanks included
   std::int32_t Nature = 0;
   std::int32_t FichePFP3 = 0;  // 1 "O", 2 "N", 3 blank, 0 not given
   std::int32_t Fiabilite = 0;  // 3 "R"
@@ -22,8 +27,8 @@ struct EnregPoint {
   Metres CoordY;
   Metres CoordX;
   Metres Altitude;  // 0 means no altitude
-  std::string Commentaire;
-  std::string TypePoint;
+  TexteCommentaire Commentaire;
+  TexteTypePoint TypePoint;
   Precision PrecPlan;
   std::int32_t FiabPlan = 0;  // 1 "O", 2 "N"
   Precision PrecAlt;

@@ -103,10 +103,9 @@ bool LireLignePtp(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
 }
 
 bool EcrireLignePtp(EtatGlobal& etat, std::string_view ligne, const EnregPoint& point,
-                    std::int16_t CodeEchelle, std::int32_t ThemeSituation, std::string& resultat) {
-  resultat.resize(LongueurLigneAvecTextes(point.Commentaire, point.TypePoint));
-  const bool ecrit =
-      RemplirLigne(etat, point, CodeEchelle, ThemeSituation, ColonnesLigne{resultat.data()});
+                    std::int16_t CodeEchelle, std::int32_t ThemeSituation, LigneCible& cible) {
+  char* texte = cible.Reserver(LongueurLigneAvecTextes(point.Commentaire, point.TypePoint));
+  const bool ecrit = RemplirLigne(etat, point, CodeEchelle, ThemeSituation, ColonnesLigne{texte});
   if (!ecrit) EcrireLigneLog(etat, ligne);
   return ecrit;
 }

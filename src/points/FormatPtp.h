@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "points/EnregPoint.h"
+#include "points/LigneCible.h"
 #include "state/DeclarationsGlobales.h"
 
 namespace morvalis {
@@ -18,7 +19,7 @@ bool LireLignePtp(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
 // run's scale. Every writer runs; after any failure the source line follows their messages in
 // the log and the answer is false.
 bool EcrireLignePtp(EtatGlobal& etat, std::string_view ligne, const EnregPoint& point,
-                    std::int16_t CodeEchelle, std::int32_t ThemeSituation, std::string& resultat);
+                    std::int16_t CodeEchelle, std::int32_t ThemeSituation, LigneCible& cible);
 
 // The two ways of reading, apart, so that they can be held to the same results. The usual one
 // takes a line whose every field has its usual shape and answers false, without a message, for

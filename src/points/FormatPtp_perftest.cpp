@@ -32,7 +32,8 @@ void BM_EcrireLignePtp(benchmark::State& state) {
   const auto& lignes = test::LignesPtvMesurees();
   std::vector<EnregPoint> points(lignes.size());
   for (std::size_t i = 0; i < lignes.size(); ++i) LireLignePtv(mesure.etat, lignes[i], points[i]);
-  std::string cible;
+  std::string texte;
+  LigneCible cible(texte);
   MesurerLignes(state, lignes, [&](std::size_t i) {
     return EcrireLignePtp(mesure.etat, lignes[i], points[i], 3, 2, cible);
   });

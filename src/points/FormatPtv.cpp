@@ -109,11 +109,11 @@ bool LireLignePtv(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
 }
 
 bool EcrireLignePtv(EtatGlobal& etat, std::string_view ligne, bool ValeurConnue,
-                    const EnregPoint& point, std::string& resultat) {
-  resultat.resize(LongueurLigneAvecTextes(point.Commentaire, point.TypePoint));
+                    const EnregPoint& point, LigneCible& cible) {
+  char* texte = cible.Reserver(LongueurLigneAvecTextes(point.Commentaire, point.TypePoint));
   bool valeurExacte = false;
   const bool champsEcrits =
-      RemplirLigne(etat, ValeurConnue, point, ColonnesLigne{resultat.data()}, valeurExacte);
+      RemplirLigne(etat, ValeurConnue, point, ColonnesLigne{texte}, valeurExacte);
   if (!champsEcrits || !valeurExacte) EcrireLigneLog(etat, ligne);
   return champsEcrits;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "points/EnregPoint.h"
+#include "points/LigneCible.h"
 #include "state/DeclarationsGlobales.h"
 
 namespace morvalis {
@@ -18,7 +19,7 @@ bool LireLignePtv(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
 // cannot be written refuses the line; a Valeur that only got its fall-back still lets it through,
 // the source line then following the messages in the log. True when the line is to be written.
 bool EcrireLignePtv(EtatGlobal& etat, std::string_view ligne, bool ValeurConnue,
-                    const EnregPoint& point, std::string& resultat);
+                    const EnregPoint& point, LigneCible& cible);
 
 // The two ways of reading, apart, so that they can be held to the same results. The usual one
 // takes a line whose every field has its usual shape and answers false, without a message, for

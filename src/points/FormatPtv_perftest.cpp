@@ -32,7 +32,8 @@ void BM_EcrireLignePtv(benchmark::State& state) {
   const auto& lignes = test::LignesPtpMesurees();
   std::vector<EnregPoint> points(lignes.size());
   for (std::size_t i = 0; i < lignes.size(); ++i) LireLignePtp(mesure.etat, lignes[i], points[i]);
-  std::string cible;
+  std::string texte;
+  LigneCible cible(texte);
   MesurerLignes(state, lignes, [&](std::size_t i) {
     return EcrireLignePtv(mesure.etat, lignes[i], false, points[i], cible);
   });

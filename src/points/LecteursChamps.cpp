@@ -99,15 +99,6 @@ bool ThemeUsuel(const char* colonnes, std::int32_t& theme) {
   return true;
 }
 
-template <class Entier>
-bool EntierUsuelDansPlage(std::string_view ligne, const Champ& champ, std::int64_t premier,
-                          std::int64_t dernier, Entier& valeur) {
-  const std::int64_t lu = EntierUsuel(Colonnes(ligne, champ), champ.largeur);
-  if (lu < premier || lu > dernier) return false;
-  valeur = static_cast<Entier>(lu);
-  return true;
-}
-
 }  // namespace
 
 bool LireTheme(EtatGlobal& etat, std::string_view ligne, std::int32_t& Theme) {
@@ -122,7 +113,7 @@ bool LirePlan(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan) {
   return LireEntierDansPlage(etat, ligne, kPlan, Plan, EstPlanValide);
 }
 
-bool LireNumeroPoint(EtatGlobal& etat, std::string_view ligne, std::string& NumeroPoint) {
+bool LireNumeroPoint(EtatGlobal& etat, std::string_view ligne, TexteNumeroPoint& NumeroPoint) {
   return LireNumero(etat, ligne, kNumeroPoint, NumeroPoint);
 }
 
@@ -179,12 +170,12 @@ bool LirePrecAlt(EtatGlobal& etat, std::string_view ligne, Precision& PrecAlt,
   return LireNombre(etat, ligne, kPrecAlt, PrecAlt);
 }
 
-bool LireCommentaire(EtatGlobal&, std::string_view ligne, std::string& Commentaire) {
+bool LireCommentaire(EtatGlobal&, std::string_view ligne, TexteCommentaire& Commentaire) {
   Commentaire.assign(FenetreCommentaire(ligne));
   return true;
 }
 
-bool LireTypePoint(EtatGlobal&, std::string_view ligne, std::string& TypePoint) {
+bool LireTypePoint(EtatGlobal&, std::string_view ligne, TexteTypePoint& TypePoint) {
   TypePoint.assign(FenetreTypePoint(ligne));
   return true;
 }
@@ -223,11 +214,20 @@ bool OuiNonUsuel(char colonne, std::int32_t& code) {
 
 bool LireIdentiteUsuelle(std::string_view ligne, EnregPoint& point) {
   if (!ThemeUsuel(Colonnes(ligne, kTheme), point.Theme)) return false;
-  if (!EntierUsuelDansPlage(ligne, kCommune, 1, 400, point.Commune)) return false;
-  if (!EntierUsuelDansPlage(ligne, kPlan, 0, 2999, point.Plan)) return false;
+  // The commune and the plan fill columns 3 to 10 side by side: one word.
+  static_assert(kCommune.largeur == 4 && kPlan.premiereColonne == kCommune.premiereColonne + 4 &&
+                kPlan.largeur == 4);
+  std::uint64_t communeEtPlan = 0;
+  if (!DeuxFoisBlancsPuisChiffres(MotAligneADroite(Colonnes(ligne, kCommune), 8), communeEtPlan))
+    return false;
+  const auto commune = static_cast<std::int16_t>(communeEtPlan / 10000);
+  const auto plan = static_cast<std::int16_t>(communeEtPlan % 10000);
+  if (!EstCommuneValide(commune) || !EstPlanValide(plan)) return false;
+  point.Commune = commune;
+  point.Plan = plan;
   const char* numero = Colonnes(ligne, kNumeroPoint);
   if (EntierUsuel(numero, kNumeroPoint.largeur) < 0) return false;
-  point.NumeroPoint.assign(numero, kNumeroPoint.largeur);
+  point.NumeroPoint.assign({numero, kNumeroPoint.largeur});
   const char* nature = Colonnes(ligne, kNature);
   if (nature[0] != ' ' || nature[1] < '1' || nature[1] > '6') return false;
   point.Nature = nature[1] - '0';
@@ -248,12 +248,13 @@ bool LirePositionUsuelle(std::string_view ligne, EnregPoint& point) {
   if (!DecimalUsuel(Colonnes(ligne, kCoordY), kCoordY.largeur, point.CoordY)) return false;
   if (!DecimalUsuel(Colonnes(ligne, kCoordX), kCoordX.largeur, point.CoordX)) return false;
   const std::string_view altitude = Fenetre(ligne, kAltitude.premiereColonne, kAltitude.largeur);
-  if (SansBlancs(altitude).empty()) {
+  const bool entiere = altitude.size() == kAltitude.largeur;
+  if (entiere ? MotAligneADroite(altitude.data(), kAltitude.largeur) == kHuitBlancs
+              : SansBlancs(altitude).empty()) {
     point.Altitude = Metres();
     return true;
   }
-  return altitude.size() == kAltitude.largeur &&
-         DecimalUsuel(altitude.data(), altitude.size(), point.Altitude);
+  return entiere && DecimalUsuel(altitude.data(), kAltitude.largeur, point.Altitude);
 }
 
 }  // namespace morvalis

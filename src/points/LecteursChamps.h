@@ -15,7 +15,7 @@ namespace morvalis {
 bool LireTheme(EtatGlobal& etat, std::string_view ligne, std::int32_t& Theme);
 bool LireCommune(EtatGlobal& etat, std::string_view ligne, std::int16_t& Commune);
 bool LirePlan(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan);
-bool LireNumeroPoint(EtatGlobal& etat, std::string_view ligne, std::string& NumeroPoint);
+bool LireNumeroPoint(EtatGlobal& etat, std::string_view ligne, TexteNumeroPoint& NumeroPoint);
 bool LireNature(EtatGlobal& etat, std::string_view ligne, std::int32_t& Nature);
 bool LireFichePFP3(EtatGlobal& etat, std::string_view ligne, std::int32_t& FichePFP3);
 bool LireFiabilite(EtatGlobal& etat, std::string_view ligne, std::int32_t& Fiabilite);
@@ -28,8 +28,8 @@ bool LireAltitude(EtatGlobal& etat, std::string_view ligne, Metres& Altitude);
 // With an altitude of 0 these two store 2 and 0 without looking at their window.
 bool LireFiabAlt(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabAlt, Metres Altitude);
 bool LirePrecAlt(EtatGlobal& etat, std::string_view ligne, Precision& PrecAlt, Metres Altitude);
-bool LireCommentaire(EtatGlobal& etat, std::string_view ligne, std::string& Commentaire);
-bool LireTypePoint(EtatGlobal& etat, std::string_view ligne, std::string& TypePoint);
+bool LireCommentaire(EtatGlobal& etat, std::string_view ligne, TexteCommentaire& Commentaire);
+bool LireTypePoint(EtatGlobal& etat, std::string_view ligne, TexteTypePoint& TypePoint);
 
 // The groups of fields that .ptp and .ptv lines share, read in their order; true when every one
 // was accepted. Columns 1 to 25: topic, commune, plan, point number, nature, sheet.

@@ -140,7 +140,7 @@ TEST(LireCodes, NatureSheetAndReliabilityLetters) {
 
 TEST(LireNumeroPoint, StoresTheWindowAsItStandsEvenWhenRefused) {
   EtatAvecLog t;
-  std::string numero;
+  TexteNumeroPoint numero;
   EXPECT_TRUE(LireNumeroPoint(t.etat, Ligne(11, "      12.5  "), numero));
   EXPECT_EQ(numero, "      12.5  ");
   EXPECT_FALSE(LireNumeroPoint(t.etat, Ligne(11, std::string(12, ' ')), numero));
@@ -197,7 +197,8 @@ TEST(LireAltimetrie, WithoutAltitudeTheColumnsAreNotLookedAt) {
 
 TEST(LireTextes, CommentAndTypeAreKeptAsTheyStandAndNeverRefused) {
   EtatAvecLog t;
-  std::string commentaire = "ancien", type = "ancien";
+  TexteCommentaire commentaire{"ancien"};
+  TexteTypePoint type{"an"};
   EXPECT_TRUE(LireCommentaire(t.etat, Ligne(73, " borne \xE9 x  ") + " Ab", commentaire));
   EXPECT_TRUE(LireTypePoint(t.etat, Ligne(73, " borne \xE9 x  ") + " Ab", type));
   EXPECT_EQ(commentaire, " borne \xE9 x  ");

@@ -1,23 +1,36 @@
 #include "points/LectureChamp.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "io/UtilitairesLog.h"
 
 namespace morvalis {
 
+// The message is put together on the stack: its window is narrow and its texts are constants.
 void SignalerRefus(EtatGlobal& etat, std::string_view prefixe, std::string_view texte,
                    std::string_view fin) {
-  std::string message(prefixe);
-  message.append(texte).append(fin);
-  SignalerErreurLecture(etat, message);
+  std::array<char, 256> pieces;
+  if (prefixe.size() + texte.size() + fin.size() > pieces.size()) {
+    std::string message(prefixe);
+    message.append(texte).append(fin);
+    SignalerErreurLecture(etat, message);
+    return;
+  }
+  char* p = std::copy(prefixe.begin(), prefixe.end(), pieces.data());
+  p = std::copy(texte.begin(), texte.end(), p);
+  p = std::copy(fin.begin(), fin.end(), p);
+  SignalerErreurLecture(etat, {pieces.data(), static_cast<std::size_t>(p - pieces.data())});
 }
 
-bool LireEntierDansPlage(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
-                         std::int16_t& valeur, bool (*accepte)(std::int16_t)) {
+bool LireEntierGeneral(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
+                       std::int16_t& valeur, bool (*accepte)(std::int16_t)) {
   return LireChamp(etat, ligne, champ,
                    [&](std::string_view t) { return LireEntier16(t, valeur) && accepte(valeur); });
 }
 
-bool LireNumero(EtatGlobal& etat, std::string_view ligne, const Champ& champ, std::string& numero) {
+bool LireNumero(EtatGlobal& etat, std::string_view ligne, const Champ& champ, TexteNumeroPoint& numero) {
   return LireChamp(etat, ligne, champ, [&](std::string_view t) {
     numero.assign(t);
     return EstNombre(t);

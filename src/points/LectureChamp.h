@@ -10,8 +10,10 @@
 
 #include "io/Windows1252.h"
 #include "nombres/Fenetres.h"
+#include "nombres/FormesUsuelles.h"
 #include "nombres/LectureNombres.h"
 #include "nombres/NombreFixe.h"
+#include "points/EnregPoint.h"
 #include "state/DeclarationsGlobales.h"
 
 namespace morvalis {
@@ -93,21 +95,47 @@ bool Choisir(std::string_view texte, const Choix (&choix)[N], std::int32_t& code
 
 // The kinds of field that more than one format reads alike.
 
-// A whole number in its range; a converted number is kept even when its range refuses it.
-bool LireEntierDansPlage(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
-                         std::int16_t& valeur, bool (*accepte)(std::int16_t));
-// A point number: the window is kept as it stands, and must read as a number.
-bool LireNumero(EtatGlobal& etat, std::string_view ligne, const Champ& champ, std::string& numero);
-// A decimal number, stored only when accepted.
+// The general ways of the two readers below, which try the usual shape of their window first.
+bool LireEntierGeneral(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
+                       std::int16_t& valeur, bool (*accepte)(std::int16_t));
 template <int Decimales>
-bool LireNombre(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
-                NombreFixe<Decimales>& nombre) {
+bool LireNombreGeneral(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
+                       NombreFixe<Decimales>& nombre) {
   return LireChamp(etat, ligne, champ, [&](std::string_view t) {
     double valeur = 0.0;
     if (!LireDecimal(t, valeur)) return false;
     nombre = valeur;
     return true;
   });
+}
+
+// The usual shape reads as the general reading would: a refused line's other fields seldom need
+// its scan and its division. Inlined, so that each field's width is a constant.
+
+// A whole number in its range; a converted number is kept even when its range refuses it.
+[[gnu::always_inline]] inline bool LireEntierDansPlage(EtatGlobal& etat, std::string_view ligne,
+                                                       const Champ& champ, std::int16_t& valeur,
+                                                       bool (*accepte)(std::int16_t)) {
+  const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
+  if (fenetre.size() == champ.largeur) {
+    const std::int64_t lu = EntierUsuel(fenetre.data(), fenetre.size());
+    if (lu >= 0 && lu <= INT16_MAX && accepte(static_cast<std::int16_t>(lu))) {
+      valeur = static_cast<std::int16_t>(lu);
+      return true;
+    }
+  }
+  return LireEntierGeneral(etat, ligne, champ, valeur, accepte);
+}
+// A point number: the window is kept as it stands, and must read as a number.
+bool LireNumero(EtatGlobal& etat, std::string_view ligne, const Champ& champ, TexteNumeroPoint& numero);
+// A decimal number, stored only when accepted.
+template <int Decimales>
+[[gnu::always_inline]] inline bool LireNombre(EtatGlobal& etat, std::string_view ligne,
+                                              const Champ& champ, NombreFixe<Decimales>& nombre) {
+  const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
+  return (fenetre.size() == champ.largeur &&
+          DecimalUsuel(fenetre.data(), fenetre.size(), nombre)) ||
+         LireNombreGeneral(etat, ligne, champ, nombre);
 }
 // An altitude: an empty window means none (0); anything else must be a decimal number.
 bool LireAltitudeOuAucune(EtatGlobal& etat, std::string_view ligne, const Champ& champ,

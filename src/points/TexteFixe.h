@@ -1,0 +1,58 @@
+// A short text held in the record itself: the fields read from fixed columns are never wider
+// than their window, so that a line's texts are copied into the point without an allocation.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iosfwd>
+#include <string_view>
+
+namespace morvalis {
+
+template <std::size_t Capacite>
+class TexteFixe {
+  static_assert(Capacite <= 255);
+
+ public:
+  constexpr TexteFixe() = default;
+  // A longer text keeps its first Capacite characters; no reader gives one.
+  TexteFixe(std::string_view texte) { assign(texte); }
+  TexteFixe& operator=(std::string_view texte) {
+    assign(texte);
+    return *this;
+  }
+
+  void assign(std::string_view texte) {
+    // A whole window, the usual case, is copied in a fixed number of bytes.
+    if (texte.size() >= Capacite) {
+      std::memcpy(caracteres_, texte.data(), Capacite);
+      taille_ = Capacite;
+    } else {
+      // An empty window may have no characters to point at at all.
+      if (!texte.empty()) std::memcpy(caracteres_, texte.data(), texte.size());
+      taille_ = static_cast<std::uint8_t>(texte.size());
+    }
+  }
+
+  constexpr const char* data() const { return caracteres_; }
+  constexpr std::size_t size() const { return taille_; }
+  constexpr bool empty() const { return taille_ == 0; }
+  constexpr operator std::string_view() const { return {caracteres_, taille_}; }
+
+  friend bool operator==(const TexteFixe& a, const TexteFixe& b) {
+    return std::string_view(a) == std::string_view(b);
+  }
+  friend bool operator==(const TexteFixe& a, std::string_view b) {
+    return std::string_view(a) == b;
+  }
+  friend std::ostream& operator<<(std::ostream& flux, const TexteFixe& texte) {
+    return flux << std::string_view(texte);
+  }
+
+ private:
+  char caracteres_[Capacite] = {};
+  std::uint8_t taille_ = 0;
+};
+
+}  // namespace morvalis

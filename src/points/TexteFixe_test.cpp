@@ -1,0 +1,33 @@
+#include "points/TexteFixe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace morvalis {
+namespace {
+
+TEST(TexteFixe, HoldsEveryLengthUpToItsCapacityAndKeepsTheStartOfALongerText) {
+  TexteFixe<4> texte;
+  EXPECT_TRUE(texte.empty());
+  for (const std::string& mot : {std::string("a"), std::string("abcd"), std::string(""),
+                                 std::string("a\0c", 3), std::string("abc")}) {
+    texte = mot;
+    EXPECT_EQ(texte.size(), mot.size());
+    EXPECT_EQ(std::string_view(texte), mot);
+  }
+  // A window past the end of a line has no characters at all, not even an address.
+  texte = std::string_view();
+  EXPECT_TRUE(texte.empty());
+  texte = "abcdef";
+  EXPECT_EQ(texte, "abcd");
+  // A shorter text leaves nothing of the longer one before it.
+  texte = "xy";
+  EXPECT_EQ(texte, "xy");
+  EXPECT_FALSE(texte == "xycd");
+  EXPECT_EQ(texte, TexteFixe<4>{"xy"});
+  EXPECT_FALSE(texte == TexteFixe<4>{"xyz"});
+}
+
+}  // namespace
+}  // namespace morvalis
