@@ -60,6 +60,41 @@ wait_gone() {
   wait_for "[[ -z \$(visible '$1') ]]" "$2"
 }
 
+# Starts the program (its process id in `pid`), opens SOURCE with Ctrl+O and a typed name, and
+# takes the proposed name of the save dialog with Ctrl+Shift+S and Return; `window` is then the
+# save dialog. RUN names the run in the failures.
+start_open_and_save() {
+  local program=$1 source=$2 run=$3
+  env -u QT_QPA_PLATFORM "$program" >out 2>err &
+  pid=$!
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  [[ -n $window ]] || fail "the main window did not show for $run"
+  xdotool windowfocus --sync "$window"
+  window=$(open_with ctrl+o 'Ouvrir un fichier points')
+  [[ -n $window ]] || fail "Ctrl+O did not open the open dialog for $run"
+  xdotool windowfocus --sync "$window"
+  xdotool type --delay 5 "$source"
+  xdotool key Return
+  wait_gone 'Ouvrir un fichier points' "the open dialog did not take the typed name for $run"
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  xdotool windowfocus --sync "$window"
+  window=$(open_with ctrl+shift+s 'Enregistrer le fichier de points sous')
+  [[ -n $window ]] || fail "Ctrl+Shift+S did not open the save dialog for $run"
+  xdotool windowfocus --sync "$window"
+  xdotool key Return
+}
+
+# Ends the program started by start_open_and_save with Ctrl+Q on the main window: status 0.
+quit_with_ctrl_q() {
+  local run=$1 status=0
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  xdotool windowfocus --sync "$window"
+  xdotool key ctrl+q
+  timeout 30 tail --pid="$pid" -f /dev/null || fail "Ctrl+Q did not end the program after $run"
+  wait "$pid" || status=$?
+  ((status == 0)) || fail "Ctrl+Q ended the program with status $status after $run"
+}
+
 # Ctrl+O and the source's name, Ctrl+Shift+S and the name the dialog proposes, Convertir, OK,
 # Ctrl+Q: the .ptv source converted with the dialog's defaults (250, CS), as "morvalis lot.ptv
 # lot.ptp 250 CS" converts it.
@@ -71,23 +106,7 @@ keyboard_conversion() {
   "$program" "$scratch/lot/lot.ptv" "$scratch/lot/lot.ptp" 250 CS >/dev/null ||
     fail "the batch conversion failed"
 
-  env -u QT_QPA_PLATFORM "$program" >out 2>err &
-  pid=$!
-  window=$(window_named 'Convertir fichier de points aux formats KX')
-  [[ -n $window ]] || fail "the main window did not show for the keyboard run"
-  xdotool windowfocus --sync "$window"
-  window=$(open_with ctrl+o 'Ouvrir un fichier points')
-  [[ -n $window ]] || fail "Ctrl+O did not open the open dialog"
-  xdotool windowfocus --sync "$window"
-  xdotool type --delay 5 "$scratch/clavier/lot.ptv"
-  xdotool key Return
-  wait_gone 'Ouvrir un fichier points' "the open dialog did not take the typed name"
-  window=$(window_named 'Convertir fichier de points aux formats KX')
-  xdotool windowfocus --sync "$window"
-  window=$(open_with ctrl+shift+s 'Enregistrer le fichier de points sous')
-  [[ -n $window ]] || fail "Ctrl+Shift+S did not open the save dialog"
-  xdotool windowfocus --sync "$window"
-  xdotool key Return
+  start_open_and_save "$program" "$scratch/clavier/lot.ptv" "the keyboard run"
   wait_gone 'Enregistrer le fichier de points sous' "the save dialog did not take its proposed name"
   window=$(window_named 'Convertir fichier de points Val en points Préc/Fiab')
   [[ -n $window ]] || fail "the scale and topic dialog did not show"
@@ -99,13 +118,7 @@ keyboard_conversion() {
   xdotool windowfocus --sync "$window"
   xdotool key Return
   wait_gone Morvalis "OK did not close the statistics box"
-  window=$(window_named 'Convertir fichier de points aux formats KX')
-  xdotool windowfocus --sync "$window"
-  xdotool key ctrl+q
-  timeout 30 tail --pid="$pid" -f /dev/null || fail "Ctrl+Q did not end the program"
-  local status=0
-  wait "$pid" || status=$?
-  ((status == 0)) || fail "Ctrl+Q ended the program with status $status"
+  quit_with_ctrl_q "the keyboard run"
 
   cmp -s "$scratch/clavier/lot.ptp" "$scratch/lot/lot.ptp" ||
     fail "the target of the keyboard run is not the batch target"
@@ -127,23 +140,7 @@ keyboard_stop() {
   "$generate" ptv 6000000 7 0 "$scratch/arret/long.ptv" || fail "the long source was not made"
   cp "$examples/lot-12.ptp" "$scratch/arret/long.ptp"
 
-  env -u QT_QPA_PLATFORM "$program" >out 2>err &
-  pid=$!
-  window=$(window_named 'Convertir fichier de points aux formats KX')
-  [[ -n $window ]] || fail "the main window did not show for the stopped run"
-  xdotool windowfocus --sync "$window"
-  window=$(open_with ctrl+o 'Ouvrir un fichier points')
-  [[ -n $window ]] || fail "Ctrl+O did not open the open dialog for the long run"
-  xdotool windowfocus --sync "$window"
-  xdotool type --delay 5 "$scratch/arret/long.ptv"
-  xdotool key Return
-  wait_gone 'Ouvrir un fichier points' "the open dialog did not take the long source"
-  window=$(window_named 'Convertir fichier de points aux formats KX')
-  xdotool windowfocus --sync "$window"
-  window=$(open_with ctrl+shift+s 'Enregistrer le fichier de points sous')
-  [[ -n $window ]] || fail "Ctrl+Shift+S did not open the save dialog for the long run"
-  xdotool windowfocus --sync "$window"
-  xdotool key Return
+  start_open_and_save "$program" "$scratch/arret/long.ptv" "the long run"
   # Qt's own question before replacing a file, under the dialog's title; "Oui" is Alt+O.
   wait_for "(( \$(visible 'Enregistrer le fichier de points sous' | wc -l) >= 2 ))" \
     "the save dialog did not ask before replacing the earlier target"
@@ -166,13 +163,7 @@ keyboard_stop() {
   xdotool windowfocus --sync "$box"
   xdotool key Return
   wait_gone Morvalis "OK did not close the box of the stopped run"
-  window=$(window_named 'Convertir fichier de points aux formats KX')
-  xdotool windowfocus --sync "$window"
-  xdotool key ctrl+q
-  timeout 30 tail --pid="$pid" -f /dev/null || fail "Ctrl+Q did not end the program after the stopped run"
-  local status=0
-  wait "$pid" || status=$?
-  ((status == 0)) || fail "Ctrl+Q ended the program with status $status after the stopped run"
+  quit_with_ctrl_q "the stopped run"
 
   cmp -s "$scratch/arret/long.ptp" "$examples/lot-12.ptp" ||
     fail "the stopped run changed the earlier target"
