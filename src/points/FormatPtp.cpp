@@ -7,6 +7,7 @@
 #include "io/UtilitairesLog.h"
 #include "nombres/Fenetres.h"
 #include "nombres/FormesUsuelles.h"
+#include "points/ColonnesCommunes.h"
 #include "points/EcrivainsChamps.h"
 #include "points/LecteursChamps.h"
 #include "tables/ValeurEnPrecision.h"
@@ -15,26 +16,17 @@ namespace morvalis {
 
 namespace {
 
-// First columns, counted from 1; the widths are the field writers'.
-constexpr std::size_t kTheme = 1;
-constexpr std::size_t kCommune = 3;
-constexpr std::size_t kPlan = 7;
-constexpr std::size_t kNumeroPoint = 11;
-constexpr std::size_t kNature = 23;
-constexpr std::size_t kFichePFP3 = 25;
+// First columns, counted from 1; the widths are the field writers'. The others are the ones
+// both working formats share.
+using namespace colonnes_communes;
 constexpr std::size_t kFiabPlan = 26;
 constexpr std::size_t kPrecPlan = 27;
-constexpr std::size_t kCoordY = 33;
-constexpr std::size_t kCoordX = 45;
-constexpr std::size_t kAltitude = 57;
 constexpr std::size_t kAltimetrie = 65;  // a blank, FiabAlt, PrecAlt, a blank: up to column 72
 constexpr std::size_t kFiabAlt = 66;
 constexpr std::size_t kPrecAlt = 67;
-constexpr std::size_t kCommentaire = 73;
 constexpr std::size_t kLargeurAltimetrie = 8;
 
-// The shortest lines the usual reader takes: they end after X, or after PrecAlt with an altitude.
-constexpr std::size_t kFinCoordX = 55;
+// The shortest line the usual reader takes with an altitude ends after PrecAlt.
 constexpr std::size_t kFinPrecAlt = 71;
 
 bool RemplirLigne(EtatGlobal& etat, const EnregPoint& point, std::int16_t CodeEchelle,

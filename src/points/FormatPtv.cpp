@@ -7,6 +7,7 @@
 #include "io/UtilitairesLog.h"
 #include "nombres/Fenetres.h"
 #include "nombres/FormesUsuelles.h"
+#include "points/ColonnesCommunes.h"
 #include "points/EcrivainsChamps.h"
 #include "points/LecteursChamps.h"
 #include "points/LectureChamp.h"
@@ -17,25 +18,14 @@ namespace morvalis {
 
 namespace {
 
-// First columns, counted from 1; the widths are the field writers'.
-constexpr std::size_t kTheme = 1;
-constexpr std::size_t kCommune = 3;
-constexpr std::size_t kPlan = 7;
-constexpr std::size_t kNumeroPoint = 11;
-constexpr std::size_t kNature = 23;
-constexpr std::size_t kFichePFP3 = 25;
+// First columns, counted from 1; the widths are the field writers'. The others are the ones
+// both working formats share.
+using namespace colonnes_communes;
 constexpr std::size_t kFiabilite = 26;  // "R" and a blank
 constexpr std::size_t kValeur = 28;
 constexpr std::size_t kApresValeur = 30;  // ". " and the blank before Y
-constexpr std::size_t kCoordY = 33;
-constexpr std::size_t kCoordX = 45;
-constexpr std::size_t kAltitude = 57;
 constexpr std::size_t kBlancsAltimetrie = 65;  // up to column 72
-constexpr std::size_t kCommentaire = 73;
 constexpr std::size_t kLargeurBlancsAltimetrie = 8;
-
-// The shortest line the usual reader takes: it ends after X.
-constexpr std::size_t kFinCoordX = 55;
 
 bool PorteFichePFP3(std::int32_t theme) { return theme == 1 || theme == 71 || theme == 81; }
 
