@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/UtilitairesLog.h"
+#include "io/Windows1252.h"
 #include "points/EnregPoint.h"
 #include "testing/EtatDeTest.h"
 
@@ -41,6 +43,23 @@ inline void AttendreMemePoint(const EnregPoint& a, const EnregPoint& b, std::str
   EXPECT_EQ(a.FiabAlt, b.FiabAlt);
 }
 
+// A state whose log is one file of a folder that every line of a comparison shares: a folder
+// made and removed for each of thousands of lines takes minutes where creating files is slow
+// (Wine).
+struct EtatJournalPartage : EtatDeTest {
+  EtatJournalPartage(const DossierTemporaire& dossier, const char* nom) {
+    etat.NomFichierLog = dossier.Chemin(nom);
+  }
+  // Closes the log and gives its lines in UTF-8; none when nothing was logged.
+  std::vector<std::string> LignesLogUtf8() {
+    if (!etat.FichierLogOuvert) return {};
+    FermerLog(etat);
+    std::vector<std::string> lignes = LignesDuFichier(etat.NomFichierLog);
+    for (std::string& ligne : lignes) ligne = Windows1252VersUtf8(ligne);
+    return lignes;
+  }
+};
+
 // Reads each line both ways, from the same earlier point, and answers how many lines the usual
 // reading took. `usuelle(ligne, point)` and `generale(etat, ligne, point)` are the two readers.
 template <class Usuelle, class Generale>
@@ -48,10 +67,11 @@ int ComparerLectures(const std::vector<std::string>& lignes, Usuelle&& usuelle,
                      Generale&& generale) {
   int prises = 0;
   EnregPoint avant;
+  const DossierTemporaire dossier;
   for (const std::string& ligne : lignes) {
     EnregPoint rapide = avant;
     EnregPoint detaille = avant;
-    EtatAvecLog t;
+    EtatJournalPartage t(dossier, "detaillee.log");
     const bool lueRapide = usuelle(ligne, rapide);
     const bool lueDetaillee = generale(t.etat, ligne, detaille);
     if (lueRapide) {
@@ -61,11 +81,11 @@ int ComparerLectures(const std::vector<std::string>& lignes, Usuelle&& usuelle,
       AttendreMemePoint(rapide, detaille, ligne);
     }
     // Whatever the usual reading left, the field-by-field one gives what it gives alone.
-    EtatAvecLog seul;
+    EtatJournalPartage seul(dossier, "seule.log");
     EnregPoint apres = avant;
     generale(seul.etat, ligne, apres);
     if (!lueRapide) {
-      EtatAvecLog repris;
+      EtatJournalPartage repris(dossier, "reprise.log");
       EnregPoint ensuite = rapide;
       EXPECT_EQ(generale(repris.etat, ligne, ensuite), lueDetaillee) << '[' << ligne << ']';
       EXPECT_EQ(repris.LignesLogUtf8(), seul.LignesLogUtf8()) << '[' << ligne << ']';
