@@ -41,7 +41,6 @@ class FluxEcriture {
   char* ReserverLigne(std::size_t taille);
   bool ValiderLigne(std::size_t taille);
   bool EstOuvert() const { return fichier_ != kSansPoignee; }
-  bool EnErreur() const { return erreur_; }
   const Identite& IdentiteCible() const { return emplacement_.identite; }
   // Hands every line written so far to the file.
   bool Vider();
