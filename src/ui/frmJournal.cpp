@@ -128,15 +128,7 @@ void frmJournal::Charger(SystemeFichiers& systeme, const SujetJournal& sujet) {
       LirePointsDuPlan(systeme, sujet.nomSource, sujet.format, sujet.filtreTq27, journal_, points_);
   MontrerPoints(sujet, sourceLue);
   modele_.Montrer(&journal_);
-  {
-    const QSignalBlocker bloqueLecture(chkLecture);
-    const QSignalBlocker bloqueEcriture(chkEcriture);
-    const QSignalBlocker bloqueRecherche(txtRecherche);
-    chkLecture->setChecked(true);
-    chkEcriture->setChecked(true);
-    txtRecherche->clear();
-  }
-  AppliquerFiltres();
+  EffacerFiltres();
   QApplication::restoreOverrideCursor();
 }
 
@@ -178,6 +170,20 @@ void frmJournal::MontrerPoints(const SujetJournal& sujet, bool lu) {
   picPlan->Montrer(&points_);
 }
 
+// Every row shown again: both kinds ticked and no search, applied at once rather than through
+// each control's own signal.
+void frmJournal::EffacerFiltres() {
+  {
+    const QSignalBlocker bloqueLecture(chkLecture);
+    const QSignalBlocker bloqueEcriture(chkEcriture);
+    const QSignalBlocker bloqueRecherche(txtRecherche);
+    chkLecture->setChecked(true);
+    chkEcriture->setChecked(true);
+    txtRecherche->clear();
+  }
+  AppliquerFiltres();
+}
+
 void frmJournal::AppliquerFiltres() {
   attenteRecherche_.stop();
   modele_.Filtrer(chkLecture->isChecked(), chkEcriture->isChecked(), txtRecherche->text());
@@ -200,15 +206,7 @@ void frmJournal::MontrerDetail() {
 bool frmJournal::MontrerLigne(std::int64_t numeroLigne) {
   if (journal_.EntreeDeLigne(numeroLigne) < 0) return false;
   // A row that the filters hide comes back with them cleared.
-  if (modele_.RangDeLigne(numeroLigne) < 0) {
-    const QSignalBlocker bloqueLecture(chkLecture);
-    const QSignalBlocker bloqueEcriture(chkEcriture);
-    const QSignalBlocker bloqueRecherche(txtRecherche);
-    chkLecture->setChecked(true);
-    chkEcriture->setChecked(true);
-    txtRecherche->clear();
-    AppliquerFiltres();
-  }
+  if (modele_.RangDeLigne(numeroLigne) < 0) EffacerFiltres();
   const QModelIndex index = modele_.index(modele_.RangDeLigne(numeroLigne), 0);
   lstLignes->setCurrentIndex(index);
   lstLignes->scrollTo(index, QAbstractItemView::PositionAtCenter);

@@ -62,6 +62,7 @@ class frmJournal final : public QWidget {
   const PointsDuPlan& Points() const { return points_; }
 
  private:
+  void EffacerFiltres();
   QWidget* CreerOngletJournal();
   QWidget* CreerOngletPlan();
   void MontrerEnTete(const SujetJournal& sujet, bool lu);
