@@ -10,14 +10,8 @@ usage() {
   exit 2
 }
 declare -A arg=()
-while (($# > 0)); do
-  [[ $1 == --* && $# -ge 2 ]] || usage
-  arg[${1#--}]=$2
-  shift 2
-done
-for nom in archive dossier sources programme version emulateur; do
-  [[ -v arg[$nom] ]] || usage
-done
+source "$(dirname "${BASH_SOURCE[0]}")/lib/arguments.sh"
+lire_arguments "archive dossier sources programme version emulateur" "$@"
 DOSSIER=${arg[dossier]}
 SOURCES=${arg[sources]}
 read -r -a EMULATEUR <<<"${arg[emulateur]}"

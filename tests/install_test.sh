@@ -16,15 +16,9 @@ usage() {
 }
 
 declare -A arg=()
-while (($# > 0)); do
-  [[ $1 == --* && $# -ge 2 ]] || usage
-  arg[${1#--}]=$2
-  shift 2
-done
-for nom in cmake cpack construction sources programme version paquet paquet-fenetre id-bureau \
-  tailles-icone prefixe bindir libdir datadir mandir docdir docdir-fenetre module assaini; do
-  [[ -v arg[$nom] ]] || usage
-done
+source "$(dirname "${BASH_SOURCE[0]}")/lib/arguments.sh"
+lire_arguments "cmake cpack construction sources programme version paquet paquet-fenetre id-bureau
+  tailles-icone prefixe bindir libdir datadir mandir docdir docdir-fenetre module assaini" "$@"
 CMAKE=${arg[cmake]}
 CPACK=${arg[cpack]}
 BUILD=${arg[construction]}
