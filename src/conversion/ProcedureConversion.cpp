@@ -79,6 +79,7 @@ void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
     const std::string_view ligne = source.ReadLine();
     if (source.Arreter() != FluxLecture::Arret::Aucun) break;
     SignalerAvancee(etat);
+    etat.LigneEnCours = source.Line() - 1;
     if (!conversion.lire(etat, ligne, options, point)) continue;
     if (!conversion.ecrire(etat, ligne, options, point, cible)) continue;
     if (!cible.Valider())

@@ -11,6 +11,7 @@
 #include "points/LigneCible.h"
 #include "state/ArretConversion.h"
 #include "state/DeclarationsGlobales.h"
+#include "state/JournalLignes.h"
 
 namespace morvalis {
 
@@ -23,10 +24,14 @@ struct OptionsConversion {
 // What tells one conversion from another.
 struct Conversion {
   std::string_view titre;
+  // Fills the point from a line of the usual shape, with nothing to report; false for any other
+  // line, which only `lire` takes. Every field the writer uses comes from the line itself, so a
+  // line it takes converts alike whatever the lines before it held.
+  bool (*lireUsuelle)(std::string_view ligne, const OptionsConversion&, EnregPoint&);
   // Fills the point from the source line; false when the line is refused.
-  bool (*lire)(EtatGlobal&, std::string_view ligne, const OptionsConversion&, EnregPoint&);
+  bool (*lire)(JournalLignes&, std::string_view ligne, const OptionsConversion&, EnregPoint&);
   // Builds the target line in `cible`; false when the line is not to be written.
-  bool (*ecrire)(EtatGlobal&, std::string_view ligne, const OptionsConversion&, const EnregPoint&,
+  bool (*ecrire)(JournalLignes&, std::string_view ligne, const OptionsConversion&, const EnregPoint&,
                  LigneCible& cible);
 };
 

@@ -5,7 +5,6 @@
 
 #include "exchange/FormatPtm.h"
 #include "exchange/FormatPts.h"
-#include "io/UtilitairesLog.h"
 #include "io/Windows1252.h"
 #include "points/FormatPtp.h"
 #include "points/FormatPtv.h"
@@ -19,53 +18,65 @@ constexpr TexteAnsi kTitrePtvEnPtp{"Traduction de fichier de point de Valeur en 
 constexpr TexteAnsi kTitrePtpEnPtm{"Traduction de fichier de point de Prec/Fiab en TQ27"};
 constexpr TexteAnsi kTitrePtsEnPtv{"Traduction de fichier de point de DC en Valeur"};
 
-bool LirePtp(EtatGlobal& etat, std::string_view ligne, const OptionsConversion&,
-             EnregPoint& point) {
-  return LireLignePtp(etat, ligne, point);
+bool LirePtpUsuelle(std::string_view ligne, const OptionsConversion&, EnregPoint& point) {
+  return LireLignePtpUsuelle(ligne, point);
 }
 
-bool LirePtv(EtatGlobal& etat, std::string_view ligne, const OptionsConversion&,
-             EnregPoint& point) {
-  return LireLignePtv(etat, ligne, point);
+bool LirePtvUsuelle(std::string_view ligne, const OptionsConversion&, EnregPoint& point) {
+  return LireLignePtvUsuelle(ligne, point);
 }
 
-bool LirePts(EtatGlobal& etat, std::string_view ligne, const OptionsConversion& options,
+bool LirePtsUsuelle(std::string_view ligne, const OptionsConversion& options, EnregPoint& point) {
+  return LireLignePtsUsuelle(ligne, options.ThemeSituation, point);
+}
+
+bool LirePtp(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
              EnregPoint& point) {
-  return LireLignePts(etat, ligne, options.ThemeSituation, point);
+  return LireLignePtp(journal, ligne, point);
+}
+
+bool LirePtv(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
+             EnregPoint& point) {
+  return LireLignePtv(journal, ligne, point);
+}
+
+bool LirePts(JournalLignes& journal, std::string_view ligne, const OptionsConversion& options,
+             EnregPoint& point) {
+  return LireLignePts(journal, ligne, options.ThemeSituation, point);
 }
 
 // A .ptp point carries its precision, from which the Valeur is found.
-bool EcrirePtvDuPtp(EtatGlobal& etat, std::string_view ligne, const OptionsConversion&,
+bool EcrirePtvDuPtp(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
                     const EnregPoint& point, LigneCible& cible) {
-  return EcrireLignePtv(etat, ligne, false, point, cible);
+  return EcrireLignePtv(journal, ligne, false, point, cible);
 }
 
 // A DC point carries its Valeur as read.
-bool EcrirePtvDuPts(EtatGlobal& etat, std::string_view ligne, const OptionsConversion&,
+bool EcrirePtvDuPts(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
                     const EnregPoint& point, LigneCible& cible) {
-  return EcrireLignePtv(etat, ligne, true, point, cible);
+  return EcrireLignePtv(journal, ligne, true, point, cible);
 }
 
-bool EcrirePtp(EtatGlobal& etat, std::string_view ligne, const OptionsConversion& options,
+bool EcrirePtp(JournalLignes& journal, std::string_view ligne, const OptionsConversion& options,
                const EnregPoint& point, LigneCible& cible) {
-  return EcrireLignePtp(etat, ligne, point, options.CodeEchelle, options.ThemeSituation, cible);
+  return EcrireLignePtp(journal, ligne, point, options.CodeEchelle, options.ThemeSituation, cible);
 }
 
-bool EcrirePtm(EtatGlobal& etat, std::string_view ligne, const OptionsConversion&,
+bool EcrirePtm(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
                const EnregPoint& point, LigneCible& cible) {
   if (!EstThemeTransfereTq27(point.Theme)) {
-    CompterLigneIgnoree(etat);
+    CompterLigneIgnoree(journal);
     return false;
   }
-  return EcrireLignePtm(etat, ligne, point, cible);
+  return EcrireLignePtm(journal, ligne, point, cible);
 }
 
 using T = TypePoints;
 constexpr ConversionConnue kConversions[] = {
-    {T::Ptp, T::Ptv, {kTitrePtpEnPtv, LirePtp, EcrirePtvDuPtp}},
-    {T::Ptv, T::Ptp, {kTitrePtvEnPtp, LirePtv, EcrirePtp}},
-    {T::Ptp, T::Ptm, {kTitrePtpEnPtm, LirePtp, EcrirePtm}},
-    {T::Pts, T::Ptv, {kTitrePtsEnPtv, LirePts, EcrirePtvDuPts}},
+    {T::Ptp, T::Ptv, {kTitrePtpEnPtv, LirePtpUsuelle, LirePtp, EcrirePtvDuPtp}},
+    {T::Ptv, T::Ptp, {kTitrePtvEnPtp, LirePtvUsuelle, LirePtv, EcrirePtp}},
+    {T::Ptp, T::Ptm, {kTitrePtpEnPtm, LirePtpUsuelle, LirePtp, EcrirePtm}},
+    {T::Pts, T::Ptv, {kTitrePtsEnPtv, LirePtsUsuelle, LirePts, EcrirePtvDuPts}},
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstring>
 
-#include "io/UtilitairesLog.h"
+#include "state/JournalLignes.h"
 #include "io/Windows1252.h"
 #include "nombres/Fenetres.h"
 #include "nombres/HuitChiffres.h"
@@ -69,8 +69,8 @@ bool Choisir(std::int32_t code, const TexteDuCode (&table)[N], char* texte) {
   return false;
 }
 
-bool Echec(EtatGlobal& etat, std::string_view message) {
-  SignalerErreurEcriture(etat, message);
+bool Echec(JournalLignes& journal, std::string_view message) {
+  SignalerErreurEcriture(journal, message);
   return false;
 }
 
@@ -83,15 +83,15 @@ bool EstThemeTransfereTq27(std::int32_t Theme) {
          kThemesTransferes.end();
 }
 
-bool EcrireThemePtm(EtatGlobal& etat, char* texte, std::int32_t Theme) {
+bool EcrireThemePtm(JournalLignes& journal, char* texte, std::int32_t Theme) {
   if (Choisir(Theme, kThemes, texte)) return true;
   texte[0] = texte[1] = ' ';
-  return Echec(etat, kProblemeTheme);
+  return Echec(journal, kProblemeTheme);
 }
 
 // Communes and plans that the readers accept always fill the twelve columns; anything else
 // would push every later field out of its columns.
-bool EcrireCommunePlanPtm(EtatGlobal& etat, char* texte, std::int16_t Commune, std::int16_t Plan) {
+bool EcrireCommunePlanPtm(JournalLignes& journal, char* texte, std::int16_t Commune, std::int16_t Plan) {
   if (Commune >= 0 && Commune <= 999 && Plan >= 0 && Plan <= 9999) {
     // The seven digits of both, zeros in front, in one word: "0" and the commune's three, then
     // the plan's four.
@@ -109,60 +109,60 @@ bool EcrireCommunePlanPtm(EtatGlobal& etat, char* texte, std::int16_t Commune, s
   const bool commune = EcrireEntier(texte + 3, 3, Commune, 3);
   std::memcpy(texte + 6, "00", 2);
   const bool plan = EcrireEntier(texte + 8, 4, Plan, 4);
-  return (commune && plan) || Echec(etat, kProblemeCommune);
+  return (commune && plan) || Echec(journal, kProblemeCommune);
 }
 
-bool EcrireNaturePtm(EtatGlobal& etat, char* texte, std::int32_t Nature) {
-  return Choisir(Nature, kNatures, texte) || Echec(etat, kProblemeNature);
+bool EcrireNaturePtm(JournalLignes& journal, char* texte, std::int32_t Nature) {
+  return Choisir(Nature, kNatures, texte) || Echec(journal, kProblemeNature);
 }
 
-bool EcrireFichePFP3Ptm(EtatGlobal&, char* texte, std::int32_t FichePFP3) {
+bool EcrireFichePFP3Ptm(JournalLignes&, char* texte, std::int32_t FichePFP3) {
   *texte = FichePFP3 == 1 ? '0' : '1';
   return true;
 }
 
-bool EcrireDefiniExactementPtm(EtatGlobal&, char* texte, std::int32_t Theme,
+bool EcrireDefiniExactementPtm(JournalLignes&, char* texte, std::int32_t Theme,
                                std::int32_t Nature) {
   *texte = Theme == kThemePF ? ' ' : Nature == kNatureSituation ? '1' : '0';
   return true;
 }
 
-bool EcrireAncienneBorneSpecialePtm(EtatGlobal&, char* texte, std::int32_t Theme) {
+bool EcrireAncienneBorneSpecialePtm(JournalLignes&, char* texte, std::int32_t Theme) {
   *texte = Theme == kThemePF ? ' ' : '1';
   return true;
 }
 
-bool EcrirePrecFiabPtm(EtatGlobal& etat, char* TextePrecPlan, char* TexteFiabPlan,
+bool EcrirePrecFiabPtm(JournalLignes& journal, char* TextePrecPlan, char* TexteFiabPlan,
                        char* TextePrecAlt, char* TexteFiabAlt, Precision PrecPlan,
                        std::int32_t FiabPlan, Precision PrecAlt, std::int32_t FiabAlt) {
   const bool planEcrite = EcrireDecimal(TextePrecPlan, kLargeurPrecision, PrecPlan);
   *TexteFiabPlan = DrapeauFiabilite(FiabPlan);
   const bool altiEcrite = EcrireDecimal(TextePrecAlt, kLargeurPrecision, PrecAlt);
   *TexteFiabAlt = DrapeauFiabilite(FiabAlt);
-  return (planEcrite && altiEcrite) || Echec(etat, kProblemePrecFiab);
+  return (planEcrite && altiEcrite) || Echec(journal, kProblemePrecFiab);
 }
 
 // The line is filled for its eighty columns; without an altitude it keeps its first 64, the
 // altimetric texts having been written and checked all the same.
-bool EcrireLignePtm(EtatGlobal& etat, std::string_view ligne, const EnregPoint& point,
+bool EcrireLignePtm(JournalLignes& journal, std::string_view ligne, const EnregPoint& point,
                     LigneCible& cible) {
   const ColonnesLigne c{cible.Reserver(kLongueurAvecAltitude)};
   // `&` rather than `&&`: every writer runs, so that every fault of the line is logged.
-  bool ecrit = EcrireThemePtm(etat, c(kTheme), point.Theme);
-  ecrit &= EcrireCommunePlanPtm(etat, c(kCommunePlan), point.Commune, point.Plan);
-  ecrit &= EcrireNumeroPoint(etat, c(kNumeroPoint), point.NumeroPoint);
-  ecrit &= EcrireNaturePtm(etat, c(kNature), point.Nature);
-  ecrit &= EcrireFichePFP3Ptm(etat, c(kFichePFP3), point.FichePFP3);
-  ecrit &= EcrireDefiniExactementPtm(etat, c(kDefiniExactement), point.Theme, point.Nature);
-  ecrit &= EcrireAncienneBorneSpecialePtm(etat, c(kAncienneBorneSpeciale), point.Theme);
-  ecrit &= EcrireCoordY(etat, c(kCoordY), point.CoordY);
-  ecrit &= EcrireCoordX(etat, c(kCoordX), point.CoordX);
-  ecrit &= EcrirePrecFiabPtm(etat, c(kPrecPlan), c(kFiabPlan), c(kPrecAlt), c(kFiabAlt),
+  bool ecrit = EcrireThemePtm(journal, c(kTheme), point.Theme);
+  ecrit &= EcrireCommunePlanPtm(journal, c(kCommunePlan), point.Commune, point.Plan);
+  ecrit &= EcrireNumeroPoint(journal, c(kNumeroPoint), point.NumeroPoint);
+  ecrit &= EcrireNaturePtm(journal, c(kNature), point.Nature);
+  ecrit &= EcrireFichePFP3Ptm(journal, c(kFichePFP3), point.FichePFP3);
+  ecrit &= EcrireDefiniExactementPtm(journal, c(kDefiniExactement), point.Theme, point.Nature);
+  ecrit &= EcrireAncienneBorneSpecialePtm(journal, c(kAncienneBorneSpeciale), point.Theme);
+  ecrit &= EcrireCoordY(journal, c(kCoordY), point.CoordY);
+  ecrit &= EcrireCoordX(journal, c(kCoordX), point.CoordX);
+  ecrit &= EcrirePrecFiabPtm(journal, c(kPrecPlan), c(kFiabPlan), c(kPrecAlt), c(kFiabAlt),
                              point.PrecPlan, point.FiabPlan, point.PrecAlt, point.FiabAlt);
-  ecrit &= EcrireAltitude(etat, c(kAltitude), point.Altitude);
+  ecrit &= EcrireAltitude(journal, c(kAltitude), point.Altitude);
   for (const std::size_t blanc : kBlancs) *c(blanc) = ' ';
   if (point.Altitude.EstNul()) cible.Raccourcir(kLongueurSansAltitude);
-  if (!ecrit) EcrireLigneLog(etat, ligne);
+  if (!ecrit) EcrireLigneLog(journal, ligne);
   return ecrit;
 }
 

@@ -8,13 +8,13 @@
 #include "nombres/NombreFixe.h"
 #include "points/EnregPoint.h"
 #include "points/LigneCible.h"
-#include "state/DeclarationsGlobales.h"
+#include "state/JournalLignes.h"
 
 namespace morvalis {
 
 // Builds the TQ27 line of a point read from a .ptp line. Every writer runs; after any failure
 // the source line follows their messages in the log and the answer is false.
-bool EcrireLignePtm(EtatGlobal& etat, std::string_view ligne, const EnregPoint& point,
+bool EcrireLignePtm(JournalLignes& journal, std::string_view ligne, const EnregPoint& point,
                     LigneCible& cible);
 
 // The field writers of the format. Each writes its text into its columns and, when it cannot,
@@ -26,21 +26,21 @@ bool EcrireLignePtm(EtatGlobal& etat, std::string_view ligne, const EnregPoint& 
 // not part of it.
 bool EstThemeTransfereTq27(std::int32_t Theme);
 
-bool EcrireThemePtm(EtatGlobal& etat, char* texte, std::int32_t Theme);
+bool EcrireThemePtm(JournalLignes& journal, char* texte, std::int32_t Theme);
 // "KX0", the commune on three digits, "00", the plan on four: twelve characters.
-bool EcrireCommunePlanPtm(EtatGlobal& etat, char* texte, std::int16_t Commune, std::int16_t Plan);
+bool EcrireCommunePlanPtm(JournalLignes& journal, char* texte, std::int16_t Commune, std::int16_t Plan);
 // One digit; natures 5 and 6 share "6". A failure outside 1 to 6.
-bool EcrireNaturePtm(EtatGlobal& etat, char* texte, std::int32_t Nature);
+bool EcrireNaturePtm(JournalLignes& journal, char* texte, std::int32_t Nature);
 // "0" for a sheet "O", "1" otherwise.
-bool EcrireFichePFP3Ptm(EtatGlobal& etat, char* texte, std::int32_t FichePFP3);
+bool EcrireFichePFP3Ptm(JournalLignes& journal, char* texte, std::int32_t FichePFP3);
 // A blank for topic 1; otherwise "1" for nature 6 and "0" for the others.
-bool EcrireDefiniExactementPtm(EtatGlobal& etat, char* texte, std::int32_t Theme,
+bool EcrireDefiniExactementPtm(JournalLignes& journal, char* texte, std::int32_t Theme,
                                std::int32_t Nature);
 // A blank for topic 1, "1" for the others.
-bool EcrireAncienneBorneSpecialePtm(EtatGlobal& etat, char* texte, std::int32_t Theme);
+bool EcrireAncienneBorneSpecialePtm(JournalLignes& journal, char* texte, std::int32_t Theme);
 // Both precisions as "#.0" in five columns, even for a point without altitude, and both
 // reliability flags ("0" for 1, "1" otherwise). One failure, whichever precision is too wide.
-bool EcrirePrecFiabPtm(EtatGlobal& etat, char* TextePrecPlan, char* TexteFiabPlan,
+bool EcrirePrecFiabPtm(JournalLignes& journal, char* TextePrecPlan, char* TexteFiabPlan,
                        char* TextePrecAlt, char* TexteFiabAlt, Precision PrecPlan,
                        std::int32_t FiabPlan, Precision PrecAlt, std::int32_t FiabAlt);
 

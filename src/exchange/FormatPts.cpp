@@ -2,7 +2,7 @@
 // stores; a check answers why it refuses, since a coordinate has two ways to be wrong.
 #include "exchange/FormatPts.h"
 
-#include "io/UtilitairesLog.h"
+#include "state/JournalLignes.h"
 #include "nombres/FormesUsuelles.h"
 #include "points/LectureChamp.h"
 
@@ -69,45 +69,45 @@ constexpr Choix kNatures[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, 
 
 }  // namespace
 
-bool LireCommunePts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Commune) {
-  return LireEntierDansPlage(etat, ligne, kCommune, Commune, EstCommuneValide);
+bool LireCommunePts(JournalLignes& journal, std::string_view ligne, std::int16_t& Commune) {
+  return LireEntierDansPlage(journal, ligne, kCommune, Commune, EstCommuneValide);
 }
 
-bool LirePlanPts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan) {
-  return LireEntierDansPlage(etat, ligne, kPlan, Plan, EstPlanValide);
+bool LirePlanPts(JournalLignes& journal, std::string_view ligne, std::int16_t& Plan) {
+  return LireEntierDansPlage(journal, ligne, kPlan, Plan, EstPlanValide);
 }
 
-bool LireNumeroPointPts(EtatGlobal& etat, std::string_view ligne, TexteNumeroPoint& NumeroPoint) {
-  return LireNumero(etat, ligne, kNumeroPoint, NumeroPoint);
+bool LireNumeroPointPts(JournalLignes& journal, std::string_view ligne, TexteNumeroPoint& NumeroPoint) {
+  return LireNumero(journal, ligne, kNumeroPoint, NumeroPoint);
 }
 
-bool LireNaturePts(EtatGlobal& etat, std::string_view ligne, std::int32_t& Nature,
+bool LireNaturePts(JournalLignes& journal, std::string_view ligne, std::int32_t& Nature,
                    TexteFixe<2>& TexteNature) {
-  return LireChamp(etat, ligne, kNature, [&](std::string_view t) {
+  return LireChamp(journal, ligne, kNature, [&](std::string_view t) {
     TexteNature.assign(t);
     return Choisir(t, kNatures, Nature);
   });
 }
 
-bool LireValeurPts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Valeur) {
-  return LireEntierDansPlage(etat, ligne, kValeur, Valeur, EstCodeValeurValide);
+bool LireValeurPts(JournalLignes& journal, std::string_view ligne, std::int16_t& Valeur) {
+  return LireEntierDansPlage(journal, ligne, kValeur, Valeur, EstCodeValeurValide);
 }
 
-bool LireCoordYPts(EtatGlobal& etat, std::string_view ligne, Metres& CoordY) {
-  return LireChamp(etat, ligne, kCoordY,
+bool LireCoordYPts(JournalLignes& journal, std::string_view ligne, Metres& CoordY) {
+  return LireChamp(journal, ligne, kCoordY,
                       [&](std::string_view t) { return CoordonneeAuMillimetre(t, CoordY); });
 }
 
-bool LireCoordXPts(EtatGlobal& etat, std::string_view ligne, Metres& CoordX) {
-  return LireChamp(etat, ligne, kCoordX,
+bool LireCoordXPts(JournalLignes& journal, std::string_view ligne, Metres& CoordX) {
+  return LireChamp(journal, ligne, kCoordX,
                       [&](std::string_view t) { return CoordonneeAuMillimetre(t, CoordX); });
 }
 
-bool LireAltitudePts(EtatGlobal& etat, std::string_view ligne, Metres& Altitude) {
-  return LireAltitudeOuAucune(etat, ligne, kAltitude, Altitude);
+bool LireAltitudePts(JournalLignes& journal, std::string_view ligne, Metres& Altitude) {
+  return LireAltitudeOuAucune(journal, ligne, kAltitude, Altitude);
 }
 
-bool LireCommentairePts(EtatGlobal&, std::string_view ligne, TexteCommentaire& Commentaire) {
+bool LireCommentairePts(JournalLignes&, std::string_view ligne, TexteCommentaire& Commentaire) {
   Commentaire.assign(Fenetre(ligne, kColonneCommentaire, kLargeurCommentaire));
   return true;
 }
@@ -152,31 +152,31 @@ bool LireLignePtsUsuelle(std::string_view ligne, std::int32_t ThemeSituation,
   return true;
 }
 
-bool LireLignePtsChampParChamp(EtatGlobal& etat, std::string_view ligne,
+bool LireLignePtsChampParChamp(JournalLignes& journal, std::string_view ligne,
                                std::int32_t ThemeSituation, EnregPoint& point) {
   TexteFixe<2> texteNature;
   // `&` rather than `&&`: every reader runs, so that every fault of the line is logged.
-  bool lu = LireCommunePts(etat, ligne, point.Commune);
-  lu &= LirePlanPts(etat, ligne, point.Plan);
-  lu &= LireNumeroPointPts(etat, ligne, point.NumeroPoint);
-  lu &= LireNaturePts(etat, ligne, point.Nature, texteNature);
-  lu &= LireValeurPts(etat, ligne, point.Valeur);
-  lu &= LireCoordYPts(etat, ligne, point.CoordY);
-  lu &= LireCoordXPts(etat, ligne, point.CoordX);
-  lu &= LireAltitudePts(etat, ligne, point.Altitude);
-  lu &= LireCommentairePts(etat, ligne, point.Commentaire);
+  bool lu = LireCommunePts(journal, ligne, point.Commune);
+  lu &= LirePlanPts(journal, ligne, point.Plan);
+  lu &= LireNumeroPointPts(journal, ligne, point.NumeroPoint);
+  lu &= LireNaturePts(journal, ligne, point.Nature, texteNature);
+  lu &= LireValeurPts(journal, ligne, point.Valeur);
+  lu &= LireCoordYPts(journal, ligne, point.CoordY);
+  lu &= LireCoordXPts(journal, ligne, point.CoordX);
+  lu &= LireAltitudePts(journal, ligne, point.Altitude);
+  lu &= LireCommentairePts(journal, ligne, point.Commentaire);
   if (!lu) {
-    EcrireLigneLog(etat, ligne);
+    EcrireLigneLog(journal, ligne);
     return false;
   }
   DeterminerThemePts(point.Valeur, texteNature, point.Commune, ThemeSituation, point);
   return true;
 }
 
-bool LireLignePts(EtatGlobal& etat, std::string_view ligne, std::int32_t ThemeSituation,
+bool LireLignePts(JournalLignes& journal, std::string_view ligne, std::int32_t ThemeSituation,
                   EnregPoint& point) {
   return LireLignePtsUsuelle(ligne, ThemeSituation, point) ||
-         LireLignePtsChampParChamp(etat, ligne, ThemeSituation, point);
+         LireLignePtsChampParChamp(journal, ligne, ThemeSituation, point);
 }
 
 }  // namespace morvalis

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "points/EnregPoint.h"
-#include "state/DeclarationsGlobales.h"
+#include "state/JournalLignes.h"
 
 namespace morvalis {
 
@@ -14,34 +14,34 @@ namespace morvalis {
 // line follows their messages in the log, the topic is left as it was and the answer is false.
 // Otherwise the topic is derived (DeterminerThemePts), situation points taking ThemeSituation.
 // FichePFP3, Fiabilite, TypePoint and the four precision fields are never touched.
-bool LireLignePts(EtatGlobal& etat, std::string_view ligne, std::int32_t ThemeSituation,
+bool LireLignePts(JournalLignes& journal, std::string_view ligne, std::int32_t ThemeSituation,
                   EnregPoint& point);
 
 // The two ways of reading, apart, so that they can be held to the same results. The usual one
 // takes a line whose every field has its usual shape and answers false, without a message, for
 // any other; the field-by-field one takes every line and writes the messages.
 bool LireLignePtsUsuelle(std::string_view ligne, std::int32_t ThemeSituation, EnregPoint& point);
-bool LireLignePtsChampParChamp(EtatGlobal& etat, std::string_view ligne,
+bool LireLignePtsChampParChamp(JournalLignes& journal, std::string_view ligne,
                                std::int32_t ThemeSituation, EnregPoint& point);
 
 // Each reader takes its window of the line and stores one field; a refusal logs a counted read
 // error quoting the window. Commune, plan, point number and Valeur are stored even when refused
 // (a number that does not convert leaves the field as it was); nature, coordinates and altitude
 // are stored only when accepted.
-bool LireCommunePts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Commune);
-bool LirePlanPts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan);
-bool LireNumeroPointPts(EtatGlobal& etat, std::string_view ligne, TexteNumeroPoint& NumeroPoint);
+bool LireCommunePts(JournalLignes& journal, std::string_view ligne, std::int16_t& Commune);
+bool LirePlanPts(JournalLignes& journal, std::string_view ligne, std::int16_t& Plan);
+bool LireNumeroPointPts(JournalLignes& journal, std::string_view ligne, TexteNumeroPoint& NumeroPoint);
 // "6" gives nature 5 too; TexteNature receives the trimmed columns, which alone tell a situation
 // point.
-bool LireNaturePts(EtatGlobal& etat, std::string_view ligne, std::int32_t& Nature,
+bool LireNaturePts(JournalLignes& journal, std::string_view ligne, std::int32_t& Nature,
                    TexteFixe<2>& TexteNature);
-bool LireValeurPts(EtatGlobal& etat, std::string_view ligne, std::int16_t& Valeur);
+bool LireValeurPts(JournalLignes& journal, std::string_view ligne, std::int16_t& Valeur);
 // The trimmed coordinate must have exactly ten characters (metres to the millimetre).
-bool LireCoordYPts(EtatGlobal& etat, std::string_view ligne, Metres& CoordY);
-bool LireCoordXPts(EtatGlobal& etat, std::string_view ligne, Metres& CoordX);
+bool LireCoordYPts(JournalLignes& journal, std::string_view ligne, Metres& CoordY);
+bool LireCoordXPts(JournalLignes& journal, std::string_view ligne, Metres& CoordX);
 // Blank columns give 0, which means no altitude.
-bool LireAltitudePts(EtatGlobal& etat, std::string_view ligne, Metres& Altitude);
-bool LireCommentairePts(EtatGlobal& etat, std::string_view ligne, TexteCommentaire& Commentaire);
+bool LireAltitudePts(JournalLignes& journal, std::string_view ligne, Metres& Altitude);
+bool LireCommentairePts(JournalLignes& journal, std::string_view ligne, TexteCommentaire& Commentaire);
 
 // The topic of an accepted DC point: 1 in commune 400; the situation topic for nature text "6";
 // 1 for a Valeur ending in 1 or 2; 6 otherwise.

@@ -38,7 +38,7 @@ const std::string kLigneCorrecte = Ligne({});
 using Lecteur = std::function<bool(EtatGlobal&, std::string_view, std::string&)>;
 
 template <class T>
-Lecteur Nombre(bool (*lire)(EtatGlobal&, std::string_view, T&)) {
+Lecteur Nombre(bool (*lire)(JournalLignes&, std::string_view, T&)) {
   return [lire](EtatGlobal& etat, std::string_view ligne, std::string& champ) {
     T valeur = static_cast<T>(-99);
     const bool accepte = lire(etat, ligne, valeur);
@@ -50,7 +50,7 @@ Lecteur Nombre(bool (*lire)(EtatGlobal&, std::string_view, T&)) {
 }
 
 template <class T>
-Lecteur Texte(bool (*lire)(EtatGlobal&, std::string_view, T&)) {
+Lecteur Texte(bool (*lire)(JournalLignes&, std::string_view, T&)) {
   return [lire](EtatGlobal& etat, std::string_view ligne, std::string& champ) {
     T texte{"avant"};
     const bool accepte = lire(etat, ligne, texte);

@@ -54,14 +54,21 @@ void EcrireLog(EtatGlobal& etat, bool EstLecture, bool AvecNumeroLigne, bool Ave
       AvecPrefixe ? (EstLecture ? kPrefixeLecture.Vue() : kPrefixeEcriture.Vue()) : "";
   // Below ten million lines "ligne N: " fits the string's own storage: no allocation.
   const std::string reference =
-      AvecNumeroLigne ? std::string(kLigne.Vue()) + Nombre(etat.FichierSource.Line() - 1) + ": "
+      AvecNumeroLigne ? std::string(kLigne.Vue()) + Nombre(etat.LigneEnCours) + ": "
                       : std::string();
   if (!etat.FichierLog.WriteLine({prefixe, reference, Message}))
     ArreterConversion(etat, ArretSurProblemeFichier(etat.NomFichierLog, ProblemeFichier::Ecriture));
   if (CompterErreur) ++(EstLecture ? etat.NbErreursLecture : etat.NbErreursEcriture);
 }
 
-void CompterLigneIgnoree(EtatGlobal& etat) { ++etat.NbLignesIgnorees; }
+void EtatGlobal::Signaler(Genre genre, std::string_view texte) {
+  switch (genre) {
+    case Genre::ErreurLecture: EcrireLog(*this, true, true, true, true, texte); return;
+    case Genre::ErreurEcriture: EcrireLog(*this, false, true, true, true, texte); return;
+    case Genre::RemarqueEcriture: EcrireLog(*this, false, true, true, false, texte); return;
+    case Genre::Texte: EcrireLog(*this, true, false, false, false, texte); return;
+  }
+}
 
 void InitialiserLog(EtatGlobal& etat) {
   if (etat.FichierLogOuvert) FermerLog(etat);

@@ -10,28 +10,12 @@
 namespace morvalis {
 
 // Writes one log line: "LECTURE: " or "ECRITURE: " when AvecPrefixe, "ligne N: " when
-// AvecNumeroLigne (N being the source line read last), then the message. The first line creates
-// the log. With CompterErreur the read or write counter, chosen by EstLecture, grows by one.
-// Once the run is stopping nothing more is written: a log that cannot be created or written
-// stops it.
+// AvecNumeroLigne (N being etat.LigneEnCours), then the message. The first line creates the log.
+// With CompterErreur the read or write counter, chosen by EstLecture, grows by one. Once the run
+// is stopping nothing more is written: a log that cannot be created or written stops it.
 void EcrireLog(EtatGlobal& etat, bool EstLecture, bool AvecNumeroLigne, bool AvecPrefixe,
                bool CompterErreur, std::string_view Message);
 
-// The four uses the program makes of EcrireLog.
-inline void SignalerErreurLecture(EtatGlobal& etat, std::string_view message) {
-  EcrireLog(etat, true, true, true, true, message);
-}
-inline void SignalerErreurEcriture(EtatGlobal& etat, std::string_view message) {
-  EcrireLog(etat, false, true, true, true, message);
-}
-inline void SignalerRemarqueEcriture(EtatGlobal& etat, std::string_view message) {
-  EcrireLog(etat, false, true, true, false, message);
-}
-inline void EcrireLigneLog(EtatGlobal& etat, std::string_view texte) {
-  EcrireLog(etat, true, false, false, false, texte);
-}
-
-void CompterLigneIgnoree(EtatGlobal& etat);
 // Closes a log left open and sets the three counters to 0.
 void InitialiserLog(EtatGlobal& etat);
 // Closes the log; a failure to deliver its last lines stops the run.

@@ -19,11 +19,7 @@ constexpr TexteAnsi kBilanZero{
 
 TEST(EcrireLog, FlagsChooseThePrefixTheLineNumberAndTheCounter) {
   EtatAvecLog t;
-  const auto source = t.dossier.Chemin("essai.ptp");
-  test::EcrireFichier(source, "1\r\n2\r\n3\r\n");
-  ASSERT_TRUE(t.etat.FichierSource.OpenTextFile(t.fichiers, source));
-  t.etat.FichierSource.ReadLine();
-  t.etat.FichierSource.ReadLine();
+  t.etat.LigneEnCours = 2;
 
   EcrireLog(t.etat, true, false, false, false, "ligne seule");
   SignalerErreurLecture(t.etat, "champ lu");

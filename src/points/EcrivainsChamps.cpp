@@ -5,7 +5,7 @@
 #include <array>
 #include <cstring>
 
-#include "io/UtilitairesLog.h"
+#include "state/JournalLignes.h"
 #include "io/Windows1252.h"
 #include "nombres/Fenetres.h"
 #include "nombres/MotifsNombres.h"
@@ -35,8 +35,8 @@ constexpr std::array<bool, 100> kThemeEcrit = [] {
   return ecrit;
 }();
 
-bool Echec(EtatGlobal& etat, std::string_view message) {
-  SignalerErreurEcriture(etat, message);
+bool Echec(JournalLignes& journal, std::string_view message) {
+  SignalerErreurEcriture(journal, message);
   return false;
 }
 
@@ -47,34 +47,34 @@ void EcrireDeuxChiffres(char* texte, std::int32_t nombre) {
 
 }  // namespace
 
-bool EcrireThemePtv(EtatGlobal& etat, char* texte, std::int32_t Theme) {
+bool EcrireThemePtv(JournalLignes& journal, char* texte, std::int32_t Theme) {
   if (Theme < 0 || Theme >= 100 || !kThemeEcrit[static_cast<std::size_t>(Theme)]) {
     std::memset(texte, ' ', kLargeurTheme);
-    return Echec(etat, kProblemeTheme);
+    return Echec(journal, kProblemeTheme);
   }
   EcrireDeuxChiffres(texte, Theme);
   return true;
 }
 
-bool EcrireThemePtp(EtatGlobal& etat, char* texte, std::int32_t Theme, std::int32_t ThemeSituation,
+bool EcrireThemePtp(JournalLignes& journal, char* texte, std::int32_t Theme, std::int32_t ThemeSituation,
                     bool EstPointSituation) {
-  if (!EstPointSituation) return EcrireThemePtv(etat, texte, Theme);
-  if (ThemeSituation == 2 || ThemeSituation == 3) return EcrireThemePtv(etat, texte, ThemeSituation);
+  if (!EstPointSituation) return EcrireThemePtv(journal, texte, Theme);
+  if (ThemeSituation == 2 || ThemeSituation == 3) return EcrireThemePtv(journal, texte, ThemeSituation);
   // A run started without its optional topic has no situation topic to give.
   std::memset(texte, ' ', kLargeurTheme);
-  return Echec(etat, kProblemeTheme);
+  return Echec(journal, kProblemeTheme);
 }
 
-bool EcrireCommune(EtatGlobal& etat, char* texte, std::int16_t Commune) {
-  return EcrireEntier(texte, kLargeurCommune, Commune, 0) || Echec(etat, kProblemeCommune);
+bool EcrireCommune(JournalLignes& journal, char* texte, std::int16_t Commune) {
+  return EcrireEntier(texte, kLargeurCommune, Commune, 0) || Echec(journal, kProblemeCommune);
 }
 
-bool EcrirePlan(EtatGlobal& etat, char* texte, std::int16_t Plan) {
-  return EcrireEntier(texte, kLargeurPlan, Plan, 0) || Echec(etat, kProblemePlan);
+bool EcrirePlan(JournalLignes& journal, char* texte, std::int16_t Plan) {
+  return EcrireEntier(texte, kLargeurPlan, Plan, 0) || Echec(journal, kProblemePlan);
 }
 
 // A text longer than the columns keeps its first characters; no reader stores one.
-bool EcrireNumeroPoint(EtatGlobal&, char* texte, std::string_view NumeroPoint) {
+bool EcrireNumeroPoint(JournalLignes&, char* texte, std::string_view NumeroPoint) {
   // A window as the usual reading stores it is already right-aligned in its columns.
   if (NumeroPoint.size() == kLargeurNumeroPoint && NumeroPoint.back() != ' ') {
     std::memcpy(texte, NumeroPoint.data(), kLargeurNumeroPoint);
@@ -87,36 +87,36 @@ bool EcrireNumeroPoint(EtatGlobal&, char* texte, std::string_view NumeroPoint) {
   return true;
 }
 
-bool EcrireNature(EtatGlobal& etat, char* texte, std::int32_t Nature) {
-  if (Nature < 1 || Nature > 6) return Echec(etat, kProblemeNature);
+bool EcrireNature(JournalLignes& journal, char* texte, std::int32_t Nature) {
+  if (Nature < 1 || Nature > 6) return Echec(journal, kProblemeNature);
   texte[0] = ' ';
   texte[1] = static_cast<char>('0' + Nature);
   return true;
 }
 
-bool EcrireFichePFP3(EtatGlobal&, char* texte, std::int32_t FichePFP3) {
+bool EcrireFichePFP3(JournalLignes&, char* texte, std::int32_t FichePFP3) {
   *texte = FichePFP3 == 1 ? 'O' : FichePFP3 == 2 ? 'N' : ' ';
   return true;
 }
 
-bool EcrireValeurLue(EtatGlobal& etat, char* texte, std::int16_t Valeur) {
-  return EcrireEntier(texte, kLargeurValeur, Valeur, 1) || Echec(etat, kProblemeValeur);
+bool EcrireValeurLue(JournalLignes& journal, char* texte, std::int16_t Valeur) {
+  return EcrireEntier(texte, kLargeurValeur, Valeur, 1) || Echec(journal, kProblemeValeur);
 }
 
-bool EcrireCoordY(EtatGlobal& etat, char* texte, Metres CoordY) {
-  return EcrireDecimal(texte, kLargeurCoordonnee, CoordY) || Echec(etat, kProblemeCoordY);
+bool EcrireCoordY(JournalLignes& journal, char* texte, Metres CoordY) {
+  return EcrireDecimal(texte, kLargeurCoordonnee, CoordY) || Echec(journal, kProblemeCoordY);
 }
 
-bool EcrireCoordX(EtatGlobal& etat, char* texte, Metres CoordX) {
-  return EcrireDecimal(texte, kLargeurCoordonnee, CoordX) || Echec(etat, kProblemeCoordX);
+bool EcrireCoordX(JournalLignes& journal, char* texte, Metres CoordX) {
+  return EcrireDecimal(texte, kLargeurCoordonnee, CoordX) || Echec(journal, kProblemeCoordX);
 }
 
-bool EcrireAltitude(EtatGlobal& etat, char* texte, Metres Altitude) {
+bool EcrireAltitude(JournalLignes& journal, char* texte, Metres Altitude) {
   if (Altitude.EstNul()) {
     std::memset(texte, ' ', kLargeurAltitude);
     return true;
   }
-  return EcrireDecimal(texte, kLargeurAltitude, Altitude) || Echec(etat, kProblemeAltitude);
+  return EcrireDecimal(texte, kLargeurAltitude, Altitude) || Echec(journal, kProblemeAltitude);
 }
 
 void EcrireTextes(char* texte, std::string_view Commentaire, std::string_view TypePoint) {

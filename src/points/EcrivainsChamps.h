@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "nombres/NombreFixe.h"
-#include "state/DeclarationsGlobales.h"
+#include "state/JournalLignes.h"
 
 namespace morvalis {
 
@@ -23,19 +23,19 @@ inline constexpr std::size_t kLargeurAltitude = 8;
 
 // With EstPointSituation the topic is the run's situation topic, "02" for 2 and "03" for 3;
 // any other situation topic cannot be written.
-bool EcrireThemePtp(EtatGlobal& etat, char* texte, std::int32_t Theme, std::int32_t ThemeSituation,
+bool EcrireThemePtp(JournalLignes& journal, char* texte, std::int32_t Theme, std::int32_t ThemeSituation,
                     bool EstPointSituation);
-bool EcrireThemePtv(EtatGlobal& etat, char* texte, std::int32_t Theme);
-bool EcrireCommune(EtatGlobal& etat, char* texte, std::int16_t Commune);
-bool EcrirePlan(EtatGlobal& etat, char* texte, std::int16_t Plan);
-bool EcrireNumeroPoint(EtatGlobal& etat, char* texte, std::string_view NumeroPoint);
-bool EcrireNature(EtatGlobal& etat, char* texte, std::int32_t Nature);
-bool EcrireFichePFP3(EtatGlobal& etat, char* texte, std::int32_t FichePFP3);
-bool EcrireValeurLue(EtatGlobal& etat, char* texte, std::int16_t Valeur);
-bool EcrireCoordY(EtatGlobal& etat, char* texte, Metres CoordY);
-bool EcrireCoordX(EtatGlobal& etat, char* texte, Metres CoordX);
+bool EcrireThemePtv(JournalLignes& journal, char* texte, std::int32_t Theme);
+bool EcrireCommune(JournalLignes& journal, char* texte, std::int16_t Commune);
+bool EcrirePlan(JournalLignes& journal, char* texte, std::int16_t Plan);
+bool EcrireNumeroPoint(JournalLignes& journal, char* texte, std::string_view NumeroPoint);
+bool EcrireNature(JournalLignes& journal, char* texte, std::int32_t Nature);
+bool EcrireFichePFP3(JournalLignes& journal, char* texte, std::int32_t FichePFP3);
+bool EcrireValeurLue(JournalLignes& journal, char* texte, std::int16_t Valeur);
+bool EcrireCoordY(JournalLignes& journal, char* texte, Metres CoordY);
+bool EcrireCoordX(JournalLignes& journal, char* texte, Metres CoordX);
 // Eight blanks for an altitude of 0, which means no altitude.
-bool EcrireAltitude(EtatGlobal& etat, char* texte, Metres Altitude);
+bool EcrireAltitude(JournalLignes& journal, char* texte, Metres Altitude);
 
 // From column 73 of .ptp and .ptv lines: the comment, a blank and the type, as they were read.
 void EcrireTextes(char* texte, std::string_view Commentaire, std::string_view TypePoint);

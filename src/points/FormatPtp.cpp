@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "io/UtilitairesLog.h"
+#include "state/JournalLignes.h"
 #include "nombres/Fenetres.h"
 #include "nombres/FormesUsuelles.h"
 #include "points/ColonnesCommunes.h"
@@ -29,25 +29,25 @@ constexpr std::size_t kLargeurAltimetrie = 8;
 // The shortest line the usual reader takes with an altitude ends after PrecAlt.
 constexpr std::size_t kFinPrecAlt = 71;
 
-bool RemplirLigne(EtatGlobal& etat, const EnregPoint& point, std::int16_t CodeEchelle,
+bool RemplirLigne(JournalLignes& journal, const EnregPoint& point, std::int16_t CodeEchelle,
                   std::int32_t ThemeSituation, ColonnesLigne c) {
   const bool estPointSituation =
       point.Theme == kThemeVide && (point.Nature == 5 || point.Nature == 6);
   bool ecrit =
-      EcrireThemePtp(etat, c(kTheme), point.Theme, ThemeSituation, estPointSituation);
-  ecrit &= EcrireCommune(etat, c(kCommune), point.Commune);
-  ecrit &= EcrirePlan(etat, c(kPlan), point.Plan);
-  ecrit &= EcrireNumeroPoint(etat, c(kNumeroPoint), point.NumeroPoint);
-  ecrit &= EcrireNature(etat, c(kNature), point.Nature);
-  ecrit &= EcrireFichePFP3(etat, c(kFichePFP3), point.FichePFP3);
-  ecrit &= EcrireChampsPrecFiab(etat, c(kPrecPlan), c(kFiabPlan), c(kPrecAlt), c(kFiabAlt),
+      EcrireThemePtp(journal, c(kTheme), point.Theme, ThemeSituation, estPointSituation);
+  ecrit &= EcrireCommune(journal, c(kCommune), point.Commune);
+  ecrit &= EcrirePlan(journal, c(kPlan), point.Plan);
+  ecrit &= EcrireNumeroPoint(journal, c(kNumeroPoint), point.NumeroPoint);
+  ecrit &= EcrireNature(journal, c(kNature), point.Nature);
+  ecrit &= EcrireFichePFP3(journal, c(kFichePFP3), point.FichePFP3);
+  ecrit &= EcrireChampsPrecFiab(journal, c(kPrecPlan), c(kFiabPlan), c(kPrecAlt), c(kFiabAlt),
                                 point.Theme, point.Valeur, CodeEchelle);
   *c(kPrecPlan + kLargeurPrecision) = ' ';
-  ecrit &= EcrireCoordY(etat, c(kCoordY), point.CoordY);
+  ecrit &= EcrireCoordY(journal, c(kCoordY), point.CoordY);
   *c(kCoordY + kLargeurCoordonnee) = ' ';
-  ecrit &= EcrireCoordX(etat, c(kCoordX), point.CoordX);
+  ecrit &= EcrireCoordX(journal, c(kCoordX), point.CoordX);
   *c(kCoordX + kLargeurCoordonnee) = ' ';
-  ecrit &= EcrireAltitude(etat, c(kAltitude), point.Altitude);
+  ecrit &= EcrireAltitude(journal, c(kAltitude), point.Altitude);
   // Without an altitude its pair is not written either.
   if (point.Altitude.EstNul()) {
     std::memset(c(kAltimetrie), ' ', kLargeurAltimetrie);
@@ -77,28 +77,28 @@ bool LireLignePtpUsuelle(std::string_view ligne, EnregPoint& point) {
   return true;
 }
 
-bool LireLignePtpChampParChamp(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
-  bool lu = LireIdentite(etat, ligne, point);
-  lu &= LireFiabPlan(etat, ligne, point.FiabPlan);
-  lu &= LirePrecPlan(etat, ligne, point.PrecPlan);
-  lu &= LirePosition(etat, ligne, point);
+bool LireLignePtpChampParChamp(JournalLignes& journal, std::string_view ligne, EnregPoint& point) {
+  bool lu = LireIdentite(journal, ligne, point);
+  lu &= LireFiabPlan(journal, ligne, point.FiabPlan);
+  lu &= LirePrecPlan(journal, ligne, point.PrecPlan);
+  lu &= LirePosition(journal, ligne, point);
   // The altimetric pair is read against the altitude just read on the same line.
-  lu &= LireFiabAlt(etat, ligne, point.FiabAlt, point.Altitude);
-  lu &= LirePrecAlt(etat, ligne, point.PrecAlt, point.Altitude);
-  lu &= LireTextes(etat, ligne, point);
-  if (!lu) EcrireLigneLog(etat, ligne);
+  lu &= LireFiabAlt(journal, ligne, point.FiabAlt, point.Altitude);
+  lu &= LirePrecAlt(journal, ligne, point.PrecAlt, point.Altitude);
+  lu &= LireTextes(journal, ligne, point);
+  if (!lu) EcrireLigneLog(journal, ligne);
   return lu;
 }
 
-bool LireLignePtp(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
-  return LireLignePtpUsuelle(ligne, point) || LireLignePtpChampParChamp(etat, ligne, point);
+bool LireLignePtp(JournalLignes& journal, std::string_view ligne, EnregPoint& point) {
+  return LireLignePtpUsuelle(ligne, point) || LireLignePtpChampParChamp(journal, ligne, point);
 }
 
-bool EcrireLignePtp(EtatGlobal& etat, std::string_view ligne, const EnregPoint& point,
+bool EcrireLignePtp(JournalLignes& journal, std::string_view ligne, const EnregPoint& point,
                     std::int16_t CodeEchelle, std::int32_t ThemeSituation, LigneCible& cible) {
   char* texte = cible.Reserver(LongueurLigneAvecTextes(point.Commentaire, point.TypePoint));
-  const bool ecrit = RemplirLigne(etat, point, CodeEchelle, ThemeSituation, ColonnesLigne{texte});
-  if (!ecrit) EcrireLigneLog(etat, ligne);
+  const bool ecrit = RemplirLigne(journal, point, CodeEchelle, ThemeSituation, ColonnesLigne{texte});
+  if (!ecrit) EcrireLigneLog(journal, ligne);
   return ecrit;
 }
 

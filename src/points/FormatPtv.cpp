@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "io/UtilitairesLog.h"
+#include "state/JournalLignes.h"
 #include "nombres/Fenetres.h"
 #include "nombres/FormesUsuelles.h"
 #include "points/ColonnesCommunes.h"
@@ -39,34 +39,34 @@ bool ValeurUsuelle(const char* colonnes, std::int16_t& Valeur) {
 
 // Writes every field, whatever the earlier ones gave, and answers whether the line is to be
 // written; `valeurExacte` tells whether its Valeur was written without a fall-back.
-bool RemplirLigne(EtatGlobal& etat, bool ValeurConnue, const EnregPoint& point, ColonnesLigne c,
+bool RemplirLigne(JournalLignes& journal, bool ValeurConnue, const EnregPoint& point, ColonnesLigne c,
                   bool& valeurExacte) {
-  bool champsEcrits = EcrireThemePtv(etat, c(kTheme), point.Theme);
-  champsEcrits &= EcrireCommune(etat, c(kCommune), point.Commune);
-  champsEcrits &= EcrirePlan(etat, c(kPlan), point.Plan);
-  champsEcrits &= EcrireNumeroPoint(etat, c(kNumeroPoint), point.NumeroPoint);
-  champsEcrits &= EcrireNature(etat, c(kNature), point.Nature);
+  bool champsEcrits = EcrireThemePtv(journal, c(kTheme), point.Theme);
+  champsEcrits &= EcrireCommune(journal, c(kCommune), point.Commune);
+  champsEcrits &= EcrirePlan(journal, c(kPlan), point.Plan);
+  champsEcrits &= EcrireNumeroPoint(journal, c(kNumeroPoint), point.NumeroPoint);
+  champsEcrits &= EcrireNature(journal, c(kNature), point.Nature);
   *c(kFichePFP3) = ' ';
   if (PorteFichePFP3(point.Theme))
-    champsEcrits &= EcrireFichePFP3(etat, c(kFichePFP3), point.FichePFP3);
+    champsEcrits &= EcrireFichePFP3(journal, c(kFichePFP3), point.FichePFP3);
   std::memcpy(c(kFiabilite), "R ", 2);
   if (ValeurConnue) {
     // A Valeur as read always has two digits; one that has not could not hold its columns.
-    valeurExacte = EcrireValeurLue(etat, c(kValeur), point.Valeur);
+    valeurExacte = EcrireValeurLue(journal, c(kValeur), point.Valeur);
     champsEcrits &= valeurExacte;
   } else {
     valeurExacte =
-        EcrireChampValeur(etat, c(kValeur), point.Theme, point.PrecPlan, point.FiabPlan);
+        EcrireChampValeur(journal, c(kValeur), point.Theme, point.PrecPlan, point.FiabPlan);
     // A topic without a value table gets no Valeur at all, not even a fall-back: columns 28 and
     // 29 would have nothing to hold, so the line is refused like any field that cannot be written.
     champsEcrits &= GroupeVersValeur(point.Theme) != GroupeValeurs::Aucun;
   }
   std::memcpy(c(kApresValeur), ".  ", 3);
-  champsEcrits &= EcrireCoordY(etat, c(kCoordY), point.CoordY);
+  champsEcrits &= EcrireCoordY(journal, c(kCoordY), point.CoordY);
   *c(kCoordY + kLargeurCoordonnee) = ' ';
-  champsEcrits &= EcrireCoordX(etat, c(kCoordX), point.CoordX);
+  champsEcrits &= EcrireCoordX(journal, c(kCoordX), point.CoordX);
   *c(kCoordX + kLargeurCoordonnee) = ' ';
-  champsEcrits &= EcrireAltitude(etat, c(kAltitude), point.Altitude);
+  champsEcrits &= EcrireAltitude(journal, c(kAltitude), point.Altitude);
   std::memset(c(kBlancsAltimetrie), ' ', kLargeurBlancsAltimetrie);
   EcrireTextes(c(kCommentaire), point.Commentaire, point.TypePoint);
   return champsEcrits;
@@ -84,27 +84,27 @@ bool LireLignePtvUsuelle(std::string_view ligne, EnregPoint& point) {
   return true;
 }
 
-bool LireLignePtvChampParChamp(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
-  bool lu = LireIdentite(etat, ligne, point);
-  lu &= LireFiabilite(etat, ligne, point.Fiabilite);
-  lu &= LireValeur(etat, ligne, point.Valeur);
-  lu &= LirePosition(etat, ligne, point);
-  lu &= LireTextes(etat, ligne, point);
-  if (!lu) EcrireLigneLog(etat, ligne);
+bool LireLignePtvChampParChamp(JournalLignes& journal, std::string_view ligne, EnregPoint& point) {
+  bool lu = LireIdentite(journal, ligne, point);
+  lu &= LireFiabilite(journal, ligne, point.Fiabilite);
+  lu &= LireValeur(journal, ligne, point.Valeur);
+  lu &= LirePosition(journal, ligne, point);
+  lu &= LireTextes(journal, ligne, point);
+  if (!lu) EcrireLigneLog(journal, ligne);
   return lu;
 }
 
-bool LireLignePtv(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
-  return LireLignePtvUsuelle(ligne, point) || LireLignePtvChampParChamp(etat, ligne, point);
+bool LireLignePtv(JournalLignes& journal, std::string_view ligne, EnregPoint& point) {
+  return LireLignePtvUsuelle(ligne, point) || LireLignePtvChampParChamp(journal, ligne, point);
 }
 
-bool EcrireLignePtv(EtatGlobal& etat, std::string_view ligne, bool ValeurConnue,
+bool EcrireLignePtv(JournalLignes& journal, std::string_view ligne, bool ValeurConnue,
                     const EnregPoint& point, LigneCible& cible) {
   char* texte = cible.Reserver(LongueurLigneAvecTextes(point.Commentaire, point.TypePoint));
   bool valeurExacte = false;
   const bool champsEcrits =
-      RemplirLigne(etat, ValeurConnue, point, ColonnesLigne{texte}, valeurExacte);
-  if (!champsEcrits || !valeurExacte) EcrireLigneLog(etat, ligne);
+      RemplirLigne(journal, ValeurConnue, point, ColonnesLigne{texte}, valeurExacte);
+  if (!champsEcrits || !valeurExacte) EcrireLigneLog(journal, ligne);
   return champsEcrits;
 }
 

@@ -101,107 +101,107 @@ bool ThemeUsuel(const char* colonnes, std::int32_t& theme) {
 
 }  // namespace
 
-bool LireTheme(EtatGlobal& etat, std::string_view ligne, std::int32_t& Theme) {
-  return LireChamp(etat, ligne, kTheme, [&](std::string_view t) { return ThemeDuTexte(t, Theme); });
+bool LireTheme(JournalLignes& journal, std::string_view ligne, std::int32_t& Theme) {
+  return LireChamp(journal, ligne, kTheme, [&](std::string_view t) { return ThemeDuTexte(t, Theme); });
 }
 
-bool LireCommune(EtatGlobal& etat, std::string_view ligne, std::int16_t& Commune) {
-  return LireEntierDansPlage(etat, ligne, kCommune, Commune, EstCommuneValide);
+bool LireCommune(JournalLignes& journal, std::string_view ligne, std::int16_t& Commune) {
+  return LireEntierDansPlage(journal, ligne, kCommune, Commune, EstCommuneValide);
 }
 
-bool LirePlan(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan) {
-  return LireEntierDansPlage(etat, ligne, kPlan, Plan, EstPlanValide);
+bool LirePlan(JournalLignes& journal, std::string_view ligne, std::int16_t& Plan) {
+  return LireEntierDansPlage(journal, ligne, kPlan, Plan, EstPlanValide);
 }
 
-bool LireNumeroPoint(EtatGlobal& etat, std::string_view ligne, TexteNumeroPoint& NumeroPoint) {
-  return LireNumero(etat, ligne, kNumeroPoint, NumeroPoint);
+bool LireNumeroPoint(JournalLignes& journal, std::string_view ligne, TexteNumeroPoint& NumeroPoint) {
+  return LireNumero(journal, ligne, kNumeroPoint, NumeroPoint);
 }
 
-bool LireNature(EtatGlobal& etat, std::string_view ligne, std::int32_t& Nature) {
-  return LireChoix(etat, ligne, kNature, kNatures, Nature);
+bool LireNature(JournalLignes& journal, std::string_view ligne, std::int32_t& Nature) {
+  return LireChoix(journal, ligne, kNature, kNatures, Nature);
 }
 
-bool LireFichePFP3(EtatGlobal& etat, std::string_view ligne, std::int32_t& FichePFP3) {
-  return LireChoix(etat, ligne, kFichePFP3, kFiches, FichePFP3);
+bool LireFichePFP3(JournalLignes& journal, std::string_view ligne, std::int32_t& FichePFP3) {
+  return LireChoix(journal, ligne, kFichePFP3, kFiches, FichePFP3);
 }
 
-bool LireFiabilite(EtatGlobal& etat, std::string_view ligne, std::int32_t& Fiabilite) {
-  return LireChoix(etat, ligne, kFiabilite, kFiabilites, Fiabilite);
+bool LireFiabilite(JournalLignes& journal, std::string_view ligne, std::int32_t& Fiabilite) {
+  return LireChoix(journal, ligne, kFiabilite, kFiabilites, Fiabilite);
 }
 
-bool LireFiabPlan(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabPlan) {
-  return LireChoix(etat, ligne, kFiabPlan, kOuiNon, FiabPlan);
+bool LireFiabPlan(JournalLignes& journal, std::string_view ligne, std::int32_t& FiabPlan) {
+  return LireChoix(journal, ligne, kFiabPlan, kOuiNon, FiabPlan);
 }
 
-bool LirePrecPlan(EtatGlobal& etat, std::string_view ligne, Precision& PrecPlan) {
-  return LireNombre(etat, ligne, kPrecPlan, PrecPlan);
+bool LirePrecPlan(JournalLignes& journal, std::string_view ligne, Precision& PrecPlan) {
+  return LireNombre(journal, ligne, kPrecPlan, PrecPlan);
 }
 
-bool LireValeur(EtatGlobal& etat, std::string_view ligne, std::int16_t& Valeur) {
-  return LireEntierDansPlage(etat, ligne, kValeur, Valeur, EstCodeValeurValide);
+bool LireValeur(JournalLignes& journal, std::string_view ligne, std::int16_t& Valeur) {
+  return LireEntierDansPlage(journal, ligne, kValeur, Valeur, EstCodeValeurValide);
 }
 
-bool LireCoordY(EtatGlobal& etat, std::string_view ligne, Metres& CoordY) {
-  return LireNombre(etat, ligne, kCoordY, CoordY);
+bool LireCoordY(JournalLignes& journal, std::string_view ligne, Metres& CoordY) {
+  return LireNombre(journal, ligne, kCoordY, CoordY);
 }
 
-bool LireCoordX(EtatGlobal& etat, std::string_view ligne, Metres& CoordX) {
-  return LireNombre(etat, ligne, kCoordX, CoordX);
+bool LireCoordX(JournalLignes& journal, std::string_view ligne, Metres& CoordX) {
+  return LireNombre(journal, ligne, kCoordX, CoordX);
 }
 
-bool LireAltitude(EtatGlobal& etat, std::string_view ligne, Metres& Altitude) {
-  return LireAltitudeOuAucune(etat, ligne, kAltitude, Altitude);
+bool LireAltitude(JournalLignes& journal, std::string_view ligne, Metres& Altitude) {
+  return LireAltitudeOuAucune(journal, ligne, kAltitude, Altitude);
 }
 
-bool LireFiabAlt(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabAlt, Metres Altitude) {
+bool LireFiabAlt(JournalLignes& journal, std::string_view ligne, std::int32_t& FiabAlt, Metres Altitude) {
   if (Altitude.EstNul()) {
     FiabAlt = 2;
     return true;
   }
-  return LireChoix(etat, ligne, kFiabAlt, kOuiNon, FiabAlt);
+  return LireChoix(journal, ligne, kFiabAlt, kOuiNon, FiabAlt);
 }
 
-bool LirePrecAlt(EtatGlobal& etat, std::string_view ligne, Precision& PrecAlt,
+bool LirePrecAlt(JournalLignes& journal, std::string_view ligne, Precision& PrecAlt,
                  Metres Altitude) {
   if (Altitude.EstNul()) {
     PrecAlt = Precision();
     return true;
   }
-  return LireNombre(etat, ligne, kPrecAlt, PrecAlt);
+  return LireNombre(journal, ligne, kPrecAlt, PrecAlt);
 }
 
-bool LireCommentaire(EtatGlobal&, std::string_view ligne, TexteCommentaire& Commentaire) {
+bool LireCommentaire(JournalLignes&, std::string_view ligne, TexteCommentaire& Commentaire) {
   Commentaire.assign(FenetreCommentaire(ligne));
   return true;
 }
 
-bool LireTypePoint(EtatGlobal&, std::string_view ligne, TexteTypePoint& TypePoint) {
+bool LireTypePoint(JournalLignes&, std::string_view ligne, TexteTypePoint& TypePoint) {
   TypePoint.assign(FenetreTypePoint(ligne));
   return true;
 }
 
 // `&` rather than `&&` in the groups and the line readers: every reader runs, so that every
 // fault of the line is logged.
-bool LireIdentite(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
-  bool lu = LireTheme(etat, ligne, point.Theme);
-  lu &= LireCommune(etat, ligne, point.Commune);
-  lu &= LirePlan(etat, ligne, point.Plan);
-  lu &= LireNumeroPoint(etat, ligne, point.NumeroPoint);
-  lu &= LireNature(etat, ligne, point.Nature);
-  lu &= LireFichePFP3(etat, ligne, point.FichePFP3);
+bool LireIdentite(JournalLignes& journal, std::string_view ligne, EnregPoint& point) {
+  bool lu = LireTheme(journal, ligne, point.Theme);
+  lu &= LireCommune(journal, ligne, point.Commune);
+  lu &= LirePlan(journal, ligne, point.Plan);
+  lu &= LireNumeroPoint(journal, ligne, point.NumeroPoint);
+  lu &= LireNature(journal, ligne, point.Nature);
+  lu &= LireFichePFP3(journal, ligne, point.FichePFP3);
   return lu;
 }
 
-bool LirePosition(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
-  bool lu = LireCoordY(etat, ligne, point.CoordY);
-  lu &= LireCoordX(etat, ligne, point.CoordX);
-  lu &= LireAltitude(etat, ligne, point.Altitude);
+bool LirePosition(JournalLignes& journal, std::string_view ligne, EnregPoint& point) {
+  bool lu = LireCoordY(journal, ligne, point.CoordY);
+  lu &= LireCoordX(journal, ligne, point.CoordX);
+  lu &= LireAltitude(journal, ligne, point.Altitude);
   return lu;
 }
 
-bool LireTextes(EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
-  bool lu = LireCommentaire(etat, ligne, point.Commentaire);
-  lu &= LireTypePoint(etat, ligne, point.TypePoint);
+bool LireTextes(JournalLignes& journal, std::string_view ligne, EnregPoint& point) {
+  bool lu = LireCommentaire(journal, ligne, point.Commentaire);
+  lu &= LireTypePoint(journal, ligne, point.TypePoint);
   return lu;
 }
 

@@ -8,36 +8,36 @@
 
 #include "nombres/NombreFixe.h"
 #include "points/EnregPoint.h"
-#include "state/DeclarationsGlobales.h"
+#include "state/JournalLignes.h"
 
 namespace morvalis {
 
-bool LireTheme(EtatGlobal& etat, std::string_view ligne, std::int32_t& Theme);
-bool LireCommune(EtatGlobal& etat, std::string_view ligne, std::int16_t& Commune);
-bool LirePlan(EtatGlobal& etat, std::string_view ligne, std::int16_t& Plan);
-bool LireNumeroPoint(EtatGlobal& etat, std::string_view ligne, TexteNumeroPoint& NumeroPoint);
-bool LireNature(EtatGlobal& etat, std::string_view ligne, std::int32_t& Nature);
-bool LireFichePFP3(EtatGlobal& etat, std::string_view ligne, std::int32_t& FichePFP3);
-bool LireFiabilite(EtatGlobal& etat, std::string_view ligne, std::int32_t& Fiabilite);
-bool LireFiabPlan(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabPlan);
-bool LirePrecPlan(EtatGlobal& etat, std::string_view ligne, Precision& PrecPlan);
-bool LireValeur(EtatGlobal& etat, std::string_view ligne, std::int16_t& Valeur);
-bool LireCoordY(EtatGlobal& etat, std::string_view ligne, Metres& CoordY);
-bool LireCoordX(EtatGlobal& etat, std::string_view ligne, Metres& CoordX);
-bool LireAltitude(EtatGlobal& etat, std::string_view ligne, Metres& Altitude);
+bool LireTheme(JournalLignes& journal, std::string_view ligne, std::int32_t& Theme);
+bool LireCommune(JournalLignes& journal, std::string_view ligne, std::int16_t& Commune);
+bool LirePlan(JournalLignes& journal, std::string_view ligne, std::int16_t& Plan);
+bool LireNumeroPoint(JournalLignes& journal, std::string_view ligne, TexteNumeroPoint& NumeroPoint);
+bool LireNature(JournalLignes& journal, std::string_view ligne, std::int32_t& Nature);
+bool LireFichePFP3(JournalLignes& journal, std::string_view ligne, std::int32_t& FichePFP3);
+bool LireFiabilite(JournalLignes& journal, std::string_view ligne, std::int32_t& Fiabilite);
+bool LireFiabPlan(JournalLignes& journal, std::string_view ligne, std::int32_t& FiabPlan);
+bool LirePrecPlan(JournalLignes& journal, std::string_view ligne, Precision& PrecPlan);
+bool LireValeur(JournalLignes& journal, std::string_view ligne, std::int16_t& Valeur);
+bool LireCoordY(JournalLignes& journal, std::string_view ligne, Metres& CoordY);
+bool LireCoordX(JournalLignes& journal, std::string_view ligne, Metres& CoordX);
+bool LireAltitude(JournalLignes& journal, std::string_view ligne, Metres& Altitude);
 // With an altitude of 0 these two store 2 and 0 without looking at their window.
-bool LireFiabAlt(EtatGlobal& etat, std::string_view ligne, std::int32_t& FiabAlt, Metres Altitude);
-bool LirePrecAlt(EtatGlobal& etat, std::string_view ligne, Precision& PrecAlt, Metres Altitude);
-bool LireCommentaire(EtatGlobal& etat, std::string_view ligne, TexteCommentaire& Commentaire);
-bool LireTypePoint(EtatGlobal& etat, std::string_view ligne, TexteTypePoint& TypePoint);
+bool LireFiabAlt(JournalLignes& journal, std::string_view ligne, std::int32_t& FiabAlt, Metres Altitude);
+bool LirePrecAlt(JournalLignes& journal, std::string_view ligne, Precision& PrecAlt, Metres Altitude);
+bool LireCommentaire(JournalLignes& journal, std::string_view ligne, TexteCommentaire& Commentaire);
+bool LireTypePoint(JournalLignes& journal, std::string_view ligne, TexteTypePoint& TypePoint);
 
 // The groups of fields that .ptp and .ptv lines share, read in their order; true when every one
 // was accepted. Columns 1 to 25: topic, commune, plan, point number, nature, sheet.
-bool LireIdentite(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
+bool LireIdentite(JournalLignes& journal, std::string_view ligne, EnregPoint& point);
 // Columns 33 to 64: Y, X, altitude.
-bool LirePosition(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
+bool LirePosition(JournalLignes& journal, std::string_view ligne, EnregPoint& point);
 // Columns 73 to 87: comment and type.
-bool LireTextes(EtatGlobal& etat, std::string_view ligne, EnregPoint& point);
+bool LireTextes(JournalLignes& journal, std::string_view ligne, EnregPoint& point);
 
 // The same groups when each field has its usual shape, right-aligned as the writers leave it:
 // true with the fields stored as the readers above would store them, without a message; false,

@@ -36,7 +36,7 @@ void VerifierCas(const CasEntier& c,
 }
 
 template <class T>
-auto Adapter(bool (*lire)(EtatGlobal&, std::string_view, T&)) {
+auto Adapter(bool (*lire)(JournalLignes&, std::string_view, T&)) {
   return [lire](EtatGlobal& etat, std::string_view ligne, std::int32_t& champ) {
     T valeur = static_cast<T>(champ);
     const bool accepte = lire(etat, ligne, valeur);
@@ -107,7 +107,7 @@ TEST(LireValeur, AcceptsExactlyTheValeurCodes) {
 
 TEST(LireCodes, NatureSheetAndReliabilityLetters) {
   struct Cas {
-    bool (*lire)(EtatGlobal&, std::string_view, std::int32_t&);
+    bool (*lire)(JournalLignes&, std::string_view, std::int32_t&);
     std::size_t colonne;
     CasEntier cas;
   };

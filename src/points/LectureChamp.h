@@ -14,7 +14,7 @@
 #include "nombres/LectureNombres.h"
 #include "nombres/NombreFixe.h"
 #include "points/EnregPoint.h"
-#include "state/DeclarationsGlobales.h"
+#include "state/JournalLignes.h"
 
 namespace morvalis {
 
@@ -39,14 +39,14 @@ inline constexpr TexteAnsi kPrefixeAltitude{"L'altitude: '"};
 inline constexpr TexteAnsi kNonValide{"' n'est pas valide"};
 
 // Logs "prefix + text + end" as a counted read error.
-void SignalerRefus(EtatGlobal& etat, std::string_view prefixe, std::string_view texte,
+void SignalerRefus(JournalLignes& journal, std::string_view prefixe, std::string_view texte,
                    std::string_view fin);
 
 // Takes and prepares the window, lets `verifier` check and store it, logs a refusal. `verifier`
 // answers true to accept, or the end of its refusal message (empty to accept) when it can refuse
 // in more than one way.
 template <class Verifier>
-bool LireChamp(EtatGlobal& etat, std::string_view ligne, const Champ& champ, Verifier&& verifier) {
+bool LireChamp(JournalLignes& journal, std::string_view ligne, const Champ& champ, Verifier&& verifier) {
   const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
   std::string majuscules;
   std::string_view texte = fenetre;
@@ -64,7 +64,7 @@ bool LireChamp(EtatGlobal& etat, std::string_view ligne, const Champ& champ, Ver
     fin = verifier(texte);
     if (fin.empty()) return true;
   }
-  SignalerRefus(etat, champ.prefixe, texte, fin);
+  SignalerRefus(journal, champ.prefixe, texte, fin);
   return false;
 }
 
@@ -96,12 +96,12 @@ bool Choisir(std::string_view texte, const Choix (&choix)[N], std::int32_t& code
 // The kinds of field that more than one format reads alike.
 
 // The general ways of the two readers below, which try the usual shape of their window first.
-bool LireEntierGeneral(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
+bool LireEntierGeneral(JournalLignes& journal, std::string_view ligne, const Champ& champ,
                        std::int16_t& valeur, bool (*accepte)(std::int16_t));
 template <int Decimales>
-bool LireNombreGeneral(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
+bool LireNombreGeneral(JournalLignes& journal, std::string_view ligne, const Champ& champ,
                        NombreFixe<Decimales>& nombre) {
-  return LireChamp(etat, ligne, champ, [&](std::string_view t) {
+  return LireChamp(journal, ligne, champ, [&](std::string_view t) {
     double valeur = 0.0;
     if (!LireDecimal(t, valeur)) return false;
     nombre = valeur;
@@ -113,7 +113,7 @@ bool LireNombreGeneral(EtatGlobal& etat, std::string_view ligne, const Champ& ch
 // its scan and its division. Inlined, so that each field's width is a constant.
 
 // A whole number in its range; a converted number is kept even when its range refuses it.
-[[gnu::always_inline]] inline bool LireEntierDansPlage(EtatGlobal& etat, std::string_view ligne,
+[[gnu::always_inline]] inline bool LireEntierDansPlage(JournalLignes& journal, std::string_view ligne,
                                                        const Champ& champ, std::int16_t& valeur,
                                                        bool (*accepte)(std::int16_t)) {
   const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
@@ -124,27 +124,27 @@ bool LireNombreGeneral(EtatGlobal& etat, std::string_view ligne, const Champ& ch
       return true;
     }
   }
-  return LireEntierGeneral(etat, ligne, champ, valeur, accepte);
+  return LireEntierGeneral(journal, ligne, champ, valeur, accepte);
 }
 // A point number: the window is kept as it stands, and must read as a number.
-bool LireNumero(EtatGlobal& etat, std::string_view ligne, const Champ& champ, TexteNumeroPoint& numero);
+bool LireNumero(JournalLignes& journal, std::string_view ligne, const Champ& champ, TexteNumeroPoint& numero);
 // A decimal number, stored only when accepted.
 template <int Decimales>
-[[gnu::always_inline]] inline bool LireNombre(EtatGlobal& etat, std::string_view ligne,
+[[gnu::always_inline]] inline bool LireNombre(JournalLignes& journal, std::string_view ligne,
                                               const Champ& champ, NombreFixe<Decimales>& nombre) {
   const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
   return (fenetre.size() == champ.largeur &&
           DecimalUsuel(fenetre.data(), fenetre.size(), nombre)) ||
-         LireNombreGeneral(etat, ligne, champ, nombre);
+         LireNombreGeneral(journal, ligne, champ, nombre);
 }
 // An altitude: an empty window means none (0); anything else must be a decimal number.
-bool LireAltitudeOuAucune(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
+bool LireAltitudeOuAucune(JournalLignes& journal, std::string_view ligne, const Champ& champ,
                           Metres& altitude);
 
 template <std::size_t N>
-bool LireChoix(EtatGlobal& etat, std::string_view ligne, const Champ& champ,
+bool LireChoix(JournalLignes& journal, std::string_view ligne, const Champ& champ,
                const Choix (&choix)[N], std::int32_t& code) {
-  return LireChamp(etat, ligne, champ, [&](std::string_view t) { return Choisir(t, choix, code); });
+  return LireChamp(journal, ligne, champ, [&](std::string_view t) { return Choisir(t, choix, code); });
 }
 
 inline bool EstCommuneValide(std::int16_t commune) { return commune >= 1 && commune <= 400; }

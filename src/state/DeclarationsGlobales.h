@@ -8,16 +8,20 @@
 #include "io/FluxEcriture.h"
 #include "io/FluxLecture.h"
 #include "state/ArretConversion.h"
+#include "state/JournalLignes.h"
 #include "state/Services.h"
 #include "state/SuiviConversion.h"
 #include "tables/TablesValeurs.h"
 
 namespace morvalis {
 
-struct EtatGlobal {
-  explicit EtatGlobal(Services& services) : services(services) {}
-  EtatGlobal(const EtatGlobal&) = delete;
-  EtatGlobal& operator=(const EtatGlobal&) = delete;
+// The run's line journal is its log.
+struct EtatGlobal final : JournalLignes {
+  explicit EtatGlobal(Services& services) : JournalLignes(Tables), services(services) {}
+
+  // Into the log, naming LigneEnCours; see EcrireLog.
+  void Signaler(Genre genre, std::string_view texte) override;
+  void IgnorerLigne() override { ++NbLignesIgnorees; }
 
   Services& services;
 
@@ -35,6 +39,8 @@ struct EtatGlobal {
   std::int64_t NbErreursEcriture = 0;
   std::int64_t NbLignesIgnorees = 0;
   std::int32_t TypeFichierSource = 0;
+  // The source line being converted, which the log's messages name.
+  std::int64_t LigneEnCours = 0;
   // Told of each run's progress; only window mode sets one.
   SuiviConversion* Suivi = nullptr;
   // Set by the first failure that ends the current run; the run then only winds up.

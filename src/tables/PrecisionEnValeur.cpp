@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "io/UtilitairesLog.h"
+#include "state/JournalLignes.h"
 #include "io/Windows1252.h"
 #include "tables/GroupesThemes.h"
 #include "tables/TablesValeurs.h"
@@ -53,33 +53,33 @@ void EcrireDeuxChiffres(char* colonnes, std::size_t valeur) {
 
 // Every outcome but a match with the right reliability still leaves a Valeur text, so that the
 // line is transferred; the follow-up message says so.
-bool EcrireValeur(EtatGlobal& etat, const TableDuGroupe& groupe, const Repli& repli, char* Valeur,
+bool EcrireValeur(JournalLignes& journal, const TableDuGroupe& groupe, const Repli& repli, char* Valeur,
                   Precision PrecPlan, std::int32_t FiabPlan) {
   const std::size_t trouvee = ValeurDeLaPrecision(*groupe.index, PrecPlan);
   if (trouvee == 0) {
     Valeur[0] = repli.valeur[0];
     Valeur[1] = repli.valeur[1];
-    SignalerErreurEcriture(etat, kAucuneValeur);
-    SignalerRemarqueEcriture(etat, repli.message);
+    SignalerErreurEcriture(journal, kAucuneValeur);
+    SignalerRemarqueEcriture(journal, repli.message);
     return false;
   }
   EcrireDeuxChiffres(Valeur, trouvee);
   if ((FiabPlan == kFiable) == (*groupe.table)[trouvee].FiabPlan) return true;
-  SignalerErreurEcriture(etat, kCoupleIncoherent);
-  SignalerRemarqueEcriture(etat, kLigneTransferee);
+  SignalerErreurEcriture(journal, kCoupleIncoherent);
+  SignalerRemarqueEcriture(journal, kLigneTransferee);
   return false;
 }
 
 }  // namespace
 
-bool EcrireChampValeur(EtatGlobal& etat, char* Valeur, std::int32_t Theme, Precision PrecPlan,
+bool EcrireChampValeur(JournalLignes& journal, char* Valeur, std::int32_t Theme, Precision PrecPlan,
                        std::int32_t FiabPlan) {
   const GroupeValeurs groupe = GroupeVersValeur(Theme);
   if (groupe == GroupeValeurs::Aucun) {
-    SignalerErreurEcriture(etat, kThemeNonSupporte);
+    SignalerErreurEcriture(journal, kThemeNonSupporte);
     return false;
   }
-  return EcrireValeur(etat, TableDe(etat.Tables, groupe),
+  return EcrireValeur(journal, TableDe(journal.Tables(), groupe),
                       groupe == GroupeValeurs::PF ? kRepliPF : kRepli99, Valeur, PrecPlan,
                       FiabPlan);
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "nombres/NombreFixe.h"
-#include "state/DeclarationsGlobales.h"
+#include "state/JournalLignes.h"
 
 namespace morvalis {
 
@@ -12,7 +12,7 @@ namespace morvalis {
 // or its fall-back ("11" or "99") when none matches. True only when a Valeur was found and its
 // reliability agrees; every other case logs its messages and answers false. A topic without a
 // table (GroupeVersValeur gives Aucun) leaves the columns as they were.
-bool EcrireChampValeur(EtatGlobal& etat, char* Valeur, std::int32_t Theme, Precision PrecPlan,
+bool EcrireChampValeur(JournalLignes& journal, char* Valeur, std::int32_t Theme, Precision PrecPlan,
                        std::int32_t FiabPlan);
 
 }  // namespace morvalis

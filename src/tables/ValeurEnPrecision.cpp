@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "io/UtilitairesLog.h"
+#include "state/JournalLignes.h"
 #include "io/Windows1252.h"
 #include "nombres/MotifsNombres.h"
 #include "tables/GroupesThemes.h"
@@ -66,13 +66,13 @@ void EcrireSansAltimetrie(char* PrecAlt, char* FiabAlt) {
 
 // The planimetric pair, the part common to the three tables: the entry it was read from, or
 // nothing once the undefined Valeur is logged.
-const EnregValeur* EcrirePrecFiabPlan(EtatGlobal& etat, const TableValeurs& table,
+const EnregValeur* EcrirePrecFiabPlan(JournalLignes& journal, const TableValeurs& table,
                                       std::string_view messageNonDefinie, char* PrecPlan,
                                       char* FiabPlan, std::int16_t Valeur,
                                       std::int16_t CodeEchelle) {
   const std::optional<ValeurDefinie> trouvee = ChercherValeur(table, Valeur, CodeEchelle);
   if (!trouvee) {
-    SignalerErreurEcriture(etat, messageNonDefinie);
+    SignalerErreurEcriture(journal, messageNonDefinie);
     return nullptr;
   }
   EcrirePrecision(PrecPlan, trouvee->PrecPlan);
@@ -80,9 +80,9 @@ const EnregValeur* EcrirePrecFiabPlan(EtatGlobal& etat, const TableValeurs& tabl
   return &trouvee->entree;
 }
 
-bool EcrirePrecFiabPF(EtatGlobal& etat, char* PrecPlan, char* FiabPlan, char* PrecAlt,
+bool EcrirePrecFiabPF(JournalLignes& journal, char* PrecPlan, char* FiabPlan, char* PrecAlt,
                       char* FiabAlt, std::int16_t Valeur, std::int16_t CodeEchelle) {
-  const EnregValeur* entree = EcrirePrecFiabPlan(etat, etat.Tables.TableValeursPF,
+  const EnregValeur* entree = EcrirePrecFiabPlan(journal, journal.Tables().TableValeursPF,
                                                  kAucunesPrecFiabPF, PrecPlan, FiabPlan, Valeur,
                                                  CodeEchelle);
   if (!entree) return false;
@@ -97,10 +97,10 @@ bool EcrirePrecFiabPF(EtatGlobal& etat, char* PrecPlan, char* FiabPlan, char* Pr
 
 // The BF and CS/OD look-up. These tables hold no altimetry: its texts are blank whether the Valeur
 // is found or not.
-bool EcrirePrecFiabBFCSOD(EtatGlobal& etat, const TableValeurs& table, char* PrecPlan,
+bool EcrirePrecFiabBFCSOD(JournalLignes& journal, const TableValeurs& table, char* PrecPlan,
                           char* FiabPlan, char* PrecAlt, char* FiabAlt, std::int16_t Valeur,
                           std::int16_t CodeEchelle) {
-  const bool ecrit = EcrirePrecFiabPlan(etat, table, kAucunesPrecFiab, PrecPlan, FiabPlan, Valeur,
+  const bool ecrit = EcrirePrecFiabPlan(journal, table, kAucunesPrecFiab, PrecPlan, FiabPlan, Valeur,
                                         CodeEchelle) != nullptr;
   EcrireSansAltimetrie(PrecAlt, FiabAlt);
   return ecrit;
@@ -108,22 +108,22 @@ bool EcrirePrecFiabBFCSOD(EtatGlobal& etat, const TableValeurs& table, char* Pre
 
 }  // namespace
 
-bool EcrireChampsPrecFiab(EtatGlobal& etat, char* PrecPlan, char* FiabPlan, char* PrecAlt,
+bool EcrireChampsPrecFiab(JournalLignes& journal, char* PrecPlan, char* FiabPlan, char* PrecAlt,
                           char* FiabAlt, std::int32_t Theme, std::int16_t Valeur,
                           std::int16_t CodeEchelle) {
   switch (GroupeVersPrecisions(Theme)) {
     case GroupeValeurs::PF:
-      return EcrirePrecFiabPF(etat, PrecPlan, FiabPlan, PrecAlt, FiabAlt, Valeur, CodeEchelle);
+      return EcrirePrecFiabPF(journal, PrecPlan, FiabPlan, PrecAlt, FiabAlt, Valeur, CodeEchelle);
     case GroupeValeurs::BF:
-      return EcrirePrecFiabBFCSOD(etat, etat.Tables.TableValeursBF, PrecPlan, FiabPlan, PrecAlt,
+      return EcrirePrecFiabBFCSOD(journal, journal.Tables().TableValeursBF, PrecPlan, FiabPlan, PrecAlt,
                                   FiabAlt, Valeur, CodeEchelle);
     case GroupeValeurs::CSOD:
-      return EcrirePrecFiabBFCSOD(etat, etat.Tables.TableValeursCSOD, PrecPlan, FiabPlan, PrecAlt,
+      return EcrirePrecFiabBFCSOD(journal, journal.Tables().TableValeursCSOD, PrecPlan, FiabPlan, PrecAlt,
                                   FiabAlt, Valeur, CodeEchelle);
     case GroupeValeurs::Aucun:
       break;
   }
-  SignalerErreurEcriture(etat, kThemeNonSupporte);
+  SignalerErreurEcriture(journal, kThemeNonSupporte);
   return false;
 }
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "state/DeclarationsGlobales.h"
+#include "state/JournalLignes.h"
 
 namespace morvalis {
 
@@ -13,7 +13,7 @@ inline constexpr std::size_t kLargeurPrecision = 5;
 // Writes the PrecPlan (5 columns), FiabPlan (1), PrecAlt (5) and FiabAlt (1) texts from the table
 // of the topic's group; columns it does not write keep what they held. False, with a counted
 // write error in the log, when the topic has no table or the Valeur is not defined there.
-bool EcrireChampsPrecFiab(EtatGlobal& etat, char* PrecPlan, char* FiabPlan, char* PrecAlt,
+bool EcrireChampsPrecFiab(JournalLignes& journal, char* PrecPlan, char* FiabPlan, char* PrecAlt,
                           char* FiabAlt, std::int32_t Theme, std::int16_t Valeur,
                           std::int16_t CodeEchelle);
 
