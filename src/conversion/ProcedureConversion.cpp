@@ -2,6 +2,13 @@
 // and the run winds up from the one place that knows which files it holds.
 #include "conversion/ProcedureConversion.h"
 
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "conversion/AtelierBlocs.h"
+#include "conversion/BlocLignes.h"
 #include "io/UtilitairesFichiers.h"
 #include "io/Windows1252.h"
 
@@ -41,14 +48,13 @@ void EcrireEnTete(EtatGlobal& etat, std::string_view titre) {
   EcrireLigneLog(etat, TexteSystemeVersWindows1252(etat.NomFichierCible));
 }
 
-// Batch runs have no observer: one untaken branch per line.
-void SignalerAvancee(EtatGlobal& etat) {
-  if (etat.Suivi == nullptr) return;
+// Batch runs have no observer: one untaken branch per line. False once the user asks to stop.
+bool SignalerAvancee(EtatGlobal& etat) {
+  if (etat.Suivi == nullptr) return true;
   const FluxLecture& source = etat.FichierSource;
   const std::int64_t lues = source.Line() - 1;
-  if (lues % SuiviConversion::kLignesEntreAvancees != 0) return;
-  if (!etat.Suivi->Avancer({lues, source.OctetsLus(), source.Infos().taille}))
-    ArreterConversion(etat, ArretParUtilisateur());
+  return lues % SuiviConversion::kLignesEntreAvancees != 0 ||
+         etat.Suivi->Avancer({lues, source.OctetsLus(), source.Infos().taille});
 }
 
 // Why the source stopped being read before its end, if it did.
@@ -69,22 +75,119 @@ void VerifierLecture(EtatGlobal& etat) {
   }
 }
 
-void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
-                     const OptionsConversion& options) {
-  // One point for the whole run, never emptied: a field a line does not set keeps its value.
-  EnregPoint point;
-  LigneCible cible(etat.FichierCible);
+// Reads the next lines into the block, up to its bounds or a stop of the reading; false once
+// the user asks to stop.
+bool RemplirBloc(EtatGlobal& etat, BlocLignes& bloc) {
   FluxLecture& source = etat.FichierSource;
-  while (!etat.Arret && !source.AtEndOfStream()) {
+  bloc.Recommencer(source.Line());
+  while (bloc.NombreLignes() < etat.Blocs.lignesParBloc &&
+         bloc.Octets() < etat.Blocs.octetsParBloc && !source.AtEndOfStream()) {
     const std::string_view ligne = source.ReadLine();
     if (source.Arreter() != FluxLecture::Arret::Aucun) break;
-    SignalerAvancee(etat);
-    etat.LigneEnCours = source.Line() - 1;
-    if (!conversion.lire(etat, ligne, options, point)) continue;
-    if (!conversion.ecrire(etat, ligne, options, point, cible)) continue;
-    if (!cible.Valider())
-      Echouer(etat, etat.NomFichierCible, ProblemeFichier::Ecriture);
+    if (!SignalerAvancee(etat)) return false;
+    bloc.Ajouter(ligne);
   }
+  return true;
+}
+
+// The run's side of the blocks, in their order: it writes the target lines they made, and
+// converts the lines they left with the point it carries from line to line. That point does not
+// follow the lines a block takes one by one: before a left line it catches up with the last line
+// taken, which sets every field that any of them sets.
+class LivraisonBlocs {
+ public:
+  LivraisonBlocs(EtatGlobal& etat, const Conversion& conversion, const OptionsConversion& options)
+      : etat_(etat), conversion_(conversion), options_(options), cible_(etat.FichierCible) {}
+
+  void Livrer(const BlocLignes& bloc) {
+    std::size_t livre = 0;
+    std::size_t apresLaissee = 0;
+    for (const BlocLignes::LigneLaissee& laissee : bloc.Laissees()) {
+      EcrireCible(bloc.Cible().substr(livre, laissee.positionCible - livre));
+      livre = laissee.positionCible;
+      if (laissee.indice > apresLaissee)
+        Rattraper(bloc.Ligne(laissee.indice - 1));
+      else if (enRetard_)
+        Rattraper(derniereLignePrise_);
+      enRetard_ = false;
+      ConvertirLigne(bloc.PremiereLigne() + static_cast<std::int64_t>(laissee.indice),
+                     bloc.Ligne(laissee.indice));
+      apresLaissee = laissee.indice + 1;
+      if (etat_.Arret) return;
+    }
+    EcrireCible(bloc.Cible().substr(livre));
+    if (bloc.NombreLignes() > apresLaissee) {
+      enRetard_ = true;
+      derniereLignePrise_.assign(bloc.Ligne(bloc.NombreLignes() - 1));
+    }
+  }
+
+ private:
+  void EcrireCible(std::string_view lignes) {
+    if (!lignes.empty() && !etat_.FichierCible.EcrireLignesTerminees(lignes))
+      Echouer(etat_, etat_.NomFichierCible, ProblemeFichier::Ecriture);
+  }
+
+  void Rattraper(std::string_view lignePrise) {
+    conversion_.lireUsuelle(lignePrise, options_, point_);
+  }
+
+  void ConvertirLigne(std::int64_t numero, std::string_view ligne) {
+    etat_.LigneEnCours = numero;
+    if (!conversion_.lire(etat_, ligne, options_, point_)) return;
+    if (!conversion_.ecrire(etat_, ligne, options_, point_, cible_)) return;
+    if (!cible_.Valider()) Echouer(etat_, etat_.NomFichierCible, ProblemeFichier::Ecriture);
+  }
+
+  EtatGlobal& etat_;
+  const Conversion& conversion_;
+  const OptionsConversion& options_;
+  // One point for the whole run, never emptied: a field a line does not set keeps its value.
+  EnregPoint point_;
+  LigneCible cible_;
+  bool enRetard_ = false;
+  std::string derniereLignePrise_;
+};
+
+// Blocks of lines are converted by the workshop's threads while the run reads the next ones, and
+// delivered in their order. A source that fits in one block is converted by the run alone.
+void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
+                     const OptionsConversion& options) {
+  LivraisonBlocs livraison(etat, conversion, options);
+  const auto convertir = [&](BlocLignes& bloc) {
+    bloc.Convertir(conversion, options, etat.Tables);
+  };
+  std::vector<BlocLignes> blocs(std::max(1U, 2 * etat.Blocs.ouvriers));
+  std::vector<BlocLignes*> libres;
+  for (BlocLignes& bloc : blocs) libres.push_back(&bloc);
+  std::deque<BlocLignes*> enVol;
+  std::optional<AtelierBlocs> atelier;  // declared after the blocks: its threads end first
+  const auto livrerLePlusAncien = [&] {
+    BlocLignes* bloc = enVol.front();
+    enVol.pop_front();
+    atelier->Attendre(*bloc);
+    if (!etat.Arret) livraison.Livrer(*bloc);
+    libres.push_back(bloc);
+  };
+
+  FluxLecture& source = etat.FichierSource;
+  bool suite = true;
+  while (suite && !etat.Arret && !source.AtEndOfStream()) {
+    if (libres.empty()) livrerLePlusAncien();
+    BlocLignes& bloc = *libres.back();
+    suite = RemplirBloc(etat, bloc);
+    if (!atelier && (etat.Blocs.ouvriers == 0 || source.AtEndOfStream())) {
+      convertir(bloc);
+      livraison.Livrer(bloc);
+      continue;
+    }
+    if (!atelier) atelier.emplace(etat.Blocs.ouvriers, convertir);
+    libres.pop_back();
+    atelier->Confier(bloc);
+    enVol.push_back(&bloc);
+  }
+  while (!enVol.empty()) livrerLePlusAncien();
+  if (!suite) ArreterConversion(etat, ArretParUtilisateur());
   VerifierLecture(etat);
   if (etat.Suivi != nullptr) etat.Suivi->TerminerLecture();
 }

@@ -31,8 +31,8 @@ struct Conversion {
   // Fills the point from the source line; false when the line is refused.
   bool (*lire)(JournalLignes&, std::string_view ligne, const OptionsConversion&, EnregPoint&);
   // Builds the target line in `cible`; false when the line is not to be written.
-  bool (*ecrire)(JournalLignes&, std::string_view ligne, const OptionsConversion&, const EnregPoint&,
-                 LigneCible& cible);
+  bool (*ecrire)(JournalLignes&, std::string_view ligne, const OptionsConversion&,
+                 const EnregPoint&, LigneCible& cible);
 };
 
 // How a run ended: with its statistics, or stopped, and why.

@@ -6,12 +6,12 @@
 #include <array>
 #include <cstring>
 
-#include "state/JournalLignes.h"
 #include "io/Windows1252.h"
 #include "nombres/Fenetres.h"
 #include "nombres/HuitChiffres.h"
 #include "nombres/MotifsNombres.h"
 #include "points/EcrivainsChamps.h"
+#include "state/JournalLignes.h"
 
 namespace morvalis {
 
@@ -91,13 +91,14 @@ bool EcrireThemePtm(JournalLignes& journal, char* texte, std::int32_t Theme) {
 
 // Communes and plans that the readers accept always fill the twelve columns; anything else
 // would push every later field out of its columns.
-bool EcrireCommunePlanPtm(JournalLignes& journal, char* texte, std::int16_t Commune, std::int16_t Plan) {
+bool EcrireCommunePlanPtm(JournalLignes& journal, char* texte, std::int16_t Commune,
+                          std::int16_t Plan) {
   if (Commune >= 0 && Commune <= 999 && Plan >= 0 && Plan <= 9999) {
     // The seven digits of both, zeros in front, in one word: "0" and the commune's three, then
     // the plan's four.
-    const std::uint64_t chiffres =
-        HuitChiffres(static_cast<std::uint64_t>(Commune) * 10000 + static_cast<std::uint64_t>(Plan)) |
-        (kChaqueOctet * '0');
+    const std::uint64_t chiffres = HuitChiffres(static_cast<std::uint64_t>(Commune) * 10000 +
+                                                static_cast<std::uint64_t>(Plan)) |
+                                   (kChaqueOctet * '0');
     std::memcpy(texte, "KX", 2);
     std::memcpy(texte + 2, &chiffres, 4);
     std::memcpy(texte + 6, "00", 2);

@@ -28,7 +28,8 @@ bool EstThemeTransfereTq27(std::int32_t Theme);
 
 bool EcrireThemePtm(JournalLignes& journal, char* texte, std::int32_t Theme);
 // "KX0", the commune on three digits, "00", the plan on four: twelve characters.
-bool EcrireCommunePlanPtm(JournalLignes& journal, char* texte, std::int16_t Commune, std::int16_t Plan);
+bool EcrireCommunePlanPtm(JournalLignes& journal, char* texte, std::int16_t Commune,
+                          std::int16_t Plan);
 // One digit; natures 5 and 6 share "6". A failure outside 1 to 6.
 bool EcrireNaturePtm(JournalLignes& journal, char* texte, std::int32_t Nature);
 // "0" for a sheet "O", "1" otherwise.

@@ -2,9 +2,9 @@
 // stores; a check answers why it refuses, since a coordinate has two ways to be wrong.
 #include "exchange/FormatPts.h"
 
-#include "state/JournalLignes.h"
 #include "nombres/FormesUsuelles.h"
 #include "points/LectureChamp.h"
+#include "state/JournalLignes.h"
 
 namespace morvalis {
 
@@ -50,8 +50,9 @@ const char* Colonnes(std::string_view ligne, const Champ& champ) {
 
 // Inlined, so that the window's width is a constant where it is read.
 template <class Entier>
-[[gnu::always_inline]] inline bool EntierUsuelDansPlage(std::string_view ligne, const Champ& champ, std::int64_t premier,
-                          std::int64_t dernier, Entier& valeur) {
+[[gnu::always_inline]] inline bool EntierUsuelDansPlage(std::string_view ligne, const Champ& champ,
+                                                        std::int64_t premier, std::int64_t dernier,
+                                                        Entier& valeur) {
   const std::int64_t lu = EntierUsuel(Colonnes(ligne, champ), champ.largeur);
   if (lu < premier || lu > dernier) return false;
   valeur = static_cast<Entier>(lu);
@@ -77,7 +78,8 @@ bool LirePlanPts(JournalLignes& journal, std::string_view ligne, std::int16_t& P
   return LireEntierDansPlage(journal, ligne, kPlan, Plan, EstPlanValide);
 }
 
-bool LireNumeroPointPts(JournalLignes& journal, std::string_view ligne, TexteNumeroPoint& NumeroPoint) {
+bool LireNumeroPointPts(JournalLignes& journal, std::string_view ligne,
+                        TexteNumeroPoint& NumeroPoint) {
   return LireNumero(journal, ligne, kNumeroPoint, NumeroPoint);
 }
 
@@ -95,12 +97,12 @@ bool LireValeurPts(JournalLignes& journal, std::string_view ligne, std::int16_t&
 
 bool LireCoordYPts(JournalLignes& journal, std::string_view ligne, Metres& CoordY) {
   return LireChamp(journal, ligne, kCoordY,
-                      [&](std::string_view t) { return CoordonneeAuMillimetre(t, CoordY); });
+                   [&](std::string_view t) { return CoordonneeAuMillimetre(t, CoordY); });
 }
 
 bool LireCoordXPts(JournalLignes& journal, std::string_view ligne, Metres& CoordX) {
   return LireChamp(journal, ligne, kCoordX,
-                      [&](std::string_view t) { return CoordonneeAuMillimetre(t, CoordX); });
+                   [&](std::string_view t) { return CoordonneeAuMillimetre(t, CoordX); });
 }
 
 bool LireAltitudePts(JournalLignes& journal, std::string_view ligne, Metres& Altitude) {
@@ -115,14 +117,17 @@ bool LireCommentairePts(JournalLignes&, std::string_view ligne, TexteCommentaire
 void DeterminerThemePts(std::int16_t Valeur, std::string_view TexteNature, std::int16_t Commune,
                         std::int32_t ThemeSituation, EnregPoint& point) {
   const int chiffreFinal = Valeur % 10;
-  if (Commune == kCommunePointsFixes) point.Theme = kThemePF;
-  else if (TexteNature == kNatureSituation) point.Theme = ThemeSituation;
-  else if (chiffreFinal == 1 || chiffreFinal == 2) point.Theme = kThemePF;
-  else point.Theme = kThemeBF;
+  if (Commune == kCommunePointsFixes)
+    point.Theme = kThemePF;
+  else if (TexteNature == kNatureSituation)
+    point.Theme = ThemeSituation;
+  else if (chiffreFinal == 1 || chiffreFinal == 2)
+    point.Theme = kThemePF;
+  else
+    point.Theme = kThemeBF;
 }
 
-bool LireLignePtsUsuelle(std::string_view ligne, std::int32_t ThemeSituation,
-                         EnregPoint& point) {
+bool LireLignePtsUsuelle(std::string_view ligne, std::int32_t ThemeSituation, EnregPoint& point) {
   if (ligne.size() < kFinCoordX) return false;
   if (!EntierUsuelDansPlage(ligne, kCommune, 1, 400, point.Commune)) return false;
   if (!EntierUsuelDansPlage(ligne, kPlan, 0, 2999, point.Plan)) return false;

@@ -30,7 +30,8 @@ bool LireLignePtsChampParChamp(JournalLignes& journal, std::string_view ligne,
 // are stored only when accepted.
 bool LireCommunePts(JournalLignes& journal, std::string_view ligne, std::int16_t& Commune);
 bool LirePlanPts(JournalLignes& journal, std::string_view ligne, std::int16_t& Plan);
-bool LireNumeroPointPts(JournalLignes& journal, std::string_view ligne, TexteNumeroPoint& NumeroPoint);
+bool LireNumeroPointPts(JournalLignes& journal, std::string_view ligne,
+                        TexteNumeroPoint& NumeroPoint);
 // "6" gives nature 5 too; TexteNature receives the trimmed columns, which alone tell a situation
 // point.
 bool LireNaturePts(JournalLignes& journal, std::string_view ligne, std::int32_t& Nature,
@@ -41,7 +42,8 @@ bool LireCoordYPts(JournalLignes& journal, std::string_view ligne, Metres& Coord
 bool LireCoordXPts(JournalLignes& journal, std::string_view ligne, Metres& CoordX);
 // Blank columns give 0, which means no altitude.
 bool LireAltitudePts(JournalLignes& journal, std::string_view ligne, Metres& Altitude);
-bool LireCommentairePts(JournalLignes& journal, std::string_view ligne, TexteCommentaire& Commentaire);
+bool LireCommentairePts(JournalLignes& journal, std::string_view ligne,
+                        TexteCommentaire& Commentaire);
 
 // The topic of an accepted DC point: 1 in commune 400; the situation topic for nature text "6";
 // 1 for a Valeur ending in 1 or 2; 6 otherwise.

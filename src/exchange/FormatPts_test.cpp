@@ -110,14 +110,17 @@ TEST(LireChampsPts, AcceptedRefusedAndWhatIsStored) {
       {y, Ligne({}), "567412.118", ""},
       {y, Ligne({.y = "-67412.118"}), "-67412.118", ""},
       {y, Ligne({.y = "2567412.11"}), "2567412.11", ""},
-      {y, Ligne({.y = " 67412.118"}), "-99", "La coordonnée Y: '67412.118' doit être au millimètre"},
-      {y, Ligne({.y = "567412.11 "}), "-99", "La coordonnée Y: '567412.11' doit être au millimètre"},
+      {y, Ligne({.y = " 67412.118"}), "-99",
+       "La coordonnée Y: '67412.118' doit être au millimètre"},
+      {y, Ligne({.y = "567412.11 "}), "-99",
+       "La coordonnée Y: '567412.11' doit être au millimètre"},
       {y, Ligne({.y = "          "}), "-99", "La coordonnée Y: '' doit être au millimètre"},
       {y, Ligne({.y = "567412,118"}), "-99", "La coordonnée Y: '567412,118' n'est pas valide"},
       {y, Ligne({.y = "5.67412e05"}), "-99", "La coordonnée Y: '5.67412e05' n'est pas valide"},
       {y, kLigneCorrecte.substr(0, 28), "-99", "La coordonnée Y: '5674' doit être au millimètre"},
       {x, Ligne({}), "118203.457", ""},
-      {x, Ligne({.x = "118203.45 "}), "-99", "La coordonnée X: '118203.45' doit être au millimètre"},
+      {x, Ligne({.x = "118203.45 "}), "-99",
+       "La coordonnée X: '118203.45' doit être au millimètre"},
       {x, Ligne({.x = "118 03.457"}), "-99", "La coordonnée X: '118 03.457' n'est pas valide"},
       // Altitude: blank is 0, no altitude; otherwise a number, stored only when accepted.
       {altitude, Ligne({}), "452.316", ""},
@@ -151,9 +154,10 @@ TEST(LireNaturePts, TrimmedDigitsOneToSixAndTheTextThatTellsASituationPoint) {
     std::string texte;
   };
   const CasNature cas[] = {
-      {" 1", true, 1, "1"}, {"2 ", true, 2, "2"}, {" 3", true, 3, "3"},   {" 4", true, 4, "4"},
-      {" 5", true, 5, "5"}, {" 6", true, 5, "6"}, {"6 ", true, 5, "6"},   {" 7", false, -99, "7"},
-      {"03", false, -99, "03"}, {"  ", false, -99, ""}, {" 0", false, -99, "0"},
+      {" 1", true, 1, "1"},   {"2 ", true, 2, "2"},    {" 3", true, 3, "3"},
+      {" 4", true, 4, "4"},   {" 5", true, 5, "5"},    {" 6", true, 5, "6"},
+      {"6 ", true, 5, "6"},   {" 7", false, -99, "7"}, {"03", false, -99, "03"},
+      {"  ", false, -99, ""}, {" 0", false, -99, "0"},
   };
   for (const auto& c : cas) {
     EtatAvecLog t;
@@ -163,9 +167,9 @@ TEST(LireNaturePts, TrimmedDigitsOneToSixAndTheTextThatTellsASituationPoint) {
         << '[' << c.colonnes << ']';
     EXPECT_EQ(nature, c.nature) << '[' << c.colonnes << ']';
     EXPECT_EQ(texte, c.texte);
-    EXPECT_EQ(t.LignesLogUtf8(),
-              c.accepte ? Lignes{}
-                        : Lignes{"LECTURE: ligne 0: La nature: '" + c.texte + "' n'est pas valide"});
+    EXPECT_EQ(t.LignesLogUtf8(), c.accepte ? Lignes{}
+                                           : Lignes{"LECTURE: ligne 0: La nature: '" + c.texte +
+                                                    "' n'est pas valide"});
   }
 }
 
@@ -279,9 +283,14 @@ TEST(LireLignePts, EveryFaultIsLoggedInReadingOrderThenTheLine) {
     Lignes messages;
   };
   const std::string communeEtY = Ligne({.commune = "401", .y = "  7412.118"});
-  const std::string tout = Ligne({.commune = "0.5", .plan = "3000", .numero = "1-01",
-                                  .nature = "7 ", .valeur = "61", .y = "567412.1  ",
-                                  .x = "118203457 ", .altitude = "452.3.16"});
+  const std::string tout = Ligne({.commune = "0.5",
+                                  .plan = "3000",
+                                  .numero = "1-01",
+                                  .nature = "7 ",
+                                  .valeur = "61",
+                                  .y = "567412.1  ",
+                                  .x = "118203457 ",
+                                  .altitude = "452.3.16"});
   const CasLigne cas[] = {
       {communeEtY,
        {"LECTURE: ligne 0: Le numéro de commune: '401' n'est pas valide",
@@ -318,8 +327,12 @@ TEST(LireLignePts, EveryFaultIsLoggedInReadingOrderThenTheLine) {
 TEST(LireLignePts, ARefusedLineKeepsWhatItsReadersStored) {
   EtatAvecLog t;
   EnregPoint point = PointMarque();
-  const std::string ligne = Ligne({.commune = "401", .numero = "12A4", .nature = " 9",
-                                   .valeur = "61", .y = "67412.118 ", .altitude = "  12.5  "});
+  const std::string ligne = Ligne({.commune = "401",
+                                   .numero = "12A4",
+                                   .nature = " 9",
+                                   .valeur = "61",
+                                   .y = "67412.118 ",
+                                   .altitude = "  12.5  "});
   EXPECT_FALSE(LireLignePts(t.etat, ligne, 2, point));
   EXPECT_EQ(point.Commune, 401);
   EXPECT_EQ(point.Plan, 14);
@@ -357,7 +370,7 @@ TEST(LireLignePts, EveryPrefixOfALineIsReadWithoutGoingPastItsEnd) {
 namespace morvalis {
 namespace {
 
-//                                   1  4         14   19 22 25        35        45      53              69
+//                                   1  4         14   19 22 25        35        45      53 69
 const std::vector<std::string> kValidesPts = {
     "138  14      1001  1 12 567412.118118203.457 452.316                borne",
     "138  15      2002  6 64 567655.481118590.715",
@@ -373,8 +386,8 @@ TEST(FormatPts, UsualReadingAgreesWithTheFieldByFieldReadingOnEveryPrefixAndVari
     const auto generale = [&](EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
       return LireLignePtsChampParChamp(etat, ligne, situation, point);
     };
-    EXPECT_GT(test::ComparerLectures(test::LignesEprouvees(kValidesPts, 20261220, 4000),
-                                     usuelle, generale),
+    EXPECT_GT(test::ComparerLectures(test::LignesEprouvees(kValidesPts, 20261220, 4000), usuelle,
+                                     generale),
               400);
   }
 }

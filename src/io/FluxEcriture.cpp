@@ -29,6 +29,7 @@ FluxEcriture& FluxEcriture::operator=(FluxEcriture&& autre) noexcept {
     rempli_ = std::exchange(autre.rempli_, 0);
     remplacement_ = autre.remplacement_;
     nomTemporaire_ = std::move(autre.nomTemporaire_);
+    anticipation_ = std::move(autre.anticipation_);
     erreur_ = autre.erreur_;
   }
   return *this;
@@ -76,6 +77,7 @@ bool FluxEcriture::CreateTextFileParRemplacement(SystemeFichiers& systeme,
   if (!Ouvrir(systeme, std::move(emplacement), fichier)) return false;
   remplacement_ = !direct;
   nomTemporaire_ = std::move(nomTemporaire);
+  if (remplacement_) anticipation_ = std::make_unique<SynchronisationAnticipee>(systeme, fichier_);
   return true;
 }
 
@@ -84,15 +86,26 @@ bool FluxEcriture::Echouer() {
   return false;
 }
 
+bool FluxEcriture::EcrireDansFichier(const char* octets, std::size_t taille) {
+  if (!systeme_->Ecrire(fichier_, octets, taille)) return Echouer();
+  if (anticipation_ != nullptr) anticipation_->Ecrits(taille);
+  return true;
+}
+
 bool FluxEcriture::Vider() {
   if (!EstOuvert() || erreur_) return false;
-  if (rempli_ > 0 && !systeme_->Ecrire(fichier_, tampon_.get(), rempli_)) return Echouer();
+  if (rempli_ > 0 && !EcrireDansFichier(tampon_.get(), rempli_)) return false;
   rempli_ = 0;
   return true;
 }
 
 bool FluxEcriture::Synchroniser() {
-  return Vider() && (systeme_->Synchroniser(fichier_) || Echouer());
+  return Vider() && TerminerAnticipation() && (systeme_->Synchroniser(fichier_) || Echouer());
+}
+
+bool FluxEcriture::TerminerAnticipation() {
+  const std::unique_ptr<SynchronisationAnticipee> anticipation = std::move(anticipation_);
+  return anticipation == nullptr || anticipation->Terminer() || Echouer();
 }
 
 bool FluxEcriture::WriteLine(std::string_view texte) { return WriteLine({texte}); }
@@ -104,13 +117,16 @@ bool FluxEcriture::WriteLine(std::initializer_list<std::string_view> morceaux) {
   return Ajouter("\r\n");
 }
 
+bool FluxEcriture::EcrireLignesTerminees(std::string_view lignes) {
+  return EstOuvert() && !erreur_ && Ajouter(lignes);
+}
+
 // A piece longer than the buffer (a refused source line in the log) goes to the file as it is.
 bool FluxEcriture::Ajouter(std::string_view morceau) {
   if (morceau.empty()) return true;
   if (morceau.size() > kTailleTampon - rempli_) {
     if (!Vider()) return false;
-    if (morceau.size() >= kTailleTampon)
-      return systeme_->Ecrire(fichier_, morceau.data(), morceau.size()) || Echouer();
+    if (morceau.size() >= kTailleTampon) return EcrireDansFichier(morceau.data(), morceau.size());
   }
   std::memcpy(tampon_.get() + rempli_, morceau.data(), morceau.size());
   rempli_ += morceau.size();
@@ -142,7 +158,7 @@ bool FluxEcriture::Livrer() {
     if (copie == CopieAttributs::Echec) return false;
     enPlace = copie == CopieAttributs::ProprietaireNonGarde;
   }
-  if (!systeme_->Synchroniser(fichier_)) return false;
+  if (!TerminerAnticipation() || !systeme_->Synchroniser(fichier_)) return false;
   if (enPlace) return systeme_->RecopierEnPlace(fichier_, emplacement_);
   if (!systeme_->MettreEnPlace(fichier_, nomTemporaire_, emplacement_)) return false;
   nomTemporaire_.clear();  // the name is now the target's
@@ -173,6 +189,7 @@ void FluxEcriture::Liberer() {
 
 void FluxEcriture::Abandonner() {
   if (systeme_ == nullptr) return;
+  anticipation_.reset();  // its thread may use the file until it ends
   if (fichier_ != kSansPoignee) systeme_->Fermer(std::exchange(fichier_, kSansPoignee));
   Liberer();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/SynchronisationAnticipee.h"
 #include "io/SystemeFichiers.h"
 
 namespace morvalis {
@@ -33,6 +34,8 @@ class FluxEcriture {
   bool WriteLine(std::string_view texte);
   // The pieces joined, as one line.
   bool WriteLine(std::initializer_list<std::string_view> morceaux);
+  // Lines that already end with CR LF, as they are.
+  bool EcrireLignesTerminees(std::string_view lignes);
   // A line built in place: room for at most `taille` bytes (no more than kLigneReservable) at
   // the end of the buffer, null once the stream has failed. Nothing is written until ValiderLigne
   // gives the line's length, at most `taille`; the next reservation or line drops an uncommitted
@@ -55,6 +58,8 @@ class FluxEcriture {
  private:
   bool Ouvrir(SystemeFichiers& systeme, Emplacement emplacement, Poignee fichier);
   bool Echouer();
+  bool EcrireDansFichier(const char* octets, std::size_t taille);
+  bool TerminerAnticipation();
   bool Ajouter(std::string_view morceau);
   bool Livrer();
   void Liberer();
@@ -68,6 +73,8 @@ class FluxEcriture {
   // A replacement: the temporary file's name (empty when anonymous).
   bool remplacement_ = false;
   std::string nomTemporaire_;
+  // A replacement is synced as it grows.
+  std::unique_ptr<SynchronisationAnticipee> anticipation_;
   bool erreur_ = false;
 };
 

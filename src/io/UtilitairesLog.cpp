@@ -53,9 +53,9 @@ void EcrireLog(EtatGlobal& etat, bool EstLecture, bool AvecNumeroLigne, bool Ave
   const std::string_view prefixe =
       AvecPrefixe ? (EstLecture ? kPrefixeLecture.Vue() : kPrefixeEcriture.Vue()) : "";
   // Below ten million lines "ligne N: " fits the string's own storage: no allocation.
-  const std::string reference =
-      AvecNumeroLigne ? std::string(kLigne.Vue()) + Nombre(etat.LigneEnCours) + ": "
-                      : std::string();
+  const std::string reference = AvecNumeroLigne
+                                    ? std::string(kLigne.Vue()) + Nombre(etat.LigneEnCours) + ": "
+                                    : std::string();
   if (!etat.FichierLog.WriteLine({prefixe, reference, Message}))
     ArreterConversion(etat, ArretSurProblemeFichier(etat.NomFichierLog, ProblemeFichier::Ecriture));
   if (CompterErreur) ++(EstLecture ? etat.NbErreursLecture : etat.NbErreursEcriture);

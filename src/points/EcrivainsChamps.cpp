@@ -5,11 +5,11 @@
 #include <array>
 #include <cstring>
 
-#include "state/JournalLignes.h"
 #include "io/Windows1252.h"
 #include "nombres/Fenetres.h"
 #include "nombres/MotifsNombres.h"
 #include "points/Themes.h"
+#include "state/JournalLignes.h"
 
 namespace morvalis {
 
@@ -56,10 +56,11 @@ bool EcrireThemePtv(JournalLignes& journal, char* texte, std::int32_t Theme) {
   return true;
 }
 
-bool EcrireThemePtp(JournalLignes& journal, char* texte, std::int32_t Theme, std::int32_t ThemeSituation,
-                    bool EstPointSituation) {
+bool EcrireThemePtp(JournalLignes& journal, char* texte, std::int32_t Theme,
+                    std::int32_t ThemeSituation, bool EstPointSituation) {
   if (!EstPointSituation) return EcrireThemePtv(journal, texte, Theme);
-  if (ThemeSituation == 2 || ThemeSituation == 3) return EcrireThemePtv(journal, texte, ThemeSituation);
+  if (ThemeSituation == 2 || ThemeSituation == 3)
+    return EcrireThemePtv(journal, texte, ThemeSituation);
   // A run started without its optional topic has no situation topic to give.
   std::memset(texte, ' ', kLargeurTheme);
   return Echec(journal, kProblemeTheme);

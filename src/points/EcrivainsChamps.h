@@ -23,8 +23,8 @@ inline constexpr std::size_t kLargeurAltitude = 8;
 
 // With EstPointSituation the topic is the run's situation topic, "02" for 2 and "03" for 3;
 // any other situation topic cannot be written.
-bool EcrireThemePtp(JournalLignes& journal, char* texte, std::int32_t Theme, std::int32_t ThemeSituation,
-                    bool EstPointSituation);
+bool EcrireThemePtp(JournalLignes& journal, char* texte, std::int32_t Theme,
+                    std::int32_t ThemeSituation, bool EstPointSituation);
 bool EcrireThemePtv(JournalLignes& journal, char* texte, std::int32_t Theme);
 bool EcrireCommune(JournalLignes& journal, char* texte, std::int16_t Commune);
 bool EcrirePlan(JournalLignes& journal, char* texte, std::int16_t Plan);

@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-#include "state/JournalLignes.h"
 #include "nombres/Fenetres.h"
 #include "nombres/FormesUsuelles.h"
 #include "points/ColonnesCommunes.h"
 #include "points/EcrivainsChamps.h"
 #include "points/LecteursChamps.h"
+#include "state/JournalLignes.h"
 #include "tables/ValeurEnPrecision.h"
 
 namespace morvalis {
@@ -33,8 +33,7 @@ bool RemplirLigne(JournalLignes& journal, const EnregPoint& point, std::int16_t 
                   std::int32_t ThemeSituation, ColonnesLigne c) {
   const bool estPointSituation =
       point.Theme == kThemeVide && (point.Nature == 5 || point.Nature == 6);
-  bool ecrit =
-      EcrireThemePtp(journal, c(kTheme), point.Theme, ThemeSituation, estPointSituation);
+  bool ecrit = EcrireThemePtp(journal, c(kTheme), point.Theme, ThemeSituation, estPointSituation);
   ecrit &= EcrireCommune(journal, c(kCommune), point.Commune);
   ecrit &= EcrirePlan(journal, c(kPlan), point.Plan);
   ecrit &= EcrireNumeroPoint(journal, c(kNumeroPoint), point.NumeroPoint);
@@ -97,7 +96,8 @@ bool LireLignePtp(JournalLignes& journal, std::string_view ligne, EnregPoint& po
 bool EcrireLignePtp(JournalLignes& journal, std::string_view ligne, const EnregPoint& point,
                     std::int16_t CodeEchelle, std::int32_t ThemeSituation, LigneCible& cible) {
   char* texte = cible.Reserver(LongueurLigneAvecTextes(point.Commentaire, point.TypePoint));
-  const bool ecrit = RemplirLigne(journal, point, CodeEchelle, ThemeSituation, ColonnesLigne{texte});
+  const bool ecrit =
+      RemplirLigne(journal, point, CodeEchelle, ThemeSituation, ColonnesLigne{texte});
   if (!ecrit) EcrireLigneLog(journal, ligne);
   return ecrit;
 }

@@ -4,13 +4,13 @@
 
 #include <cstring>
 
-#include "state/JournalLignes.h"
 #include "nombres/Fenetres.h"
 #include "nombres/FormesUsuelles.h"
 #include "points/ColonnesCommunes.h"
 #include "points/EcrivainsChamps.h"
 #include "points/LecteursChamps.h"
 #include "points/LectureChamp.h"
+#include "state/JournalLignes.h"
 #include "tables/GroupesThemes.h"
 #include "tables/PrecisionEnValeur.h"
 
@@ -23,7 +23,7 @@ namespace {
 using namespace colonnes_communes;
 constexpr std::size_t kFiabilite = 26;  // "R" and a blank
 constexpr std::size_t kValeur = 28;
-constexpr std::size_t kApresValeur = 30;  // ". " and the blank before Y
+constexpr std::size_t kApresValeur = 30;       // ". " and the blank before Y
 constexpr std::size_t kBlancsAltimetrie = 65;  // up to column 72
 constexpr std::size_t kLargeurBlancsAltimetrie = 8;
 
@@ -39,8 +39,8 @@ bool ValeurUsuelle(const char* colonnes, std::int16_t& Valeur) {
 
 // Writes every field, whatever the earlier ones gave, and answers whether the line is to be
 // written; `valeurExacte` tells whether its Valeur was written without a fall-back.
-bool RemplirLigne(JournalLignes& journal, bool ValeurConnue, const EnregPoint& point, ColonnesLigne c,
-                  bool& valeurExacte) {
+bool RemplirLigne(JournalLignes& journal, bool ValeurConnue, const EnregPoint& point,
+                  ColonnesLigne c, bool& valeurExacte) {
   bool champsEcrits = EcrireThemePtv(journal, c(kTheme), point.Theme);
   champsEcrits &= EcrireCommune(journal, c(kCommune), point.Commune);
   champsEcrits &= EcrirePlan(journal, c(kPlan), point.Plan);

@@ -60,8 +60,8 @@ bool ThemeDuTexte(std::string_view texte, std::int32_t& theme) {
     if (c < '0' || c > '9') return false;
     code = code * 10 + (c - '0');
   }
-  const bool lu = code != kThemeNonLu &&
-                  std::find(kThemesEcrits.begin(), kThemesEcrits.end(), code) != kThemesEcrits.end();
+  const bool lu = code != kThemeNonLu && std::find(kThemesEcrits.begin(), kThemesEcrits.end(),
+                                                   code) != kThemesEcrits.end();
   if (lu) theme = code;
   return lu;
 }
@@ -102,7 +102,8 @@ bool ThemeUsuel(const char* colonnes, std::int32_t& theme) {
 }  // namespace
 
 bool LireTheme(JournalLignes& journal, std::string_view ligne, std::int32_t& Theme) {
-  return LireChamp(journal, ligne, kTheme, [&](std::string_view t) { return ThemeDuTexte(t, Theme); });
+  return LireChamp(journal, ligne, kTheme,
+                   [&](std::string_view t) { return ThemeDuTexte(t, Theme); });
 }
 
 bool LireCommune(JournalLignes& journal, std::string_view ligne, std::int16_t& Commune) {
@@ -113,7 +114,8 @@ bool LirePlan(JournalLignes& journal, std::string_view ligne, std::int16_t& Plan
   return LireEntierDansPlage(journal, ligne, kPlan, Plan, EstPlanValide);
 }
 
-bool LireNumeroPoint(JournalLignes& journal, std::string_view ligne, TexteNumeroPoint& NumeroPoint) {
+bool LireNumeroPoint(JournalLignes& journal, std::string_view ligne,
+                     TexteNumeroPoint& NumeroPoint) {
   return LireNumero(journal, ligne, kNumeroPoint, NumeroPoint);
 }
 
@@ -153,7 +155,8 @@ bool LireAltitude(JournalLignes& journal, std::string_view ligne, Metres& Altitu
   return LireAltitudeOuAucune(journal, ligne, kAltitude, Altitude);
 }
 
-bool LireFiabAlt(JournalLignes& journal, std::string_view ligne, std::int32_t& FiabAlt, Metres Altitude) {
+bool LireFiabAlt(JournalLignes& journal, std::string_view ligne, std::int32_t& FiabAlt,
+                 Metres Altitude) {
   if (Altitude.EstNul()) {
     FiabAlt = 2;
     return true;
@@ -206,9 +209,12 @@ bool LireTextes(JournalLignes& journal, std::string_view ligne, EnregPoint& poin
 }
 
 bool OuiNonUsuel(char colonne, std::int32_t& code) {
-  if (colonne == 'O' || colonne == 'o') code = 1;
-  else if (colonne == 'N' || colonne == 'n') code = 2;
-  else return false;
+  if (colonne == 'O' || colonne == 'o')
+    code = 1;
+  else if (colonne == 'N' || colonne == 'n')
+    code = 2;
+  else
+    return false;
   return true;
 }
 

@@ -26,8 +26,10 @@ bool LireCoordY(JournalLignes& journal, std::string_view ligne, Metres& CoordY);
 bool LireCoordX(JournalLignes& journal, std::string_view ligne, Metres& CoordX);
 bool LireAltitude(JournalLignes& journal, std::string_view ligne, Metres& Altitude);
 // With an altitude of 0 these two store 2 and 0 without looking at their window.
-bool LireFiabAlt(JournalLignes& journal, std::string_view ligne, std::int32_t& FiabAlt, Metres Altitude);
-bool LirePrecAlt(JournalLignes& journal, std::string_view ligne, Precision& PrecAlt, Metres Altitude);
+bool LireFiabAlt(JournalLignes& journal, std::string_view ligne, std::int32_t& FiabAlt,
+                 Metres Altitude);
+bool LirePrecAlt(JournalLignes& journal, std::string_view ligne, Precision& PrecAlt,
+                 Metres Altitude);
 bool LireCommentaire(JournalLignes& journal, std::string_view ligne, TexteCommentaire& Commentaire);
 bool LireTypePoint(JournalLignes& journal, std::string_view ligne, TexteTypePoint& TypePoint);
 

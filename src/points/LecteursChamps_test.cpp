@@ -1,10 +1,10 @@
 #include "points/LecteursChamps.h"
-#include "points/LectureChamp.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "points/LectureChamp.h"
 #include "testing/EtatDeTest.h"
 
 namespace morvalis {
@@ -47,8 +47,14 @@ auto Adapter(bool (*lire)(JournalLignes&, std::string_view, T&)) {
 
 TEST(LireTheme, AcceptsTheListedFormsAndBlank) {
   const CasEntier cas[] = {
-      {"  ", true, 10, ""},   {"", true, 10, ""},     {" 1", true, 1, ""},   {"1 ", true, 1, ""},
-      {"01", true, 1, ""},    {"09", true, 9, ""},    {"71", true, 71, ""},  {"89", true, 89, ""},
+      {"  ", true, 10, ""},
+      {"", true, 10, ""},
+      {" 1", true, 1, ""},
+      {"1 ", true, 1, ""},
+      {"01", true, 1, ""},
+      {"09", true, 9, ""},
+      {"71", true, 71, ""},
+      {"89", true, 89, ""},
       {"10", false, -99, "LECTURE: ligne 0: Le numéro de thème: '10' n'est pas valide"},
       {"99", false, -99, "LECTURE: ligne 0: Le numéro de thème: '99' n'est pas valide"},
       {"5", false, -99, "LECTURE: ligne 0: Le numéro de thème: '5' n'est pas valide"},
@@ -121,15 +127,21 @@ TEST(LireCodes, NatureSheetAndReliabilityLetters) {
       {LireFichePFP3, 25, {"N", true, 2, ""}},
       {LireFichePFP3, 25, {" ", true, 3, ""}},
       {LireFichePFP3, 25, {"", true, 3, ""}},
-      {LireFichePFP3, 25, {"o", false, -99, "LECTURE: ligne 0: La fiche PFP3: 'o' n'est pas valide"}},
+      {LireFichePFP3,
+       25,
+       {"o", false, -99, "LECTURE: ligne 0: La fiche PFP3: 'o' n'est pas valide"}},
       {LireFiabilite, 26, {"R", true, 3, ""}},
       {LireFiabilite, 26, {"r", true, 3, ""}},
-      {LireFiabilite, 26, {"O", false, -99, "LECTURE: ligne 0: La fiabilite: 'O' n'est pas valide"}},
+      {LireFiabilite,
+       26,
+       {"O", false, -99, "LECTURE: ligne 0: La fiabilite: 'O' n'est pas valide"}},
       {LireFiabPlan, 26, {"o", true, 1, ""}},
       {LireFiabPlan, 26, {"N", true, 2, ""}},
-      {LireFiabPlan, 26,
+      {LireFiabPlan,
+       26,
        {"r", false, -99, "LECTURE: ligne 0: La fiabilite planimétrique: 'R' n'est pas valide"}},
-      {LireFiabPlan, 26,
+      {LireFiabPlan,
+       26,
        {" ", false, -99, "LECTURE: ligne 0: La fiabilite planimétrique: ' ' n'est pas valide"}},
   };
   for (auto c : cas) {

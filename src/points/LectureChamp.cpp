@@ -30,7 +30,8 @@ bool LireEntierGeneral(JournalLignes& journal, std::string_view ligne, const Cha
                    [&](std::string_view t) { return LireEntier16(t, valeur) && accepte(valeur); });
 }
 
-bool LireNumero(JournalLignes& journal, std::string_view ligne, const Champ& champ, TexteNumeroPoint& numero) {
+bool LireNumero(JournalLignes& journal, std::string_view ligne, const Champ& champ,
+                TexteNumeroPoint& numero) {
   return LireChamp(journal, ligne, champ, [&](std::string_view t) {
     numero.assign(t);
     return EstNombre(t);

@@ -46,7 +46,8 @@ void SignalerRefus(JournalLignes& journal, std::string_view prefixe, std::string
 // answers true to accept, or the end of its refusal message (empty to accept) when it can refuse
 // in more than one way.
 template <class Verifier>
-bool LireChamp(JournalLignes& journal, std::string_view ligne, const Champ& champ, Verifier&& verifier) {
+bool LireChamp(JournalLignes& journal, std::string_view ligne, const Champ& champ,
+               Verifier&& verifier) {
   const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
   std::string majuscules;
   std::string_view texte = fenetre;
@@ -113,8 +114,9 @@ bool LireNombreGeneral(JournalLignes& journal, std::string_view ligne, const Cha
 // its scan and its division. Inlined, so that each field's width is a constant.
 
 // A whole number in its range; a converted number is kept even when its range refuses it.
-[[gnu::always_inline]] inline bool LireEntierDansPlage(JournalLignes& journal, std::string_view ligne,
-                                                       const Champ& champ, std::int16_t& valeur,
+[[gnu::always_inline]] inline bool LireEntierDansPlage(JournalLignes& journal,
+                                                       std::string_view ligne, const Champ& champ,
+                                                       std::int16_t& valeur,
                                                        bool (*accepte)(std::int16_t)) {
   const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
   if (fenetre.size() == champ.largeur) {
@@ -127,7 +129,8 @@ bool LireNombreGeneral(JournalLignes& journal, std::string_view ligne, const Cha
   return LireEntierGeneral(journal, ligne, champ, valeur, accepte);
 }
 // A point number: the window is kept as it stands, and must read as a number.
-bool LireNumero(JournalLignes& journal, std::string_view ligne, const Champ& champ, TexteNumeroPoint& numero);
+bool LireNumero(JournalLignes& journal, std::string_view ligne, const Champ& champ,
+                TexteNumeroPoint& numero);
 // A decimal number, stored only when accepted.
 template <int Decimales>
 [[gnu::always_inline]] inline bool LireNombre(JournalLignes& journal, std::string_view ligne,
@@ -144,7 +147,8 @@ bool LireAltitudeOuAucune(JournalLignes& journal, std::string_view ligne, const 
 template <std::size_t N>
 bool LireChoix(JournalLignes& journal, std::string_view ligne, const Champ& champ,
                const Choix (&choix)[N], std::int32_t& code) {
-  return LireChamp(journal, ligne, champ, [&](std::string_view t) { return Choisir(t, choix, code); });
+  return LireChamp(journal, ligne, champ,
+                   [&](std::string_view t) { return Choisir(t, choix, code); });
 }
 
 inline bool EstCommuneValide(std::int16_t commune) { return commune >= 1 && commune <= 400; }

@@ -9,6 +9,7 @@
 #include "io/FluxLecture.h"
 #include "state/ArretConversion.h"
 #include "state/JournalLignes.h"
+#include "state/Parallelisme.h"
 #include "state/Services.h"
 #include "state/SuiviConversion.h"
 #include "tables/TablesValeurs.h"
@@ -41,6 +42,8 @@ struct EtatGlobal final : JournalLignes {
   std::int32_t TypeFichierSource = 0;
   // The source line being converted, which the log's messages name.
   std::int64_t LigneEnCours = 0;
+  // How the runs share their lines out among threads.
+  Parallelisme Blocs = ParallelismeDeLaMachine();
   // Told of each run's progress; only window mode sets one.
   SuiviConversion* Suivi = nullptr;
   // Set by the first failure that ends the current run; the run then only winds up.

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "state/JournalLignes.h"
 #include "io/Windows1252.h"
+#include "state/JournalLignes.h"
 #include "tables/GroupesThemes.h"
 #include "tables/TablesValeurs.h"
 
@@ -53,8 +53,8 @@ void EcrireDeuxChiffres(char* colonnes, std::size_t valeur) {
 
 // Every outcome but a match with the right reliability still leaves a Valeur text, so that the
 // line is transferred; the follow-up message says so.
-bool EcrireValeur(JournalLignes& journal, const TableDuGroupe& groupe, const Repli& repli, char* Valeur,
-                  Precision PrecPlan, std::int32_t FiabPlan) {
+bool EcrireValeur(JournalLignes& journal, const TableDuGroupe& groupe, const Repli& repli,
+                  char* Valeur, Precision PrecPlan, std::int32_t FiabPlan) {
   const std::size_t trouvee = ValeurDeLaPrecision(*groupe.index, PrecPlan);
   if (trouvee == 0) {
     Valeur[0] = repli.valeur[0];

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string_view>
 
-#include "state/JournalLignes.h"
 #include "io/Windows1252.h"
 #include "nombres/MotifsNombres.h"
+#include "state/JournalLignes.h"
 #include "tables/GroupesThemes.h"
 
 namespace morvalis {
@@ -82,9 +82,9 @@ const EnregValeur* EcrirePrecFiabPlan(JournalLignes& journal, const TableValeurs
 
 bool EcrirePrecFiabPF(JournalLignes& journal, char* PrecPlan, char* FiabPlan, char* PrecAlt,
                       char* FiabAlt, std::int16_t Valeur, std::int16_t CodeEchelle) {
-  const EnregValeur* entree = EcrirePrecFiabPlan(journal, journal.Tables().TableValeursPF,
-                                                 kAucunesPrecFiabPF, PrecPlan, FiabPlan, Valeur,
-                                                 CodeEchelle);
+  const EnregValeur* entree =
+      EcrirePrecFiabPlan(journal, journal.Tables().TableValeursPF, kAucunesPrecFiabPF, PrecPlan,
+                         FiabPlan, Valeur, CodeEchelle);
   if (!entree) return false;
   if (entree->PrecAlt == kNonDefini) {
     EcrireSansAltimetrie(PrecAlt, FiabAlt);
@@ -100,8 +100,8 @@ bool EcrirePrecFiabPF(JournalLignes& journal, char* PrecPlan, char* FiabPlan, ch
 bool EcrirePrecFiabBFCSOD(JournalLignes& journal, const TableValeurs& table, char* PrecPlan,
                           char* FiabPlan, char* PrecAlt, char* FiabAlt, std::int16_t Valeur,
                           std::int16_t CodeEchelle) {
-  const bool ecrit = EcrirePrecFiabPlan(journal, table, kAucunesPrecFiab, PrecPlan, FiabPlan, Valeur,
-                                        CodeEchelle) != nullptr;
+  const bool ecrit = EcrirePrecFiabPlan(journal, table, kAucunesPrecFiab, PrecPlan, FiabPlan,
+                                        Valeur, CodeEchelle) != nullptr;
   EcrireSansAltimetrie(PrecAlt, FiabAlt);
   return ecrit;
 }
@@ -115,13 +115,12 @@ bool EcrireChampsPrecFiab(JournalLignes& journal, char* PrecPlan, char* FiabPlan
     case GroupeValeurs::PF:
       return EcrirePrecFiabPF(journal, PrecPlan, FiabPlan, PrecAlt, FiabAlt, Valeur, CodeEchelle);
     case GroupeValeurs::BF:
-      return EcrirePrecFiabBFCSOD(journal, journal.Tables().TableValeursBF, PrecPlan, FiabPlan, PrecAlt,
-                                  FiabAlt, Valeur, CodeEchelle);
+      return EcrirePrecFiabBFCSOD(journal, journal.Tables().TableValeursBF, PrecPlan, FiabPlan,
+                                  PrecAlt, FiabAlt, Valeur, CodeEchelle);
     case GroupeValeurs::CSOD:
-      return EcrirePrecFiabBFCSOD(journal, journal.Tables().TableValeursCSOD, PrecPlan, FiabPlan, PrecAlt,
-                                  FiabAlt, Valeur, CodeEchelle);
-    case GroupeValeurs::Aucun:
-      break;
+      return EcrirePrecFiabBFCSOD(journal, journal.Tables().TableValeursCSOD, PrecPlan, FiabPlan,
+                                  PrecAlt, FiabAlt, Valeur, CodeEchelle);
+    case GroupeValeurs::Aucun: break;
   }
   SignalerErreurEcriture(journal, kThemeNonSupporte);
   return false;

@@ -3,6 +3,7 @@
 namespace morvalis::test {
 
 bool SystemeFichiersDefaillant::Echoue(Operation operation) {
+  const std::lock_guard garde(verrou_);
   const int appel = ++appels_[static_cast<std::size_t>(operation)];
   const bool echoue = operation == operation_ && appel == rang_;
   echoue_ = echoue_ || echoue;
@@ -51,8 +52,7 @@ CopieAttributs SystemeFichiersDefaillant::CopierAttributs(const Emplacement& anc
                                             : systeme_.CopierAttributs(ancien, remplacant);
 }
 
-bool SystemeFichiersDefaillant::MettreEnPlace(Poignee& temporaire,
-                                              const std::string& nomTemporaire,
+bool SystemeFichiersDefaillant::MettreEnPlace(Poignee& temporaire, const std::string& nomTemporaire,
                                               const Emplacement& emplacement) {
   return !Echoue(Operation::MettreEnPlace) &&
          systeme_.MettreEnPlace(temporaire, nomTemporaire, emplacement);

@@ -1,8 +1,10 @@
 // A file system that fails one chosen call: the N-th of one kind of operation. Every other call
-// goes to the system itself.
+// goes to the system itself. Calls may come from several threads (a target is synced by a thread
+// of its own as it grows).
 #pragma once
 
 #include <array>
+#include <mutex>
 
 #include "io/SystemeFichiersSysteme.h"
 
@@ -21,8 +23,14 @@ class SystemeFichiersDefaillant final : public SystemeFichiers {
     signal_ = signal;
   }
   // Calls of that kind made so far.
-  int Appels(Operation operation) const { return appels_[static_cast<std::size_t>(operation)]; }
-  bool AEchoue() const { return echoue_; }
+  int Appels(Operation operation) const {
+    const std::lock_guard garde(verrou_);
+    return appels_[static_cast<std::size_t>(operation)];
+  }
+  bool AEchoue() const {
+    const std::lock_guard garde(verrou_);
+    return echoue_;
+  }
 
   Poignee OuvrirLecture(const std::string& nom, InfosSource& infos) override;
   ResultatLecture Lire(Poignee fichier, char* octets, std::size_t taille) override;
@@ -45,6 +53,7 @@ class SystemeFichiersDefaillant final : public SystemeFichiers {
   bool Echoue(Operation operation);
 
   SystemeFichiersSysteme systeme_;
+  mutable std::mutex verrou_;
   Operation operation_ = Operation::Lire;
   int rang_ = 0;
   int signal_ = 0;
