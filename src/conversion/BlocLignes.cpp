@@ -2,6 +2,7 @@
 // such a line is left for the run, which reports it in its place.
 #include "conversion/BlocLignes.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace morvalis {
@@ -22,26 +23,34 @@ class JournalEssai final : public JournalLignes {
 
 }  // namespace
 
-void BlocLignes::Recommencer(std::int64_t premiereLigne) {
-  premiereLigne_ = premiereLigne;
-  source_.clear();
+void BlocLignes::Recommencer(std::string_view lignes) {
+  source_.assign(lignes);
+  debuts_.clear();
   fins_.clear();
   cible_.clear();
   laissees_.clear();
 }
 
-void BlocLignes::Ajouter(std::string_view ligne) {
-  source_.append(ligne);
-  fins_.push_back(source_.size());
-}
-
-std::string_view BlocLignes::Ligne(std::size_t indice) const {
-  const std::size_t debut = indice == 0 ? 0 : fins_[indice - 1];
-  return std::string_view(source_).substr(debut, fins_[indice] - debut);
+// CR LF, a lone LF and a lone CR each end a line, as the reader has it; only the last line may
+// have no end. The next CR and the next LF are each looked for once, whatever the mix of ends.
+void BlocLignes::Decouper() {
+  const std::string_view texte(source_);
+  std::size_t prochainCr = texte.find('\r');
+  std::size_t prochainLf = texte.find('\n');
+  std::size_t debut = 0;
+  while (debut < texte.size()) {
+    if (prochainCr < debut) prochainCr = texte.find('\r', debut);
+    if (prochainLf < debut) prochainLf = texte.find('\n', debut);
+    const std::size_t fin = std::min({prochainCr, prochainLf, texte.size()});
+    debuts_.push_back(debut);
+    fins_.push_back(fin);
+    debut = fin + (fin == prochainCr && prochainLf == fin + 1 ? 2 : 1);
+  }
 }
 
 void BlocLignes::Convertir(const Conversion& conversion, const OptionsConversion& options,
                            const TablesValeurs& tables) {
+  Decouper();
   JournalEssai essai(tables);
   EnregPoint point;
   std::string texte;

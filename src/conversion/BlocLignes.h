@@ -21,28 +21,37 @@ class BlocLignes {
     std::size_t positionCible;
   };
 
-  // Empties the block for lines that start at source line `premiereLigne`.
-  void Recommencer(std::int64_t premiereLigne);
-  void Ajouter(std::string_view ligne);
+  // Takes these whole lines of the source, line ends included, as its own.
+  void Recommencer(std::string_view lignes);
 
-  std::int64_t PremiereLigne() const { return premiereLigne_; }
-  std::size_t NombreLignes() const { return fins_.size(); }
-  std::size_t Octets() const { return source_.size(); }
-  std::string_view Ligne(std::size_t indice) const;
-
-  // Converts each line the usual reader takes and the writer writes without anything to report,
-  // and leaves the others. Every field the writer uses comes from the line, so the lines taken
-  // convert as they would in the run, whatever the lines before them held.
+  // Cuts the lines at their ends, then converts each line that the usual reader takes and the
+  // writer writes with nothing to report, and leaves the others. Every field the writer uses
+  // comes from the line, so the lines taken convert as they would in the run, whatever the lines
+  // before them held.
   void Convertir(const Conversion& conversion, const OptionsConversion& options,
                  const TablesValeurs& tables);
+
+  // Once converted: its lines, without their ends.
+  std::size_t NombreLignes() const { return fins_.size(); }
+  std::string_view Ligne(std::size_t indice) const {
+    return std::string_view(source_).substr(debuts_[indice], fins_[indice] - debuts_[indice]);
+  }
+  // The source's bytes up to the end of that line, line end included, and in all.
+  std::size_t OctetsJusquA(std::size_t indice) const {
+    return indice + 1 < debuts_.size() ? debuts_[indice + 1] : source_.size();
+  }
+  std::size_t Octets() const { return source_.size(); }
   // The target lines of the lines taken, each ended by CR LF.
   std::string_view Cible() const { return cible_; }
   const std::vector<LigneLaissee>& Laissees() const { return laissees_; }
 
  private:
-  std::int64_t premiereLigne_ = 1;
+  void Decouper();
+
   std::string source_;
-  std::vector<std::size_t> fins_;  // where each line ends in source_
+  // Where each line starts and ends in source_, its line end left out.
+  std::vector<std::size_t> debuts_;
+  std::vector<std::size_t> fins_;
   std::string cible_;
   std::vector<LigneLaissee> laissees_;
 };

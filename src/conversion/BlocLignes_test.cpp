@@ -78,24 +78,60 @@ Conversion LigneALigne(const Conversion& conversion) {
   return ligneALigne;
 }
 
+// The lines of a file as the line reader reads them, and as blocks of `octets` hold them.
+std::vector<std::string> LignesLues(const std::string& nom) {
+  test::SystemeFichiersDefaillant systeme;
+  FluxLecture flux;
+  EXPECT_TRUE(flux.OpenTextFile(systeme, nom));
+  std::vector<std::string> lignes;
+  while (!flux.AtEndOfStream()) lignes.emplace_back(flux.ReadLine());
+  return lignes;
+}
+
+std::vector<std::string> LignesDesBlocs(const std::string& nom, std::size_t octets) {
+  test::SystemeFichiersDefaillant systeme;
+  FluxLecture flux;
+  EXPECT_TRUE(flux.OpenTextFile(systeme, nom));
+  TablesValeurs tables;
+  std::vector<std::string> lignes;
+  BlocLignes bloc;
+  for (std::string_view brutes; !(brutes = flux.LireLignes(octets)).empty();) {
+    bloc.Recommencer(brutes);
+    bloc.Convertir(LigneALigne(*ConversionDe(T::Ptp, T::Ptv)), {}, tables);
+    for (std::size_t i = 0; i < bloc.NombreLignes(); ++i) lignes.emplace_back(bloc.Ligne(i));
+  }
+  return lignes;
+}
+
+TEST(BlocLignes, HoldTheLinesTheLineReaderReads) {
+  std::mt19937 hasard(7);
+  std::string melange;
+  const char* const fins[] = {"\r\n", "\n", "\r", "\r\r", "\n\r"};
+  while (melange.size() < (3 << 20))
+    melange += std::string(hasard() % 120, 'p') + fins[hasard() % 5];
+  // The reader's buffer first holds 1 MiB: a CR LF across that edge, and a last line without end.
+  const std::string aCheval = std::string((1 << 20) - 1, 'a') + "\r\nb\r\n\rc";
+  test::DossierTemporaire dossier;
+  for (const std::string& texte : {melange, aCheval, std::string("\r\n\n\r"), std::string()}) {
+    const std::string nom = dossier.Chemin("source.ptp");
+    test::EcrireFichier(nom, texte);
+    const std::vector<std::string> attendues = LignesLues(nom);
+    for (const std::size_t octets : {1, 100, 48 * 1024, 4 << 20})
+      EXPECT_EQ(LignesDesBlocs(nom, octets), attendues) << octets << " octets";
+  }
+}
+
 TEST(BlocLignes, RunsInBlocksWriteWhatTheRunWritesLineByLine) {
-  const Parallelisme kDecoupages[] = {
-      {0, std::size_t(1) << 40, std::size_t(1) << 40},
-      {0, 1, 1 << 20},
-      {0, 3, 1 << 20},
-      {2, 1, 1 << 20},
-      {3, 2, 1 << 20},
-      {4, 7, 1 << 20},
-      {2, 64, 100},
-      {3, 512, 48 * 1024},
-  };
+  // In bytes: one line a block, a few, and all of them.
+  const Parallelisme kDecoupages[] = {{0, 1}, {0, 200}, {0, std::size_t(1) << 40},
+                                      {2, 1}, {3, 150}, {4, 2000}};
   for (const CasConversion& cas : kConversions) {
     const std::string exemple =
         test::LireFichier(std::string(MORVALIS_EXAMPLES_DIR) + "/lot-12" + cas.source);
     for (std::uint32_t graine = 1; graine <= 3; ++graine) {
       const std::string source = SourceMelee(exemple, graine);
       const test::FichiersDeConversion attendus =
-          ConvertirEnBlocs(cas, LigneALigne(cas.conversion), source, {2, 16, 1 << 20});
+          ConvertirEnBlocs(cas, LigneALigne(cas.conversion), source, {2, 1000});
       ASSERT_FALSE(attendus.arret);
       ASSERT_GT(attendus.journal.size(), 20u) << "the source must hold refused lines";
       for (const Parallelisme& decoupage : kDecoupages) {
@@ -104,7 +140,7 @@ TEST(BlocLignes, RunsInBlocksWriteWhatTheRunWritesLineByLine) {
         const std::string contexte = std::string(cas.source) + " en " + cas.cible + ", graine " +
                                      std::to_string(graine) + ", " +
                                      std::to_string(decoupage.ouvriers) + " fils, blocs de " +
-                                     std::to_string(decoupage.lignesParBloc) + " lignes";
+                                     std::to_string(decoupage.octetsParBloc) + " octets";
         EXPECT_EQ(obtenus.cible, attendus.cible) << contexte;
         EXPECT_EQ(test::Messages(obtenus.journal), test::Messages(attendus.journal)) << contexte;
         EXPECT_EQ(obtenus.bilan, attendus.bilan) << contexte;

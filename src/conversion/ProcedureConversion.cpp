@@ -48,15 +48,6 @@ void EcrireEnTete(EtatGlobal& etat, std::string_view titre) {
   EcrireLigneLog(etat, TexteSystemeVersWindows1252(etat.NomFichierCible));
 }
 
-// Batch runs have no observer: one untaken branch per line. False once the user asks to stop.
-bool SignalerAvancee(EtatGlobal& etat) {
-  if (etat.Suivi == nullptr) return true;
-  const FluxLecture& source = etat.FichierSource;
-  const std::int64_t lues = source.Line() - 1;
-  return lues % SuiviConversion::kLignesEntreAvancees != 0 ||
-         etat.Suivi->Avancer({lues, source.OctetsLus(), source.Infos().taille});
-}
-
 // Why the source stopped being read before its end, if it did.
 void VerifierLecture(EtatGlobal& etat) {
   const FluxLecture& source = etat.FichierSource;
@@ -69,25 +60,17 @@ void VerifierLecture(EtatGlobal& etat) {
       ArreterConversion(etat, ArretSurSignal(source.Signal()));
       return;
     case FluxLecture::Arret::LigneTropLongue:
-      ArreterConversion(etat, ArretSurLigneTropLongue(source.Line() - 1, etat.NomFichierSource,
+      ArreterConversion(etat, ArretSurLigneTropLongue(etat.LignesLues + 1, etat.NomFichierSource,
                                                       FluxLecture::kLongueurMaximale));
       return;
   }
 }
 
-// Reads the next lines into the block, up to its bounds or a stop of the reading; false once
-// the user asks to stop.
+// Reads the next lines into the block; false when none is left.
 bool RemplirBloc(EtatGlobal& etat, BlocLignes& bloc) {
-  FluxLecture& source = etat.FichierSource;
-  bloc.Recommencer(source.Line());
-  while (bloc.NombreLignes() < etat.Blocs.lignesParBloc &&
-         bloc.Octets() < etat.Blocs.octetsParBloc && !source.AtEndOfStream()) {
-    const std::string_view ligne = source.ReadLine();
-    if (source.Arreter() != FluxLecture::Arret::Aucun) break;
-    if (!SignalerAvancee(etat)) return false;
-    bloc.Ajouter(ligne);
-  }
-  return true;
+  const std::string_view lignes = etat.FichierSource.LireLignes(etat.Blocs.octetsParBloc);
+  bloc.Recommencer(lignes);
+  return !lignes.empty();
 }
 
 // The run's side of the blocks, in their order: it writes the target lines they made, and
@@ -99,7 +82,9 @@ class LivraisonBlocs {
   LivraisonBlocs(EtatGlobal& etat, const Conversion& conversion, const OptionsConversion& options)
       : etat_(etat), conversion_(conversion), options_(options), cible_(etat.FichierCible) {}
 
-  void Livrer(const BlocLignes& bloc) {
+  // False once the user asks to stop.
+  bool Livrer(const BlocLignes& bloc) {
+    const std::int64_t premiere = etat_.LignesLues + 1;
     std::size_t livre = 0;
     std::size_t apresLaissee = 0;
     for (const BlocLignes::LigneLaissee& laissee : bloc.Laissees()) {
@@ -110,19 +95,37 @@ class LivraisonBlocs {
       else if (enRetard_)
         Rattraper(derniereLignePrise_);
       enRetard_ = false;
-      ConvertirLigne(bloc.PremiereLigne() + static_cast<std::int64_t>(laissee.indice),
+      ConvertirLigne(premiere + static_cast<std::int64_t>(laissee.indice),
                      bloc.Ligne(laissee.indice));
       apresLaissee = laissee.indice + 1;
-      if (etat_.Arret) return;
+      if (etat_.Arret) return true;
     }
     EcrireCible(bloc.Cible().substr(livre));
     if (bloc.NombreLignes() > apresLaissee) {
       enRetard_ = true;
       derniereLignePrise_.assign(bloc.Ligne(bloc.NombreLignes() - 1));
     }
+    return SignalerAvancee(bloc);
   }
 
  private:
+  // Batch runs have no observer. Window mode's is told once every kLignesEntreAvancees lines.
+  bool SignalerAvancee(const BlocLignes& bloc) {
+    const std::int64_t avant = etat_.LignesLues;
+    const std::uint64_t octetsAvant = octetsLivres_;
+    etat_.LignesLues += static_cast<std::int64_t>(bloc.NombreLignes());
+    octetsLivres_ += bloc.Octets();
+    if (etat_.Suivi == nullptr) return true;
+    constexpr std::int64_t kPas = SuiviConversion::kLignesEntreAvancees;
+    for (std::int64_t lues = (avant / kPas + 1) * kPas; lues <= etat_.LignesLues; lues += kPas) {
+      const std::size_t indice = static_cast<std::size_t>(lues - avant - 1);
+      const AvanceeConversion avancee{lues, octetsAvant + bloc.OctetsJusquA(indice),
+                                      etat_.FichierSource.Infos().taille};
+      if (!etat_.Suivi->Avancer(avancee)) return false;
+    }
+    return true;
+  }
+
   void EcrireCible(std::string_view lignes) {
     if (!lignes.empty() && !etat_.FichierCible.EcrireLignesTerminees(lignes))
       Echouer(etat_, etat_.NomFichierCible, ProblemeFichier::Ecriture);
@@ -147,6 +150,7 @@ class LivraisonBlocs {
   LigneCible cible_;
   bool enRetard_ = false;
   std::string derniereLignePrise_;
+  std::uint64_t octetsLivres_ = 0;
 };
 
 // Blocks of lines are converted by the workshop's threads while the run reads the next ones, and
@@ -162,23 +166,26 @@ void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
   for (BlocLignes& bloc : blocs) libres.push_back(&bloc);
   std::deque<BlocLignes*> enVol;
   std::optional<AtelierBlocs> atelier;  // declared after the blocks: its threads end first
+  bool suite = true;                    // until the user asks to stop
   const auto livrerLePlusAncien = [&] {
     BlocLignes* bloc = enVol.front();
     enVol.pop_front();
     atelier->Attendre(*bloc);
-    if (!etat.Arret) livraison.Livrer(*bloc);
+    if (!etat.Arret && suite) suite = livraison.Livrer(*bloc);
     libres.push_back(bloc);
   };
 
   FluxLecture& source = etat.FichierSource;
-  bool suite = true;
-  while (suite && !etat.Arret && !source.AtEndOfStream()) {
-    if (libres.empty()) livrerLePlusAncien();
+  while (suite && !etat.Arret) {
+    if (libres.empty()) {
+      livrerLePlusAncien();
+      continue;
+    }
     BlocLignes& bloc = *libres.back();
-    suite = RemplirBloc(etat, bloc);
+    if (!RemplirBloc(etat, bloc)) break;
     if (!atelier && (etat.Blocs.ouvriers == 0 || source.AtEndOfStream())) {
       convertir(bloc);
-      livraison.Livrer(bloc);
+      suite = livraison.Livrer(bloc);
       continue;
     }
     if (!atelier) atelier.emplace(etat.Blocs.ouvriers, convertir);

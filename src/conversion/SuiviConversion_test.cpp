@@ -61,8 +61,8 @@ TEST(SuiviConversion, AdvancesEveryStepWithTheBytesReadThenEndsReadingBeforeTheS
   constexpr std::int64_t kPas = SuiviConversion::kLignesEntreAvancees;
   const std::uint64_t ligne = kLignePtp.size();
   const auto avancer = [&](std::int64_t lignes, std::int64_t total) {
-    // The LF of the last CR LF is taken with the next line.
-    return "avancer " + std::to_string(lignes) + " " + std::to_string(lignes * ligne - 1) + "/" +
+    // The bytes of the lines so far, line ends included.
+    return "avancer " + std::to_string(lignes) + " " + std::to_string(lignes * ligne) + "/" +
            std::to_string(total * ligne);
   };
   const auto bilan = [](std::int64_t lignes) { return "bilan " + std::to_string(lignes); };

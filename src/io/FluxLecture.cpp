@@ -130,6 +130,42 @@ std::string_view FluxLecture::ReadLine() {
   return {};
 }
 
+// Where the last line that ends within the window ends, or else the first line after it, line
+// end included; 0 when no line end has been read yet. A CR that ends what has been read may be
+// the first half of a CR LF: its LF, if one comes, is skipped by the next read.
+std::size_t FluxLecture::ApresFinDeLigne(std::size_t fenetre) {
+  const std::string_view disponibles(tampon_.get() + debut_, fin_ - debut_);
+  std::size_t fin = disponibles.substr(0, fenetre).find_last_of("\r\n");
+  if (fin == std::string_view::npos) fin = disponibles.find_first_of("\r\n", fenetre);
+  if (fin == std::string_view::npos) return 0;
+  if (disponibles[fin] == '\r') {
+    if (fin + 1 == disponibles.size())
+      lfEnAttente_ = true;
+    else if (disponibles[fin + 1] == '\n')
+      ++fin;
+  }
+  return fin + 1;
+}
+
+std::string_view FluxLecture::Remettre(std::size_t longueur) {
+  const char* lignes = tampon_.get() + debut_;
+  debut_ += longueur;
+  return {lignes, longueur};
+}
+
+std::string_view FluxLecture::LireLignes(std::size_t octets) {
+  SauterLfEnAttente();
+  while (arret_ == Arret::Aucun) {
+    const std::size_t longueur = ApresFinDeLigne(octets);
+    if (longueur > 0) return Remettre(longueur);
+    if (fin_ - debut_ > kLongueurMaximale) break;
+    // Completing moves what is left to the start of the buffer.
+    if (!Completer()) return arret_ == Arret::Aucun ? Remettre(fin_ - debut_) : std::string_view();
+  }
+  if (arret_ == Arret::Aucun) Stopper(Arret::LigneTropLongue);
+  return {};
+}
+
 bool FluxLecture::Close() {
   if (fichier_ == kSansPoignee) return false;
   const bool ferme = systeme_->Fermer(std::exchange(fichier_, kSansPoignee));

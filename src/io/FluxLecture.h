@@ -33,6 +33,11 @@ class FluxLecture {
   // The next line without its line end; the view lasts until the next ReadLine or AtEndOfStream.
   // After a stop (see Arreter) it is empty and the stream is at its end.
   std::string_view ReadLine();
+  // The next whole lines as the file holds them, line ends included: those that end within the
+  // next `octets` bytes, or the first line when it is longer, or what is left at the end of the
+  // file; empty at the end or after a stop. The view lasts until the next call. A line longer
+  // than kLongueurMaximale stops the reading before it. Line() does not count these lines.
+  std::string_view LireLignes(std::size_t octets);
   // True when nothing is left to read, or the reading stopped.
   bool AtEndOfStream();
   // Number of the next line to be read: 1 before the first ReadLine.
@@ -50,6 +55,8 @@ class FluxLecture {
 
  private:
   bool Completer();
+  std::size_t ApresFinDeLigne(std::size_t fenetre);
+  std::string_view Remettre(std::size_t longueur);
   void Agrandir(std::size_t capacite);
   void SauterLfEnAttente();
   void Stopper(Arret arret);

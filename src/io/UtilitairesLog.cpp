@@ -75,6 +75,8 @@ void InitialiserLog(EtatGlobal& etat) {
   etat.NbErreursLecture = 0;
   etat.NbErreursEcriture = 0;
   etat.NbLignesIgnorees = 0;
+  etat.LignesLues = 0;
+  etat.LigneEnCours = 0;
 }
 
 void FermerLog(EtatGlobal& etat) {
@@ -95,7 +97,7 @@ void TerminerLogArrete(EtatGlobal& etat, const ArretConversion& arret) {
 }
 
 BilanConversion EcrireBilanLog(EtatGlobal& etat) {
-  BilanConversion bilan = {Nombre(etat.FichierSource.Line() - 1) + std::string(kLignesLues.Vue()),
+  BilanConversion bilan = {Nombre(etat.LignesLues) + std::string(kLignesLues.Vue()),
                            Nombre(etat.NbLignesIgnorees) + std::string(kLignesIgnorees.Vue()),
                            Nombre(etat.NbErreursLecture) + std::string(kErreursLecture.Vue()),
                            Nombre(etat.NbErreursEcriture) + std::string(kErreursEcriture.Vue())};

@@ -40,7 +40,9 @@ struct EtatGlobal final : JournalLignes {
   std::int64_t NbErreursEcriture = 0;
   std::int64_t NbLignesIgnorees = 0;
   std::int32_t TypeFichierSource = 0;
-  // The source line being converted, which the log's messages name.
+  // The source lines delivered so far, and the one being converted, which the log's messages
+  // name.
+  std::int64_t LignesLues = 0;
   std::int64_t LigneEnCours = 0;
   // How the runs share their lines out among threads.
   Parallelisme Blocs = ParallelismeDeLaMachine();

@@ -11,8 +11,8 @@ namespace morvalis {
 struct Parallelisme {
   // Threads that convert blocks; with none the run converts every block itself.
   unsigned ouvriers = 0;
-  // A block is full at either bound, so that the blocks in flight hold little memory.
-  std::size_t lignesParBloc = 512;
+  // The source bytes of a block (more when one line is longer), so that the blocks in flight
+  // hold little memory.
   std::size_t octetsParBloc = 48 * 1024;
 };
 
