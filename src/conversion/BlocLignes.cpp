@@ -13,12 +13,17 @@ class JournalEssai final : public JournalLignes {
  public:
   using JournalLignes::JournalLignes;
   void Signaler(Genre, std::string_view) override { aSignale_ = true; }
-  void IgnorerLigne() override { aSignale_ = true; }
-  // Whether anything was reported since the last call.
-  bool Reprendre() { return std::exchange(aSignale_, false); }
+  void IgnorerLigne() override { ignoree_ = true; }
+  // Whether anything was reported, and whether the line was left out, since the last call.
+  bool Reprendre() {
+    ignoree_ = false;
+    return std::exchange(aSignale_, false);
+  }
+  bool Ignoree() const { return ignoree_; }
 
  private:
   bool aSignale_ = false;
+  bool ignoree_ = false;
 };
 
 }  // namespace
@@ -29,6 +34,7 @@ void BlocLignes::Recommencer(std::string_view lignes) {
   fins_.clear();
   cible_.clear();
   laissees_.clear();
+  ignorees_ = 0;
 }
 
 // CR LF, a lone LF and a lone CR each end a line, as the reader has it; only the last line may
@@ -53,18 +59,24 @@ void BlocLignes::Convertir(const Conversion& conversion, const OptionsConversion
   Decouper();
   JournalEssai essai(tables);
   EnregPoint point;
-  std::string texte;
-  LigneCible ligneCible(texte);
+  LigneCible ligneCible(cible_, LigneCible::ALaSuite{});
   for (std::size_t indice = 0; indice < fins_.size(); ++indice) {
     const std::string_view ligne = Ligne(indice);
-    const bool prise = conversion.lireUsuelle(ligne, options, point) &&
-                       conversion.ecrire(essai, ligne, options, point, ligneCible);
-    if (essai.Reprendre() || !prise) {
-      laissees_.push_back({indice, cible_.size()});
+    const std::size_t position = cible_.size();
+    const bool lue = conversion.lireUsuelle(ligne, options, point);
+    const bool ecrite = lue && conversion.ecrire(essai, ligne, options, point, ligneCible);
+    const bool ignoree = essai.Ignoree();
+    if (essai.Reprendre() || !(ecrite || ignoree)) {
+      cible_.resize(position);
+      laissees_.push_back({indice, position});
       continue;
     }
-    cible_.append(texte);
-    cible_.append("\r\n");
+    if (ignoree) {
+      cible_.resize(position);
+      ++ignorees_;
+      continue;
+    }
+    ligneCible.Valider();
   }
 }
 

@@ -25,9 +25,9 @@ class BlocLignes {
   void Recommencer(std::string_view lignes);
 
   // Cuts the lines at their ends, then converts each line that the usual reader takes and the
-  // writer writes with nothing to report, and leaves the others. Every field the writer uses
-  // comes from the line, so the lines taken convert as they would in the run, whatever the lines
-  // before them held.
+  // writer writes, or leaves out on purpose, with nothing to report, and leaves the others. Every
+  // field the writer uses comes from the line, so the lines taken convert as they would in the run,
+  // whatever the lines before them held.
   void Convertir(const Conversion& conversion, const OptionsConversion& options,
                  const TablesValeurs& tables);
 
@@ -44,6 +44,8 @@ class BlocLignes {
   // The target lines of the lines taken, each ended by CR LF.
   std::string_view Cible() const { return cible_; }
   const std::vector<LigneLaissee>& Laissees() const { return laissees_; }
+  // The lines taken that the conversion leaves out on purpose, with nothing to report.
+  std::int64_t Ignorees() const { return ignorees_; }
 
  private:
   void Decouper();
@@ -54,6 +56,7 @@ class BlocLignes {
   std::vector<std::size_t> fins_;
   std::string cible_;
   std::vector<LigneLaissee> laissees_;
+  std::int64_t ignorees_ = 0;
 };
 
 }  // namespace morvalis

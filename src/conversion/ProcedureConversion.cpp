@@ -101,6 +101,7 @@ class LivraisonBlocs {
       if (etat_.Arret) return true;
     }
     EcrireCible(bloc.Cible().substr(livre));
+    etat_.NbLignesIgnorees += bloc.Ignorees();
     if (bloc.NombreLignes() > apresLaissee) {
       enRetard_ = true;
       derniereLignePrise_.assign(bloc.Ligne(bloc.NombreLignes() - 1));

@@ -117,8 +117,13 @@ bool FluxEcriture::WriteLine(std::initializer_list<std::string_view> morceaux) {
   return Ajouter("\r\n");
 }
 
+// Many lines at once go to the file as they are, after what the buffer holds, rather than be
+// copied into it.
 bool FluxEcriture::EcrireLignesTerminees(std::string_view lignes) {
-  return EstOuvert() && !erreur_ && Ajouter(lignes);
+  constexpr std::size_t kEcritureDirecte = 16 << 10;
+  if (!EstOuvert() || erreur_) return false;
+  if (lignes.size() < kEcritureDirecte) return Ajouter(lignes);
+  return Vider() && EcrireDansFichier(lignes.data(), lignes.size());
 }
 
 // A piece longer than the buffer (a refused source line in the log) goes to the file as it is.

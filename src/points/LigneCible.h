@@ -16,7 +16,11 @@ class LigneCible {
   static constexpr std::size_t kLongueurMaximale = 128;
 
   explicit LigneCible(FluxEcriture& flux) : flux_(&flux) {}
+  // The text holds the last line reserved.
   explicit LigneCible(std::string& texte) : texte_(&texte) {}
+  // Each line reserved goes after what the text holds, and Valider ends it with CR LF.
+  struct ALaSuite {};
+  LigneCible(std::string& texte, ALaSuite) : texte_(&texte), aLaSuite_(true) {}
   LigneCible(const LigneCible&) = delete;
   LigneCible& operator=(const LigneCible&) = delete;
 
@@ -25,7 +29,10 @@ class LigneCible {
   // same, so that its writer logs what it logs, and Valider then answers false.
   char* Reserver(std::size_t taille) {
     taille_ = taille;
-    if (texte_ != nullptr) return Agrandir(taille);
+    if (texte_ != nullptr) {
+      debut_ = aLaSuite_ ? texte_->size() : 0;
+      return Agrandir(taille);
+    }
     char* place = flux_->ReserverLigne(taille);
     aLEcart_ = place == nullptr;
     return aLEcart_ ? ecart_ : place;
@@ -33,13 +40,19 @@ class LigneCible {
   // The line keeps only its first `taille` bytes.
   void Raccourcir(std::size_t taille);
   // Hands the line to the stream; false when the stream cannot take it.
-  bool Valider() { return texte_ != nullptr || (!aLEcart_ && flux_->ValiderLigne(taille_)); }
+  bool Valider() {
+    if (texte_ == nullptr) return !aLEcart_ && flux_->ValiderLigne(taille_);
+    if (aLaSuite_) texte_->append("\r\n");
+    return true;
+  }
 
  private:
   char* Agrandir(std::size_t taille);
 
   FluxEcriture* flux_ = nullptr;
   std::string* texte_ = nullptr;
+  bool aLaSuite_ = false;
+  std::size_t debut_ = 0;  // where the line starts in the text
   std::size_t taille_ = 0;
   bool aLEcart_ = false;
   char ecart_[kLongueurMaximale];
