@@ -30,12 +30,18 @@ void AtelierBlocs::Confier(BlocLignes& bloc) {
   aFaire_.notify_one();
 }
 
-void AtelierBlocs::Attendre(const BlocLignes& bloc) {
+// A block no thread has started yet is converted here rather than waited for.
+void AtelierBlocs::Attendre(BlocLignes& bloc) {
   std::unique_lock garde(verrou_);
-  fait_.wait(garde, [&] {
-    return std::find(enAttente_.begin(), enAttente_.end(), &bloc) == enAttente_.end() &&
-           std::find(enCours_.begin(), enCours_.end(), &bloc) == enCours_.end();
-  });
+  if (const auto attente = std::find(enAttente_.begin(), enAttente_.end(), &bloc);
+      attente != enAttente_.end()) {
+    enAttente_.erase(attente);
+    garde.unlock();
+    convertir_(bloc);
+    return;
+  }
+  fait_.wait(garde,
+             [&] { return std::find(enCours_.begin(), enCours_.end(), &bloc) == enCours_.end(); });
 }
 
 void AtelierBlocs::Travailler() {

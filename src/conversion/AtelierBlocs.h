@@ -22,7 +22,8 @@ class AtelierBlocs {
 
   // The block must stay untouched, and alive, until Attendre has answered for it.
   void Confier(BlocLignes& bloc);
-  void Attendre(const BlocLignes& bloc);
+  // Until the block is converted, by a thread or, when none has started it, by the caller.
+  void Attendre(BlocLignes& bloc);
 
  private:
   void Travailler();

@@ -28,6 +28,18 @@ class JournalEssai final : public JournalLignes {
 
 }  // namespace
 
+void BlocLignes::Reserver(std::size_t octets) {
+  // Lines of 64 bytes or more, target lines at most twice as long as their source lines; beyond
+  // 1 MiB, the room is taken as it is needed.
+  constexpr std::size_t kLigneCourte = 64;
+  octets = std::min<std::size_t>(octets, 1 << 20);
+  source_.reserve(octets + LigneCible::kLongueurMaximale);
+  cible_.reserve(2 * octets);
+  debuts_.reserve(octets / kLigneCourte);
+  fins_.reserve(octets / kLigneCourte);
+  laissees_.reserve(octets / kLigneCourte);
+}
+
 void BlocLignes::Recommencer(std::string_view lignes) {
   source_.assign(lignes);
   debuts_.clear();

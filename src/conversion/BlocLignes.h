@@ -21,6 +21,9 @@ class BlocLignes {
     std::size_t positionCible;
   };
 
+  // Room for blocks of about `octets` source bytes, taken by the run's thread once, so that the
+  // threads that convert the block seldom need memory of their own.
+  void Reserver(std::size_t octets);
   // Takes these whole lines of the source, line ends included, as its own.
   void Recommencer(std::string_view lignes);
 

@@ -162,9 +162,13 @@ void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
   const auto convertir = [&](BlocLignes& bloc) {
     bloc.Convertir(conversion, options, etat.Tables);
   };
+  // Two blocks a thread, so that each has the next one waiting while the run writes.
   std::vector<BlocLignes> blocs(std::max(1U, 2 * etat.Blocs.ouvriers));
   std::vector<BlocLignes*> libres;
-  for (BlocLignes& bloc : blocs) libres.push_back(&bloc);
+  for (BlocLignes& bloc : blocs) {
+    bloc.Reserver(etat.Blocs.octetsParBloc);
+    libres.push_back(&bloc);
+  }
   std::deque<BlocLignes*> enVol;
   std::optional<AtelierBlocs> atelier;  // declared after the blocks: its threads end first
   bool suite = true;                    // until the user asks to stop
