@@ -33,26 +33,27 @@ void BlocLignes::Reserver(std::size_t octets) {
   // 1 MiB, the room is taken as it is needed.
   constexpr std::size_t kLigneCourte = 64;
   octets = std::min<std::size_t>(octets, 1 << 20);
-  source_.reserve(octets + LigneCible::kLongueurMaximale);
+  source_.Reserver(octets + LigneCible::kLongueurMaximale);
   cible_.reserve(2 * octets);
   debuts_.reserve(octets / kLigneCourte);
   fins_.reserve(octets / kLigneCourte);
   laissees_.reserve(octets / kLigneCourte);
 }
 
-void BlocLignes::Recommencer(std::string_view lignes) {
-  source_.assign(lignes);
+TamponOctets& BlocLignes::Recommencer() {
+  source_.Vider();
   debuts_.clear();
   fins_.clear();
   cible_.clear();
   laissees_.clear();
   ignorees_ = 0;
+  return source_;
 }
 
 // CR LF, a lone LF and a lone CR each end a line, as the reader has it; only the last line may
 // have no end. The next CR and the next LF are each looked for once, whatever the mix of ends.
 void BlocLignes::Decouper() {
-  const std::string_view texte(source_);
+  const std::string_view texte = source_.Vue();
   std::size_t prochainCr = texte.find('\r');
   std::size_t prochainLf = texte.find('\n');
   std::size_t debut = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "conversion/ProcedureConversion.h"
+#include "io/TamponOctets.h"
 
 namespace morvalis {
 
@@ -24,8 +25,8 @@ class BlocLignes {
   // Room for blocks of about `octets` source bytes, taken by the run's thread once, so that the
   // threads that convert the block seldom need memory of their own.
   void Reserver(std::size_t octets);
-  // Takes these whole lines of the source, line ends included, as its own.
-  void Recommencer(std::string_view lignes);
+  // Empties the block and gives the room for its source bytes: whole lines, line ends included.
+  TamponOctets& Recommencer();
 
   // Cuts the lines at their ends, then converts each line that the usual reader takes and the
   // writer writes, or leaves out on purpose, with nothing to report, and leaves the others. Every
@@ -37,13 +38,13 @@ class BlocLignes {
   // Once converted: its lines, without their ends.
   std::size_t NombreLignes() const { return fins_.size(); }
   std::string_view Ligne(std::size_t indice) const {
-    return std::string_view(source_).substr(debuts_[indice], fins_[indice] - debuts_[indice]);
+    return source_.Vue().substr(debuts_[indice], fins_[indice] - debuts_[indice]);
   }
   // The source's bytes up to the end of that line, line end included, and in all.
   std::size_t OctetsJusquA(std::size_t indice) const {
-    return indice + 1 < debuts_.size() ? debuts_[indice + 1] : source_.size();
+    return indice + 1 < debuts_.size() ? debuts_[indice + 1] : source_.Taille();
   }
-  std::size_t Octets() const { return source_.size(); }
+  std::size_t Octets() const { return source_.Taille(); }
   // The target lines of the lines taken, each ended by CR LF.
   std::string_view Cible() const { return cible_; }
   const std::vector<LigneLaissee>& Laissees() const { return laissees_; }
@@ -53,7 +54,7 @@ class BlocLignes {
  private:
   void Decouper();
 
-  std::string source_;
+  TamponOctets source_;
   // Where each line starts and ends in source_, its line end left out.
   std::vector<std::size_t> debuts_;
   std::vector<std::size_t> fins_;

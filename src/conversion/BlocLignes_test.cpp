@@ -95,28 +95,42 @@ std::vector<std::string> LignesDesBlocs(const std::string& nom, std::size_t octe
   TablesValeurs tables;
   std::vector<std::string> lignes;
   BlocLignes bloc;
-  for (std::string_view brutes; !(brutes = flux.LireLignes(octets)).empty();) {
-    bloc.Recommencer(brutes);
+  while (flux.LireLignes(bloc.Recommencer(), octets)) {
     bloc.Convertir(LigneALigne(*ConversionDe(T::Ptp, T::Ptv)), {}, tables);
     for (std::size_t i = 0; i < bloc.NombreLignes(); ++i) lignes.emplace_back(bloc.Ligne(i));
   }
   return lignes;
 }
 
-TEST(BlocLignes, HoldTheLinesTheLineReaderReads) {
+// Lines of every length up to 120 bytes, ended by CR LF, LF, CR or two of them, `taille` bytes.
+std::string Melange(std::size_t taille) {
   std::mt19937 hasard(7);
-  std::string melange;
   const char* const fins[] = {"\r\n", "\n", "\r", "\r\r", "\n\r"};
-  while (melange.size() < (3 << 20))
-    melange += std::string(hasard() % 120, 'p') + fins[hasard() % 5];
-  // The reader's buffer first holds 1 MiB: a CR LF across that edge, and a last line without end.
-  const std::string aCheval = std::string((1 << 20) - 1, 'a') + "\r\nb\r\n\rc";
+  std::string texte;
+  while (texte.size() < taille) texte += std::string(hasard() % 120, 'p') + fins[hasard() % 5];
+  return texte;
+}
+
+TEST(BlocLignes, HoldTheLinesTheLineReaderReads) {
+  const std::size_t kBloc = 48 * 1024;
+  // Blocks from one byte (a CR LF is often cut between its CR and its LF) to larger than the
+  // longest line; a line almost as long as the longest, read on past many blocks.
+  const struct {
+    std::string texte;
+    std::vector<std::size_t> octets;
+  } cas[] = {
+      {Melange(20000), {1, 100, kBloc}},
+      {Melange(3 << 20), {kBloc, 4 << 20}},
+      {std::string((1 << 20) - 1, 'a') + "\r\nb\r\n\rc", {100, kBloc, 4 << 20}},
+      {"\r\n\n\r", {1, 100}},
+      {"", {1, kBloc}},
+  };
   test::DossierTemporaire dossier;
-  for (const std::string& texte : {melange, aCheval, std::string("\r\n\n\r"), std::string()}) {
+  for (const auto& c : cas) {
     const std::string nom = dossier.Chemin("source.ptp");
-    test::EcrireFichier(nom, texte);
+    test::EcrireFichier(nom, c.texte);
     const std::vector<std::string> attendues = LignesLues(nom);
-    for (const std::size_t octets : {1, 100, 48 * 1024, 4 << 20})
+    for (const std::size_t octets : c.octets)
       EXPECT_EQ(LignesDesBlocs(nom, octets), attendues) << octets << " octets";
   }
 }

@@ -68,9 +68,7 @@ void VerifierLecture(EtatGlobal& etat) {
 
 // Reads the next lines into the block; false when none is left.
 bool RemplirBloc(EtatGlobal& etat, BlocLignes& bloc) {
-  const std::string_view lignes = etat.FichierSource.LireLignes(etat.Blocs.octetsParBloc);
-  bloc.Recommencer(lignes);
-  return !lignes.empty();
+  return etat.FichierSource.LireLignes(bloc.Recommencer(), etat.Blocs.octetsParBloc);
 }
 
 // The run's side of the blocks, in their order: it writes the target lines they made, and
@@ -188,7 +186,7 @@ void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
     }
     BlocLignes& bloc = *libres.back();
     if (!RemplirBloc(etat, bloc)) break;
-    if (!atelier && (etat.Blocs.ouvriers == 0 || source.AtEndOfStream())) {
+    if (!atelier && (etat.Blocs.ouvriers == 0 || source.FinAtteinte())) {
       convertir(bloc);
       suite = livraison.Livrer(bloc);
       continue;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "io/TamponOctets.h"
+
 namespace morvalis {
 
 namespace {
@@ -130,40 +132,79 @@ std::string_view FluxLecture::ReadLine() {
   return {};
 }
 
+namespace {
+
 // Where the last line that ends within the window ends, or else the first line after it, line
-// end included; 0 when no line end has been read yet. A CR that ends what has been read may be
-// the first half of a CR LF: its LF, if one comes, is skipped by the next read.
-std::size_t FluxLecture::ApresFinDeLigne(std::size_t fenetre) {
-  const std::string_view disponibles(tampon_.get() + debut_, fin_ - debut_);
-  std::size_t fin = disponibles.substr(0, fenetre).find_last_of("\r\n");
-  if (fin == std::string_view::npos) fin = disponibles.find_first_of("\r\n", fenetre);
+// end included; 0 when no line end is in sight. The first `sansFin` bytes are known to hold no
+// line end. `crFinal` tells that the cut follows a CR that ends the bytes, which may be the
+// first half of a CR LF.
+std::size_t ApresFinDeLigne(std::string_view octets, std::size_t fenetre, std::size_t sansFin,
+                            bool& crFinal) {
+  std::size_t fin =
+      fenetre > sansFin ? octets.substr(0, fenetre).find_last_of("\r\n") : std::string_view::npos;
+  if (fin == std::string_view::npos) fin = octets.find_first_of("\r\n", std::max(fenetre, sansFin));
   if (fin == std::string_view::npos) return 0;
-  if (disponibles[fin] == '\r') {
-    if (fin + 1 == disponibles.size())
-      lfEnAttente_ = true;
-    else if (disponibles[fin + 1] == '\n')
-      ++fin;
-  }
+  crFinal = octets[fin] == '\r' && fin + 1 == octets.size();
+  if (octets[fin] == '\r' && !crFinal && octets[fin + 1] == '\n') ++fin;
   return fin + 1;
 }
 
-std::string_view FluxLecture::Remettre(std::size_t longueur) {
-  const char* lignes = tampon_.get() + debut_;
-  debut_ += longueur;
-  return {lignes, longueur};
+}  // namespace
+
+bool FluxLecture::LireDans(TamponOctets& lignes, std::size_t taille) {
+  const std::size_t avant = lignes.Taille();
+  const ResultatLecture lu = systeme_->Lire(fichier_, lignes.Place(taille), taille);
+  switch (lu.etat) {
+    case ResultatLecture::Etat::Lu: break;
+    case ResultatLecture::Etat::Fin: finFichier_ = true; return true;
+    case ResultatLecture::Etat::Echec: Stopper(Arret::Echec); return false;
+    case ResultatLecture::Etat::Interrompu:
+      signal_ = lu.signal;
+      Stopper(Arret::Interruption);
+      return false;
+  }
+  lignes.Ajouter(lu.octets);
+  octetsLus_ += lu.octets;
+  // The LF of a CR LF whose CR ended the last lines handed out.
+  if (std::exchange(lfEnAttente_, false) && lignes.Vue()[avant] == '\n') lignes.Enlever(avant);
+  return true;
 }
 
-std::string_view FluxLecture::LireLignes(std::size_t octets) {
-  SauterLfEnAttente();
-  while (arret_ == Arret::Aucun) {
-    const std::size_t longueur = ApresFinDeLigne(octets);
-    if (longueur > 0) return Remettre(longueur);
-    if (fin_ - debut_ > kLongueurMaximale) break;
-    // Completing moves what is left to the start of the buffer.
-    if (!Completer()) return arret_ == Arret::Aucun ? Remettre(fin_ - debut_) : std::string_view();
+// The bytes after the cut are the start of the next line: they wait in the stream's own buffer.
+bool FluxLecture::Couper(TamponOctets& lignes, std::size_t fin, bool crFinal) {
+  const std::string_view reste = lignes.Vue().substr(fin);
+  if (reste.size() > capacite_) Agrandir(reste.size());
+  std::memcpy(tampon_.get(), reste.data(), reste.size());
+  debut_ = 0;
+  fin_ = reste.size();
+  lfEnAttente_ = crFinal;
+  lignes.Garder(0, fin);
+  return true;
+}
+
+bool FluxLecture::LireLignes(TamponOctets& lignes, std::size_t octets) {
+  lignes.Vider();
+  if (arret_ != Arret::Aucun || fichier_ == kSansPoignee) return false;
+  lignes.Ajouter(std::string_view(tampon_.get() + debut_, fin_ - debut_));
+  debut_ = fin_ = 0;
+  const std::size_t pas = std::min(octets, kLongueurMaximale);
+  // A line longer than the window: the bytes before `sansFin` hold no line end, and the window
+  // doubles until its end comes.
+  for (std::size_t fenetre = pas, sansFin = 0;; fenetre = std::max(fenetre + pas, 2 * fenetre)) {
+    while (lignes.Taille() < fenetre && !finFichier_)
+      if (!LireDans(lignes, fenetre - lignes.Taille())) return false;
+    const std::string_view lues = lignes.Vue();
+    const std::size_t premiereFin = std::min(lues.find_first_of("\r\n", sansFin), lues.size());
+    if (premiereFin > kLongueurMaximale) break;
+    bool crFinal = false;
+    const std::size_t fin = ApresFinDeLigne(lues, fenetre, sansFin, crFinal);
+    if (fin > 0) return Couper(lignes, fin, crFinal);
+    if (finFichier_) return !lues.empty();  // the last line, without its end
+    sansFin = lues.size();
   }
-  if (arret_ == Arret::Aucun) Stopper(Arret::LigneTropLongue);
-  return {};
+  Stopper(Arret::LigneTropLongue);
+  lignes.Vider();
+  return false;
 }
 
 bool FluxLecture::Close() {

@@ -10,6 +10,8 @@
 
 namespace morvalis {
 
+class TamponOctets;
+
 // Reads single-byte text through a large buffer. CR LF, a lone LF and a lone CR each end a line;
 // a last line without a line end is still a line, and a file that ends with a line end has no
 // empty line after it. A line is at most kLongueurMaximale bytes, so that memory stays bounded
@@ -33,11 +35,14 @@ class FluxLecture {
   // The next line without its line end; the view lasts until the next ReadLine or AtEndOfStream.
   // After a stop (see Arreter) it is empty and the stream is at its end.
   std::string_view ReadLine();
-  // The next whole lines as the file holds them, line ends included: those that end within the
-  // next `octets` bytes, or the first line when it is longer, or what is left at the end of the
-  // file; empty at the end or after a stop. The view lasts until the next call. A line longer
-  // than kLongueurMaximale stops the reading before it. Line() does not count these lines.
-  std::string_view LireLignes(std::size_t octets);
+  // Reads into `lignes`, in place of what it held, the next whole lines as the file holds them,
+  // line ends included: those that end within the next `octets` bytes, or the first line when
+  // it is longer, or what is left at the end of the file. False at the end or after a stop. The
+  // bytes are read straight into `lignes`. A line longer than kLongueurMaximale stops the
+  // reading before it. Line() does not count these lines.
+  bool LireLignes(TamponOctets& lignes, std::size_t octets);
+  // Everything has been read and handed out.
+  bool FinAtteinte() const { return finFichier_ && debut_ == fin_; }
   // True when nothing is left to read, or the reading stopped.
   bool AtEndOfStream();
   // Number of the next line to be read: 1 before the first ReadLine.
@@ -55,8 +60,8 @@ class FluxLecture {
 
  private:
   bool Completer();
-  std::size_t ApresFinDeLigne(std::size_t fenetre);
-  std::string_view Remettre(std::size_t longueur);
+  bool LireDans(TamponOctets& lignes, std::size_t taille);
+  bool Couper(TamponOctets& lignes, std::size_t fin, bool crFinal);
   void Agrandir(std::size_t capacite);
   void SauterLfEnAttente();
   void Stopper(Arret arret);
