@@ -22,4 +22,9 @@ void ArreterConversion(EtatGlobal& etat, ArretConversion arret) {
   if (!etat.Arret) etat.Arret = std::move(arret);
 }
 
+bool EchouerSurFichier(EtatGlobal& etat, const std::string& nom, ProblemeFichier probleme) {
+  ArreterConversion(etat, ArretSurProblemeFichier(nom, probleme));
+  return false;
+}
+
 }  // namespace morvalis

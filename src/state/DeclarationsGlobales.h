@@ -59,5 +59,7 @@ void InitialiserGlobales(EtatGlobal& etat);
 
 // Ends the current run for this reason, unless an earlier one already does.
 void ArreterConversion(EtatGlobal& etat, ArretConversion arret);
+// Ends it on the file `nom`, which cannot be opened, created, read or written; answers false.
+bool EchouerSurFichier(EtatGlobal& etat, const std::string& nom, ProblemeFichier probleme);
 
 }  // namespace morvalis
