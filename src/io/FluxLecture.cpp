@@ -25,7 +25,6 @@ FluxLecture& FluxLecture::operator=(FluxLecture&& autre) noexcept {
     capacite_ = autre.capacite_;
     debut_ = autre.debut_;
     fin_ = autre.fin_;
-    octetsLus_ = autre.octetsLus_;
     ligneSuivante_ = autre.ligneSuivante_;
     lfEnAttente_ = autre.lfEnAttente_;
     finFichier_ = autre.finFichier_;
@@ -76,7 +75,6 @@ bool FluxLecture::Completer() {
   switch (lu.etat) {
     case ResultatLecture::Etat::Lu:
       fin_ += lu.octets;
-      octetsLus_ += lu.octets;
       return true;
     case ResultatLecture::Etat::Fin: finFichier_ = true; return false;
     case ResultatLecture::Etat::Echec: Stopper(Arret::Echec); return false;
@@ -164,7 +162,6 @@ bool FluxLecture::LireDans(TamponOctets& lignes, std::size_t taille) {
       return false;
   }
   lignes.Ajouter(lu.octets);
-  octetsLus_ += lu.octets;
   // The LF of a CR LF whose CR ended the last lines handed out.
   if (std::exchange(lfEnAttente_, false) && lignes.Vue()[avant] == '\n') lignes.Enlever(avant);
   return true;

@@ -50,9 +50,6 @@ class FluxLecture {
   Arret Arreter() const { return arret_; }
   // For Arret::Interruption: the signal that asked it, 0 when none is known.
   int Signal() const { return signal_; }
-  // Bytes handed out as lines so far with their line ends (the LF of a CR LF comes with the next
-  // line), for a share of the file read.
-  std::uint64_t OctetsLus() const { return octetsLus_ - (fin_ - debut_); }
   const InfosSource& Infos() const { return infos_; }
   bool EstOuvert() const { return fichier_ != kSansPoignee; }
   // False when the file was not open or its reading failed.
@@ -75,7 +72,6 @@ class FluxLecture {
   std::size_t capacite_ = 0;
   std::size_t debut_ = 0;
   std::size_t fin_ = 0;
-  std::uint64_t octetsLus_ = 0;
   std::int64_t ligneSuivante_ = 1;
   // The last line ended with CR: an LF right after it belongs to the same line end.
   bool lfEnAttente_ = false;
