@@ -72,10 +72,16 @@ bool FluxLecture::Completer() {
   // Room for the longest line and the first byte of its line end, never more.
   if (fin_ == capacite_) Agrandir(std::min(capacite_ * 2, kLongueurMaximale + 1));
   const ResultatLecture lu = systeme_->Lire(fichier_, tampon_.get() + fin_, capacite_ - fin_);
+  if (!Recevoir(lu)) return false;
+  fin_ += lu.octets;
+  return true;
+}
+
+// True when the read brought bytes; at the end of the file it is marked ended, and a failure or
+// an interruption stops the stream.
+bool FluxLecture::Recevoir(const ResultatLecture& lu) {
   switch (lu.etat) {
-    case ResultatLecture::Etat::Lu:
-      fin_ += lu.octets;
-      return true;
+    case ResultatLecture::Etat::Lu: return true;
     case ResultatLecture::Etat::Fin: finFichier_ = true; return false;
     case ResultatLecture::Etat::Echec: Stopper(Arret::Echec); return false;
     case ResultatLecture::Etat::Interrompu:
@@ -152,15 +158,7 @@ std::size_t ApresFinDeLigne(std::string_view octets, std::size_t fenetre, std::s
 bool FluxLecture::LireDans(TamponOctets& lignes, std::size_t taille) {
   const std::size_t avant = lignes.Taille();
   const ResultatLecture lu = systeme_->Lire(fichier_, lignes.Place(taille), taille);
-  switch (lu.etat) {
-    case ResultatLecture::Etat::Lu: break;
-    case ResultatLecture::Etat::Fin: finFichier_ = true; return true;
-    case ResultatLecture::Etat::Echec: Stopper(Arret::Echec); return false;
-    case ResultatLecture::Etat::Interrompu:
-      signal_ = lu.signal;
-      Stopper(Arret::Interruption);
-      return false;
-  }
+  if (!Recevoir(lu)) return arret_ == Arret::Aucun;  // the end of the file is no stop
   lignes.Ajouter(lu.octets);
   // The LF of a CR LF whose CR ended the last lines handed out.
   if (std::exchange(lfEnAttente_, false) && lignes.Vue()[avant] == '\n') lignes.Enlever(avant);

@@ -57,6 +57,7 @@ class FluxLecture {
 
  private:
   bool Completer();
+  bool Recevoir(const ResultatLecture& lu);
   bool LireDans(TamponOctets& lignes, std::size_t taille);
   bool Couper(TamponOctets& lignes, std::size_t fin, bool crFinal);
   void Agrandir(std::size_t capacite);
