@@ -79,17 +79,16 @@ void BlocLignes::Convertir(const Conversion& conversion, const OptionsConversion
     const bool lue = conversion.lireUsuelle(ligne, options, point);
     const bool ecrite = lue && conversion.ecrire(essai, ligne, options, point, ligneCible);
     const bool ignoree = essai.Ignoree();
-    if (essai.Reprendre() || !(ecrite || ignoree)) {
-      cible_.resize(position);
+    const bool laissee = essai.Reprendre() || !(ecrite || ignoree);
+    if (!laissee && !ignoree) {
+      ligneCible.Valider();
+      continue;
+    }
+    cible_.resize(position);
+    if (laissee)
       laissees_.push_back({indice, position});
-      continue;
-    }
-    if (ignoree) {
-      cible_.resize(position);
+    else
       ++ignorees_;
-      continue;
-    }
-    ligneCible.Valider();
   }
 }
 

@@ -166,15 +166,14 @@ bool FluxLecture::LireDans(TamponOctets& lignes, std::size_t taille) {
 }
 
 // The bytes after the cut are the start of the next line: they wait in the stream's own buffer.
-bool FluxLecture::Couper(TamponOctets& lignes, std::size_t fin, bool crFinal) {
+void FluxLecture::Couper(TamponOctets& lignes, std::size_t fin, bool crFinal) {
   const std::string_view reste = lignes.Vue().substr(fin);
   if (reste.size() > capacite_) Agrandir(reste.size());
   std::memcpy(tampon_.get(), reste.data(), reste.size());
   debut_ = 0;
   fin_ = reste.size();
   lfEnAttente_ = crFinal;
-  lignes.Garder(0, fin);
-  return true;
+  lignes.Garder(fin);
 }
 
 bool FluxLecture::LireLignes(TamponOctets& lignes, std::size_t octets) {
@@ -193,7 +192,10 @@ bool FluxLecture::LireLignes(TamponOctets& lignes, std::size_t octets) {
     if (premiereFin > kLongueurMaximale) break;
     bool crFinal = false;
     const std::size_t fin = ApresFinDeLigne(lues, fenetre, sansFin, crFinal);
-    if (fin > 0) return Couper(lignes, fin, crFinal);
+    if (fin > 0) {
+      Couper(lignes, fin, crFinal);
+      return true;
+    }
     if (finFichier_) return !lues.empty();  // the last line, without its end
     sansFin = lues.size();
   }

@@ -59,7 +59,7 @@ class FluxLecture {
   bool Completer();
   bool Recevoir(const ResultatLecture& lu);
   bool LireDans(TamponOctets& lignes, std::size_t taille);
-  bool Couper(TamponOctets& lignes, std::size_t fin, bool crFinal);
+  void Couper(TamponOctets& lignes, std::size_t fin, bool crFinal);
   void Agrandir(std::size_t capacite);
   void SauterLfEnAttente();
   void Stopper(Arret arret);

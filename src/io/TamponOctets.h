@@ -33,11 +33,8 @@ class TamponOctets {
     std::memcpy(Place(octets.size()), octets.data(), octets.size());
     taille_ += octets.size();
   }
-  // Keeps the bytes from `debut` to `fin`.
-  void Garder(std::size_t debut, std::size_t fin) {
-    if (debut > 0) std::memmove(octets_.get(), octets_.get() + debut, fin - debut);
-    taille_ = fin - debut;
-  }
+  // Keeps the first `taille` bytes.
+  void Garder(std::size_t taille) { taille_ = taille; }
   void Enlever(std::size_t position) {
     std::memmove(octets_.get() + position, octets_.get() + position + 1, taille_ - position - 1);
     --taille_;

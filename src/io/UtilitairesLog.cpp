@@ -37,10 +37,8 @@ Identite IdentiteCible(const EtatGlobal& etat) {
 // The log never replaces the source or the target, even under another name.
 bool CreerLog(EtatGlobal& etat) {
   if (!CreerFichierTexte(etat.services.fichiers, etat.FichierLog, etat.NomFichierLog,
-                         {IdentiteSource(etat), IdentiteCible(etat)})) {
-    ArreterConversion(etat, ArretSurProblemeFichier(etat.NomFichierLog, ProblemeFichier::Creation));
-    return false;
-  }
+                         {IdentiteSource(etat), IdentiteCible(etat)}))
+    return EchouerSurFichier(etat, etat.NomFichierLog, ProblemeFichier::Creation);
   etat.FichierLogOuvert = true;
   return true;
 }
@@ -57,7 +55,7 @@ void EcrireLog(EtatGlobal& etat, bool EstLecture, bool AvecNumeroLigne, bool Ave
                                     ? std::string(kLigne.Vue()) + Nombre(etat.LigneEnCours) + ": "
                                     : std::string();
   if (!etat.FichierLog.WriteLine({prefixe, reference, Message}))
-    ArreterConversion(etat, ArretSurProblemeFichier(etat.NomFichierLog, ProblemeFichier::Ecriture));
+    EchouerSurFichier(etat, etat.NomFichierLog, ProblemeFichier::Ecriture);
   if (CompterErreur) ++(EstLecture ? etat.NbErreursLecture : etat.NbErreursEcriture);
 }
 
@@ -83,7 +81,7 @@ void FermerLog(EtatGlobal& etat) {
   const bool ouvert = etat.FichierLogOuvert;
   etat.FichierLogOuvert = false;
   if (ouvert && !FermerFichierTexte(etat.FichierLog))
-    ArreterConversion(etat, ArretSurProblemeFichier(etat.NomFichierLog, ProblemeFichier::Ecriture));
+    EchouerSurFichier(etat, etat.NomFichierLog, ProblemeFichier::Ecriture);
 }
 
 void TerminerLogArrete(EtatGlobal& etat, const ArretConversion& arret) {
