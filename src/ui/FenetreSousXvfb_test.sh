@@ -134,10 +134,16 @@ keyboard_conversion() {
 # temporary file is left beside it, the log ends with the stop, and the program goes on until
 # Ctrl+Q.
 keyboard_stop() {
-  local program=$1 examples=$2 scratch=$3 generate=$4 pid window progress box
+  local program=$1 examples=$2 scratch=$3 generate=$4 pid window progress box feeder
   mkdir -p "$scratch/arret"
-  # Long enough to last seconds in any build, so that the dialog is there when the key comes.
-  "$generate" ptv 6000000 7 0 "$scratch/arret/long.ptv" || fail "the long source was not made"
+  # A source that never ends: lines go on coming through a pipe until the run stops reading,
+  # so that the dialog is there when the key comes however fast the run is.
+  "$generate" ptv 100000 7 0 "$scratch/lignes.ptv" || fail "the long source was not made"
+  mkfifo "$scratch/arret/long.ptv"
+  (while cat "$scratch/lignes.ptv"; do :; done >"$scratch/arret/long.ptv") 2>/dev/null &
+  feeder=$!
+  # shellcheck disable=SC2064 # the feeder's id is known now
+  trap "pkill -P $feeder; kill $feeder" EXIT
   cp "$examples/lot-12.ptp" "$scratch/arret/long.ptp"
 
   start_open_and_save "$program" "$scratch/arret/long.ptv" "the long run"
@@ -164,6 +170,8 @@ keyboard_stop() {
   xdotool key Return
   wait_gone Morvalis "OK did not close the box of the stopped run"
   quit_with_ctrl_q "the stopped run"
+  timeout 30 tail --pid="$feeder" -f /dev/null || fail "the stopped run kept its source open"
+  trap - EXIT
 
   cmp -s "$scratch/arret/long.ptp" "$examples/lot-12.ptp" ||
     fail "the stopped run changed the earlier target"
