@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "io/FinDeLigne.h"
+
 namespace morvalis {
 
 namespace {
@@ -34,7 +36,7 @@ void BlocLignes::Reserver(std::size_t octets) {
   constexpr std::size_t kLigneCourte = 64;
   octets = std::min<std::size_t>(octets, 1 << 20);
   source_.Reserver(octets + LigneCible::kLongueurMaximale);
-  cible_.reserve(2 * octets);
+  cible_.Reserver(2 * octets);
   debuts_.reserve(octets / kLigneCourte);
   fins_.reserve(octets / kLigneCourte);
   laissees_.reserve(octets / kLigneCourte);
@@ -44,52 +46,62 @@ TamponOctets& BlocLignes::Recommencer() {
   source_.Vider();
   debuts_.clear();
   fins_.clear();
-  cible_.clear();
+  cible_.Vider();
   laissees_.clear();
   ignorees_ = 0;
+  pointFinal_ = nullptr;
   return source_;
 }
 
 // CR LF, a lone LF and a lone CR each end a line, as the reader has it; only the last line may
-// have no end. The next CR and the next LF are each looked for once, whatever the mix of ends.
+// have no end.
 void BlocLignes::Decouper() {
   const std::string_view texte = source_.Vue();
-  std::size_t prochainCr = texte.find('\r');
-  std::size_t prochainLf = texte.find('\n');
   std::size_t debut = 0;
   while (debut < texte.size()) {
-    if (prochainCr < debut) prochainCr = texte.find('\r', debut);
-    if (prochainLf < debut) prochainLf = texte.find('\n', debut);
-    const std::size_t fin = std::min({prochainCr, prochainLf, texte.size()});
+    const std::size_t fin = ProchaineFinDeLigne(texte, debut);
     debuts_.push_back(debut);
     fins_.push_back(fin);
-    debut = fin + (fin == prochainCr && prochainLf == fin + 1 ? 2 : 1);
+    const bool crLf = fin + 1 < texte.size() && texte[fin] == '\r' && texte[fin + 1] == '\n';
+    debut = fin + (crLf ? 2 : 1);
   }
+}
+
+// Out of the loop, which seldom needs it.
+[[gnu::noinline]] void BlocLignes::Laisser(const LigneLaissee& laissee) {
+  laissees_.push_back(laissee);
 }
 
 void BlocLignes::Convertir(const Conversion& conversion, const OptionsConversion& options,
                            const TablesValeurs& tables) {
   Decouper();
   JournalEssai essai(tables);
-  EnregPoint point;
-  LigneCible ligneCible(cible_, LigneCible::ALaSuite{});
+  LigneCible ligneCible(cible_);
+  // The last line the usual reader took and the next line's trial, in turns: a line it takes
+  // sets every field the writer uses, whatever the point held.
+  EnregPoint* derniereLue = &lus_[0];
+  EnregPoint* essaiPoint = &lus_[1];
+  bool precedenteLue = false;
   for (std::size_t indice = 0; indice < fins_.size(); ++indice) {
     const std::string_view ligne = Ligne(indice);
-    const std::size_t position = cible_.size();
-    const bool lue = conversion.lireUsuelle(ligne, options, point);
-    const bool ecrite = lue && conversion.ecrire(essai, ligne, options, point, ligneCible);
+    const bool lue = conversion.lireUsuelle(ligne, options, *essaiPoint);
+    const bool ecrite = lue && conversion.ecrire(essai, ligne, options, *essaiPoint, ligneCible);
     const bool ignoree = essai.Ignoree();
     const bool laissee = essai.Reprendre() || !(ecrite || ignoree);
     if (!laissee && !ignoree) {
       ligneCible.Valider();
+      std::swap(derniereLue, essaiPoint);
+      precedenteLue = true;
       continue;
     }
-    cible_.resize(position);
     if (laissee)
-      laissees_.push_back({indice, position});
+      Laisser({indice, cible_.Taille(), lue, precedenteLue, lue ? *essaiPoint : *derniereLue});
     else
       ++ignorees_;
+    if (lue) std::swap(derniereLue, essaiPoint);
+    precedenteLue = lue;
   }
+  pointFinal_ = precedenteLue ? derniereLue : nullptr;
 }
 
 }  // namespace morvalis

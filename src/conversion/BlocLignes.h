@@ -1,6 +1,7 @@
 // A block of source lines converted apart from the run: the target lines of the lines it could
 // take, and the lines it left for the run, which alone may report and carries the point from one
-// line to the next.
+// line to the next. The block hands the run the point it needs wherever the usual reader read the
+// line before, so that the run never reads a line twice.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +21,12 @@ class BlocLignes {
   struct LigneLaissee {
     std::size_t indice;
     std::size_t positionCible;
+    // The usual reader took the line, but its writing reports: `point` is the line read.
+    bool lue;
+    // The usual reader took the line before: `point` is that line read, for the run to read
+    // this one onto. Otherwise the run's own point stands.
+    bool apresLigneLue;
+    EnregPoint point;
   };
 
   // Room for blocks of about `octets` source bytes, taken by the run's thread once, so that the
@@ -46,21 +53,26 @@ class BlocLignes {
   }
   std::size_t Octets() const { return source_.Taille(); }
   // The target lines of the lines taken, each ended by CR LF.
-  std::string_view Cible() const { return cible_; }
+  std::string_view Cible() const { return cible_.Vue(); }
   const std::vector<LigneLaissee>& Laissees() const { return laissees_; }
   // The lines taken that the conversion leaves out on purpose, with nothing to report.
   std::int64_t Ignorees() const { return ignorees_; }
+  // The last line read, when the usual reader took it: the point the next block's lines follow.
+  const EnregPoint* PointFinal() const { return pointFinal_; }
 
  private:
   void Decouper();
+  void Laisser(const LigneLaissee& laissee);
 
   TamponOctets source_;
   // Where each line starts and ends in source_, its line end left out.
   std::vector<std::size_t> debuts_;
   std::vector<std::size_t> fins_;
-  std::string cible_;
+  TamponOctets cible_;
   std::vector<LigneLaissee> laissees_;
   std::int64_t ignorees_ = 0;
+  EnregPoint lus_[2];
+  const EnregPoint* pointFinal_ = nullptr;
 };
 
 }  // namespace morvalis

@@ -39,8 +39,8 @@ bool RemplirBloc(EtatGlobal& etat, BlocLignes& bloc) {
 
 // The run's side of the blocks, in their order: it writes the target lines they made, and
 // converts the lines they left with the point it carries from line to line. That point does not
-// follow the lines a block takes one by one: before a left line it catches up with the last line
-// taken, which sets every field that any of them sets.
+// follow the lines a block takes one by one: it takes the point the block read wherever the
+// usual reader took the line before, which sets every field that any such line sets.
 class LivraisonBlocs {
  public:
   LivraisonBlocs(EtatGlobal& etat, const Conversion& conversion, const OptionsConversion& options)
@@ -50,26 +50,17 @@ class LivraisonBlocs {
   bool Livrer(const BlocLignes& bloc) {
     const std::int64_t premiere = etat_.LignesLues + 1;
     std::size_t livre = 0;
-    std::size_t apresLaissee = 0;
     for (const BlocLignes::LigneLaissee& laissee : bloc.Laissees()) {
       EcrireCible(bloc.Cible().substr(livre, laissee.positionCible - livre));
       livre = laissee.positionCible;
-      if (laissee.indice > apresLaissee)
-        Rattraper(bloc.Ligne(laissee.indice - 1));
-      else if (enRetard_)
-        Rattraper(derniereLignePrise_);
-      enRetard_ = false;
-      ConvertirLigne(premiere + static_cast<std::int64_t>(laissee.indice),
-                     bloc.Ligne(laissee.indice));
-      apresLaissee = laissee.indice + 1;
+      if (laissee.lue || laissee.apresLigneLue) point_ = laissee.point;
+      etat_.LigneEnCours = premiere + static_cast<std::int64_t>(laissee.indice);
+      ConvertirLigne(bloc.Ligne(laissee.indice), laissee.lue);
       if (etat_.Arret) return true;
     }
     EcrireCible(bloc.Cible().substr(livre));
     etat_.NbLignesIgnorees += bloc.Ignorees();
-    if (bloc.NombreLignes() > apresLaissee) {
-      enRetard_ = true;
-      derniereLignePrise_.assign(bloc.Ligne(bloc.NombreLignes() - 1));
-    }
+    if (const EnregPoint* suivi = bloc.PointFinal()) point_ = *suivi;
     return SignalerAvancee(bloc);
   }
 
@@ -96,13 +87,9 @@ class LivraisonBlocs {
       EchouerSurFichier(etat_, etat_.NomFichierCible, ProblemeFichier::Ecriture);
   }
 
-  void Rattraper(std::string_view lignePrise) {
-    conversion_.lireUsuelle(lignePrise, options_, point_);
-  }
-
-  void ConvertirLigne(std::int64_t numero, std::string_view ligne) {
-    etat_.LigneEnCours = numero;
-    if (!conversion_.lire(etat_, ligne, options_, point_)) return;
+  // A line the usual reader took needs only its writing.
+  void ConvertirLigne(std::string_view ligne, bool lue) {
+    if (!lue && !conversion_.lireChampParChamp(etat_, ligne, options_, point_)) return;
     if (!conversion_.ecrire(etat_, ligne, options_, point_, cible_)) return;
     if (!cible_.Valider())
       EchouerSurFichier(etat_, etat_.NomFichierCible, ProblemeFichier::Ecriture);
@@ -114,8 +101,6 @@ class LivraisonBlocs {
   // One point for the whole run, never emptied: a field a line does not set keeps its value.
   EnregPoint point_;
   LigneCible cible_;
-  bool enRetard_ = false;
-  std::string derniereLignePrise_;
   std::uint64_t octetsLivres_ = 0;
 };
 

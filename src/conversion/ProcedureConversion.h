@@ -28,8 +28,10 @@ struct Conversion {
   // line, which only `lire` takes. Every field the writer uses comes from the line itself, so a
   // line it takes converts alike whatever the lines before it held.
   bool (*lireUsuelle)(std::string_view ligne, const OptionsConversion&, EnregPoint&);
-  // Fills the point from the source line; false when the line is refused.
-  bool (*lire)(JournalLignes&, std::string_view ligne, const OptionsConversion&, EnregPoint&);
+  // Fills the point from a line the usual reader refused, field by field, with its messages;
+  // false when the line is refused.
+  bool (*lireChampParChamp)(JournalLignes&, std::string_view ligne, const OptionsConversion&,
+                            EnregPoint&);
   // Builds the target line in `cible`; false when the line is not to be written.
   bool (*ecrire)(JournalLignes&, std::string_view ligne, const OptionsConversion&,
                  const EnregPoint&, LigneCible& cible);

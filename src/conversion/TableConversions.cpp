@@ -30,19 +30,19 @@ bool LirePtsUsuelle(std::string_view ligne, const OptionsConversion& options, En
   return LireLignePtsUsuelle(ligne, options.ThemeSituation, point);
 }
 
-bool LirePtp(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
-             EnregPoint& point) {
-  return LireLignePtp(journal, ligne, point);
+bool LirePtpChampParChamp(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
+                          EnregPoint& point) {
+  return LireLignePtpChampParChamp(journal, ligne, point);
 }
 
-bool LirePtv(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
-             EnregPoint& point) {
-  return LireLignePtv(journal, ligne, point);
+bool LirePtvChampParChamp(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
+                          EnregPoint& point) {
+  return LireLignePtvChampParChamp(journal, ligne, point);
 }
 
-bool LirePts(JournalLignes& journal, std::string_view ligne, const OptionsConversion& options,
-             EnregPoint& point) {
-  return LireLignePts(journal, ligne, options.ThemeSituation, point);
+bool LirePtsChampParChamp(JournalLignes& journal, std::string_view ligne,
+                          const OptionsConversion& options, EnregPoint& point) {
+  return LireLignePtsChampParChamp(journal, ligne, options.ThemeSituation, point);
 }
 
 // A .ptp point carries its precision, from which the Valeur is found.
@@ -73,10 +73,10 @@ bool EcrirePtm(JournalLignes& journal, std::string_view ligne, const OptionsConv
 
 using T = TypePoints;
 constexpr ConversionConnue kConversions[] = {
-    {T::Ptp, T::Ptv, {kTitrePtpEnPtv, LirePtpUsuelle, LirePtp, EcrirePtvDuPtp}},
-    {T::Ptv, T::Ptp, {kTitrePtvEnPtp, LirePtvUsuelle, LirePtv, EcrirePtp}},
-    {T::Ptp, T::Ptm, {kTitrePtpEnPtm, LirePtpUsuelle, LirePtp, EcrirePtm}},
-    {T::Pts, T::Ptv, {kTitrePtsEnPtv, LirePtsUsuelle, LirePts, EcrirePtvDuPts}},
+    {T::Ptp, T::Ptv, {kTitrePtpEnPtv, LirePtpUsuelle, LirePtpChampParChamp, EcrirePtvDuPtp}},
+    {T::Ptv, T::Ptp, {kTitrePtvEnPtp, LirePtvUsuelle, LirePtvChampParChamp, EcrirePtp}},
+    {T::Ptp, T::Ptm, {kTitrePtpEnPtm, LirePtpUsuelle, LirePtpChampParChamp, EcrirePtm}},
+    {T::Pts, T::Ptv, {kTitrePtsEnPtv, LirePtsUsuelle, LirePtsChampParChamp, EcrirePtvDuPts}},
 };
 
 }  // namespace

@@ -4,13 +4,13 @@
 namespace morvalis {
 
 char* LigneCible::Agrandir(std::size_t taille) {
-  texte_->resize(debut_ + taille);
-  return texte_->data() + debut_;
+  texte_->resize(taille);
+  return texte_->data();
 }
 
 void LigneCible::Raccourcir(std::size_t taille) {
   taille_ = taille;
-  if (texte_ != nullptr) texte_->resize(debut_ + taille);
+  if (texte_ != nullptr) texte_->resize(taille);
 }
 
 }  // namespace morvalis

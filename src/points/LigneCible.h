@@ -1,5 +1,6 @@
 // The target line that a line writer fills: room reserved at its full length, then, if it is
-// shorter, its final length. In a run the room is the target's own buffer; in a test, a text.
+// shorter, its final length. In a run the room is the target's own buffer, or the buffer of the
+// block of lines being converted; in a test, a text.
 // Defined here, for a run pays these calls on every line.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "io/FluxEcriture.h"
+#include "io/TamponOctets.h"
 
 namespace morvalis {
 
@@ -18,9 +20,9 @@ class LigneCible {
   explicit LigneCible(FluxEcriture& flux) : flux_(&flux) {}
   // The text holds the last line reserved.
   explicit LigneCible(std::string& texte) : texte_(&texte) {}
-  // Each line reserved goes after what the text holds, and Valider ends it with CR LF.
-  struct ALaSuite {};
-  LigneCible(std::string& texte, ALaSuite) : texte_(&texte), aLaSuite_(true) {}
+  // Each line validated goes after what the buffer holds, ended by CR LF; a line reserved and
+  // not validated leaves it as it was.
+  explicit LigneCible(TamponOctets& lignes) : lignes_(&lignes) {}
   LigneCible(const LigneCible&) = delete;
   LigneCible& operator=(const LigneCible&) = delete;
 
@@ -29,10 +31,8 @@ class LigneCible {
   // same, so that its writer logs what it logs, and Valider then answers false.
   char* Reserver(std::size_t taille) {
     taille_ = taille;
-    if (texte_ != nullptr) {
-      debut_ = aLaSuite_ ? texte_->size() : 0;
-      return Agrandir(taille);
-    }
+    if (lignes_ != nullptr) return place_ = lignes_->Place(taille + 2);
+    if (texte_ != nullptr) return Agrandir(taille);
     char* place = flux_->ReserverLigne(taille);
     aLEcart_ = place == nullptr;
     return aLEcart_ ? ecart_ : place;
@@ -41,9 +41,13 @@ class LigneCible {
   void Raccourcir(std::size_t taille);
   // Hands the line to the stream; false when the stream cannot take it.
   bool Valider() {
-    if (texte_ == nullptr) return !aLEcart_ && flux_->ValiderLigne(taille_);
-    if (aLaSuite_) texte_->append("\r\n");
-    return true;
+    if (lignes_ != nullptr) {
+      place_[taille_] = '\r';
+      place_[taille_ + 1] = '\n';
+      lignes_->Ajouter(taille_ + 2);
+      return true;
+    }
+    return texte_ != nullptr || (!aLEcart_ && flux_->ValiderLigne(taille_));
   }
 
  private:
@@ -51,8 +55,8 @@ class LigneCible {
 
   FluxEcriture* flux_ = nullptr;
   std::string* texte_ = nullptr;
-  bool aLaSuite_ = false;
-  std::size_t debut_ = 0;  // where the line starts in the text
+  TamponOctets* lignes_ = nullptr;
+  char* place_ = nullptr;  // the line reserved in lignes_
   std::size_t taille_ = 0;
   bool aLEcart_ = false;
   char ecart_[kLongueurMaximale];
