@@ -1,6 +1,7 @@
 // Buffered line writing; the buffer goes to the file in large blocks.
 #include "io/FluxEcriture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -110,8 +111,18 @@ bool FluxEcriture::TerminerAnticipation() {
 
 bool FluxEcriture::WriteLine(std::string_view texte) { return WriteLine({texte}); }
 
+// A line that fits the buffer is put together in it, in one reservation.
 bool FluxEcriture::WriteLine(std::initializer_list<std::string_view> morceaux) {
   if (!EstOuvert() || erreur_) return false;
+  std::size_t taille = 0;
+  for (const std::string_view morceau : morceaux) taille += morceau.size();
+  if (taille <= kLigneReservable) {
+    char* place = ReserverLigne(taille);
+    if (place == nullptr) return false;
+    for (const std::string_view morceau : morceaux)
+      place = std::copy(morceau.begin(), morceau.end(), place);
+    return ValiderLigne(taille);
+  }
   for (const std::string_view morceau : morceaux)
     if (!Ajouter(morceau)) return false;
   return Ajouter("\r\n");

@@ -2,6 +2,7 @@
 // run rather than leave a log that silently lacks lines.
 #include "io/UtilitairesLog.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "io/UtilitairesFichiers.h"
@@ -50,11 +51,17 @@ void EcrireLog(EtatGlobal& etat, bool EstLecture, bool AvecNumeroLigne, bool Ave
   if (etat.Arret || (!etat.FichierLogOuvert && !CreerLog(etat))) return;
   const std::string_view prefixe =
       AvecPrefixe ? (EstLecture ? kPrefixeLecture.Vue() : kPrefixeEcriture.Vue()) : "";
-  // Below ten million lines "ligne N: " fits the string's own storage: no allocation.
-  const std::string reference = AvecNumeroLigne
-                                    ? std::string(kLigne.Vue()) + Nombre(etat.LigneEnCours) + ": "
-                                    : std::string();
-  if (!etat.FichierLog.WriteLine({prefixe, reference, Message}))
+  // "ligne N: ", put together on the stack.
+  char reference[32];
+  char* fin = reference;
+  if (AvecNumeroLigne) {
+    fin = std::copy(kLigne.Vue().begin(), kLigne.Vue().end(), fin);
+    fin = std::to_chars(fin, reference + sizeof reference - 2, etat.LigneEnCours).ptr;
+    *fin++ = ':';
+    *fin++ = ' ';
+  }
+  const std::string_view numero(reference, static_cast<std::size_t>(fin - reference));
+  if (!etat.FichierLog.WriteLine({prefixe, numero, Message}))
     EchouerSurFichier(etat, etat.NomFichierLog, ProblemeFichier::Ecriture);
   if (CompterErreur) ++(EstLecture ? etat.NbErreursLecture : etat.NbErreursEcriture);
 }

@@ -32,6 +32,12 @@ bool LireEntierGeneral(JournalLignes& journal, std::string_view ligne, const Cha
 
 bool LireNumero(JournalLignes& journal, std::string_view ligne, const Champ& champ,
                 TexteNumeroPoint& numero) {
+  // Blanks then digits, the usual shape, is a number: no scan and no division.
+  const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
+  if (fenetre.size() == champ.largeur && EntierUsuel(fenetre.data(), fenetre.size()) >= 0) {
+    numero.assign(fenetre);
+    return true;
+  }
   return LireChamp(journal, ligne, champ, [&](std::string_view t) {
     numero.assign(t);
     return EstNombre(t);
