@@ -1,14 +1,15 @@
 // A source that fits in one block is converted by the run alone; a longer one by the workshop's
-// threads while the run reads the next blocks.
+// threads, while a thread of its own reads the next blocks and the run writes.
 #include "conversion/ConversionEnBlocs.h"
 
 #include <algorithm>
-#include <deque>
-#include <optional>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "conversion/AtelierBlocs.h"
 #include "conversion/BlocLignes.h"
+#include "conversion/LecteurBlocs.h"
 
 namespace morvalis {
 
@@ -104,51 +105,57 @@ class LivraisonBlocs {
   std::uint64_t octetsLivres_ = 0;
 };
 
+// One block, read, converted and delivered in turn by the run alone.
+bool ConvertirALaSuite(EtatGlobal& etat, BlocLignes& bloc,
+                       const std::function<void(BlocLignes&)>& convertir,
+                       LivraisonBlocs& livraison) {
+  bool suite = true;
+  do {
+    convertir(bloc);
+    suite = livraison.Livrer(bloc);
+  } while (suite && !etat.Arret && RemplirBloc(etat, bloc));
+  return suite;
+}
+
+// The first block read, the others read by the reading thread and converted by the workshop's,
+// while the run delivers them in their order. Every block read is waited for, delivered or not,
+// before the blocks go.
+bool ConvertirEnParallele(EtatGlobal& etat, std::vector<BlocLignes>& blocs,
+                          const std::function<void(BlocLignes&)>& convertir,
+                          LivraisonBlocs& livraison) {
+  AtelierBlocs atelier(etat.Blocs.ouvriers, convertir);
+  atelier.Confier(blocs.front());
+  std::vector<BlocLignes*> libres;
+  for (std::size_t i = 1; i < blocs.size(); ++i) libres.push_back(&blocs[i]);
+  LecteurBlocs lecteur(etat.FichierSource, etat.Blocs.octetsParBloc, atelier, blocs.front(),
+                       std::move(libres));
+  bool suite = true;  // until the user asks to stop
+  while (BlocLignes* bloc = lecteur.Suivant()) {
+    atelier.Attendre(*bloc);
+    if (suite && !etat.Arret) suite = livraison.Livrer(*bloc);
+    if (!suite || etat.Arret) lecteur.Arreter();
+    lecteur.Rendre(*bloc);
+  }
+  return suite;
+}
+
 }  // namespace
 
 void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
                      const OptionsConversion& options) {
   LivraisonBlocs livraison(etat, conversion, options);
-  const auto convertir = [&](BlocLignes& bloc) {
+  const std::function<void(BlocLignes&)> convertir = [&](BlocLignes& bloc) {
     bloc.Convertir(conversion, options, etat.Tables);
   };
   // Two blocks a thread, so that each has the next one waiting while the run writes.
   std::vector<BlocLignes> blocs(std::max(1U, 2 * etat.Blocs.ouvriers));
-  std::vector<BlocLignes*> libres;
-  for (BlocLignes& bloc : blocs) {
-    bloc.Reserver(etat.Blocs.octetsParBloc);
-    libres.push_back(&bloc);
+  for (BlocLignes& bloc : blocs) bloc.Reserver(etat.Blocs.octetsParBloc);
+  bool suite = true;
+  if (RemplirBloc(etat, blocs.front())) {
+    suite = etat.Blocs.ouvriers == 0 || etat.FichierSource.FinAtteinte()
+                ? ConvertirALaSuite(etat, blocs.front(), convertir, livraison)
+                : ConvertirEnParallele(etat, blocs, convertir, livraison);
   }
-  std::deque<BlocLignes*> enVol;
-  std::optional<AtelierBlocs> atelier;  // declared after the blocks: its threads end first
-  bool suite = true;                    // until the user asks to stop
-  const auto livrerLePlusAncien = [&] {
-    BlocLignes* bloc = enVol.front();
-    enVol.pop_front();
-    atelier->Attendre(*bloc);
-    if (!etat.Arret && suite) suite = livraison.Livrer(*bloc);
-    libres.push_back(bloc);
-  };
-
-  FluxLecture& source = etat.FichierSource;
-  while (suite && !etat.Arret) {
-    if (libres.empty()) {
-      livrerLePlusAncien();
-      continue;
-    }
-    BlocLignes& bloc = *libres.back();
-    if (!RemplirBloc(etat, bloc)) break;
-    if (!atelier && (etat.Blocs.ouvriers == 0 || source.FinAtteinte())) {
-      convertir(bloc);
-      suite = livraison.Livrer(bloc);
-      continue;
-    }
-    if (!atelier) atelier.emplace(etat.Blocs.ouvriers, convertir);
-    libres.pop_back();
-    atelier->Confier(bloc);
-    enVol.push_back(&bloc);
-  }
-  while (!enVol.empty()) livrerLePlusAncien();
   if (!suite) ArreterConversion(etat, ArretParUtilisateur());
   VerifierLecture(etat);
   if (etat.Suivi != nullptr) etat.Suivi->TerminerLecture();
