@@ -1,11 +1,12 @@
-// Writes a realistic .ptp or .ptv source of any size for the benchmarks: seeded, so that a run
-// can be repeated byte for byte, with a chosen share of lines that the reader refuses.
+// Writes a realistic .ptp, .ptv or .pts source of any size for the benchmarks: seeded, so that a
+// run can be repeated byte for byte, with a chosen share of lines that the reader refuses.
 //
 //   generer_points FORMAT LINES SEED FAULTY_SHARE OUT
 //
-// FORMAT is ptp or ptv; FAULTY_SHARE goes from 0 (every line clean) to 1 (every line refused).
-// Clean lines carry the qualities that the value tables define, at scale 1000 from Valeur 59 up,
-// so that a .ptv source converts with "1000 CS" and a .ptp source without a single message.
+// FORMAT is ptp, ptv or pts; FAULTY_SHARE goes from 0 (every line clean) to 1 (every line
+// refused). Clean lines carry the qualities that the value tables define, at scale 1000 from
+// Valeur 59 up, so that a .ptv source converts with "1000 CS" and a .ptp source without a single
+// message; a clean DC line carries a Valeur code as read, its coordinates to the millimetre.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -25,7 +26,7 @@ namespace {
 
 using namespace morvalis;
 
-enum class Format { Ptp, Ptv };
+enum class Format { Ptp, Ptv, Pts };
 
 struct Arguments {
   Format format = Format::Ptp;
@@ -36,7 +37,7 @@ struct Arguments {
 };
 
 constexpr std::string_view kUsage =
-    "usage: generer_points ptp|ptv LINES SEED FAULTY_SHARE OUT\n"
+    "usage: generer_points ptp|ptv|pts LINES SEED FAULTY_SHARE OUT\n"
     "  FAULTY_SHARE: 0 to 1, the share of lines that the reader refuses\n";
 
 // The scale of every generated Valeur from 59 up: CodeEchelle 3, "1000".
@@ -56,6 +57,7 @@ std::optional<Arguments> LireArguments(int argc, char** argv) {
   const std::string_view format = argv[1];
   if (format == "ptp") arguments.format = Format::Ptp;
   else if (format == "ptv") arguments.format = Format::Ptv;
+  else if (format == "pts") arguments.format = Format::Pts;
   else return std::nullopt;
   if (!LireNombre(argv[2], arguments.lignes) || !LireNombre(argv[3], arguments.graine) ||
       !LireNombre(argv[4], arguments.partFautive) || !(arguments.partFautive >= 0.0) ||
@@ -142,8 +144,13 @@ class Generateur {
   bool Ecrire(std::uint64_t lignes) {
     for (std::uint64_t n = 0; n < lignes; ++n) {
       ligne_.clear();
-      EcrireLigne();
-      if (Tirer(partFautive_)) Abimer(static_cast<Faute>(Entre(0, kNbFautes - 1)));
+      if (format_ == Format::Pts) {
+        EcrireLignePts();
+        if (Tirer(partFautive_)) AbimerPts();
+      } else {
+        EcrireLigne();
+        if (Tirer(partFautive_)) Abimer(static_cast<Faute>(Entre(0, kNbFautes - 1)));
+      }
       tampon_.append(ligne_).append("\r\n");
       if (tampon_.size() >= kTailleTampon && !Vider()) return false;
     }
@@ -169,7 +176,9 @@ class Generateur {
   void NouveauPlan() {
     commune_ = Entre(1, 400);
     plan_ = Entre(1, 2999);
-    centreY_ = Reel(2'400'500.0, 2'899'000.0);
+    // DC coordinates are local: six digits before the point.
+    centreY_ =
+        format_ == Format::Pts ? Reel(500'500.0, 699'500.0) : Reel(2'400'500.0, 2'899'000.0);
     centreX_ = Reel(100'500.0, 299'500.0);
     restantsDansPlan_ = Entre(50, 500);
   }
@@ -256,6 +265,44 @@ class Generateur {
       ligne_ += Lettre(Tirer(0.7));
       Precision(Entre(20, 200) / 10.0);
     }
+  }
+
+  // Columns 1 to 73 of a DC line: commune, plan, point number, nature, Valeur, coordinates to the
+  // millimetre, the altitude when there is one, and a comment of five characters.
+  void EcrireLignePts() {
+    static constexpr std::int64_t kValeurs[] = {12, 15, 22, 24, 33, 41, 57, 63, 72, 89};
+    static constexpr std::string_view kCommentaires[] = {"borne", "chev.", "mur  ", "croix"};
+    if (restantsDansPlan_-- == 0) NouveauPlan();
+    Entier(commune_, 3);
+    Entier(plan_ - 1, 4);
+    ligne_.append(6, ' ');
+    Entier(static_cast<std::int64_t>(numero_++ % 9'999 + 1), 4);  // four digits, never 0
+    ligne_ += ' ';
+    Entier(Entre(1, 6), 2);
+    ligne_ += ' ';
+    Entier(Parmi(kValeurs), 2);
+    ligne_ += ' ';
+    Metres(centreY_ + Reel(-500.0, 500.0), 10);
+    Metres(centreX_ + Reel(-500.0, 500.0), 10);
+    if (Tirer(0.6)) Metres(Reel(300.0, 2'500.0), 8);
+    else ligne_.append(8, ' ');
+    ligne_.append(16, ' ').append(Parmi(kCommentaires));
+  }
+
+  // A DC line made faulty at the columns of one field (a coordinate with a comma, or not to the
+  // millimetre), or cut before its X.
+  void AbimerPts() {
+    struct Defaut {
+      std::size_t colonne;
+      std::string_view textes[3];
+    };
+    static constexpr Defaut kDefauts[] = {
+        {1, {"  0", "401", "4x1"}}, {4, {"3000", "9999", " 1.5"}}, {19, {" 7", " X", "12"}},
+        {22, {"10", "9A", "00"}},   {31, {",", ",", ","}},         {44, {" ", " ", " "}},
+    };
+    const auto faute = static_cast<std::size_t>(Entre(0, static_cast<int>(std::size(kDefauts))));
+    if (faute == std::size(kDefauts)) return ligne_.resize(static_cast<std::size_t>(Entre(0, 43)));
+    Remplacer(kDefauts[faute].colonne, Parmi(kDefauts[faute].textes));
   }
 
   int NatureTiree() {
