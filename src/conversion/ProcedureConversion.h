@@ -25,8 +25,8 @@ struct OptionsConversion {
 struct Conversion {
   std::string_view titre;
   // Fills the point from a line of the usual shape, with nothing to report; false for any other
-  // line, which only `lire` takes. Every field the writer uses comes from the line itself, so a
-  // line it takes converts alike whatever the lines before it held.
+  // line, which only `lireChampParChamp` takes. Every field the writer uses comes from the line
+  // itself, so a line it takes converts alike whatever the lines before it held.
   bool (*lireUsuelle)(std::string_view ligne, const OptionsConversion&, EnregPoint&);
   // Fills the point from a line the usual reader refused, field by field, with its messages;
   // false when the line is refused.
