@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "io/FinDeLigne.h"
 #include "io/TamponOctets.h"
 
 namespace morvalis {
@@ -109,19 +110,13 @@ std::string_view FluxLecture::ReadLine() {
   ++ligneSuivante_;
   std::size_t dejaVu = 0;
   for (;;) {
-    const char* ligne = tampon_.get() + debut_;
-    const char* zone = ligne + dejaVu;
-    const std::size_t reste = fin_ - debut_ - dejaVu;
-    const char* lf = static_cast<const char*>(std::memchr(zone, '\n', reste));
-    const std::size_t portee = lf ? static_cast<std::size_t>(lf - zone) : reste;
-    const char* cr = static_cast<const char*>(std::memchr(zone, '\r', portee));
-    const char* finLigne = cr ? cr : lf;
-    if (finLigne != nullptr) {
-      const auto longueur = static_cast<std::size_t>(finLigne - ligne);
+    const std::string_view enTampon(tampon_.get() + debut_, fin_ - debut_);
+    const std::size_t longueur = ProchaineFinDeLigne(enTampon, dejaVu);
+    if (longueur < enTampon.size()) {
       if (longueur > kLongueurMaximale) break;
       debut_ += longueur + 1;
-      lfEnAttente_ = *finLigne == '\r';
-      return {ligne, longueur};
+      lfEnAttente_ = enTampon[longueur] == '\r';
+      return enTampon.substr(0, longueur);
     }
     dejaVu = fin_ - debut_;
     if (dejaVu > kLongueurMaximale) break;
@@ -146,8 +141,8 @@ std::size_t ApresFinDeLigne(std::string_view octets, std::size_t fenetre, std::s
                             bool& crFinal) {
   std::size_t fin =
       fenetre > sansFin ? octets.substr(0, fenetre).find_last_of("\r\n") : std::string_view::npos;
-  if (fin == std::string_view::npos) fin = octets.find_first_of("\r\n", std::max(fenetre, sansFin));
-  if (fin == std::string_view::npos) return 0;
+  if (fin == std::string_view::npos) fin = ProchaineFinDeLigne(octets, std::max(fenetre, sansFin));
+  if (fin == octets.size()) return 0;
   crFinal = octets[fin] == '\r' && fin + 1 == octets.size();
   if (octets[fin] == '\r' && !crFinal && octets[fin + 1] == '\n') ++fin;
   return fin + 1;
@@ -188,7 +183,7 @@ bool FluxLecture::LireLignes(TamponOctets& lignes, std::size_t octets) {
     while (lignes.Taille() < fenetre && !finFichier_)
       if (!LireDans(lignes, fenetre - lignes.Taille())) return false;
     const std::string_view lues = lignes.Vue();
-    const std::size_t premiereFin = std::min(lues.find_first_of("\r\n", sansFin), lues.size());
+    const std::size_t premiereFin = ProchaineFinDeLigne(lues, sansFin);
     if (premiereFin > kLongueurMaximale) break;
     bool crFinal = false;
     const std::size_t fin = ApresFinDeLigne(lues, fenetre, sansFin, crFinal);
