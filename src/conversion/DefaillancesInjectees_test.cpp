@@ -1,7 +1,8 @@
 // Every file operation of every conversion failed in turn, the N-th call of each kind for N = 1,
 // 2, ... until the run no longer reaches it: each time the run either completes or stops
-// cleanly, the target is the earlier one or the whole new one, nothing is left beside it, and a
-// stopped run's log ends with the reason.
+// cleanly. A completed run leaves the whole new target; a stop before the target took its name
+// leaves the earlier one on every name, a stop after it the new one and a message that says so;
+// nothing is left beside them, and a stopped run's log ends with the reason.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +36,19 @@ const CasConversion kConversions[] = {
     {"lot-12.pts", "lot-12.ptv", [](EtatGlobal& etat) { return ConvertirPtDCEnPtVal(etat, 2); }},
 };
 
+// How the run meets its files: an earlier target with a second name is rewritten in place; a
+// source of many small blocks goes through the threads that convert blocks.
+struct Facon {
+  bool lienDur;
+  bool blocs;
+  std::string Nom() const {
+    return std::string(lienDur ? " (hard-linked)" : "") + (blocs ? " (small blocks)" : "");
+  }
+};
+constexpr Facon kFacons[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+constexpr int kRepetitionsEnBlocs = 25;
+constexpr std::string_view kCibleLivree = "est d\xE9j\xE0 le nouveau fichier";
+
 struct Issue {
   ResultatConversion resultat;
   bool echecProvoque;
@@ -44,16 +58,23 @@ struct Issue {
 };
 
 // With `lienDur`, the earlier target has a second name, which keeps seeing the target's bytes.
-Issue Executer(const CasConversion& conversion, bool lienDur, Operation operation, int rang) {
+Issue Executer(const CasConversion& conversion, Facon facon, Operation operation, int rang) {
   test::EtatDeTest t;
   test::DossierTemporaire dossier;
   t.etat.NomFichierSource = dossier.Chemin(conversion.source);
   t.etat.NomFichierCible = dossier.Chemin(conversion.cible);
   t.etat.NomFichierLog = t.etat.NomFichierSource + ".log";
-  test::EcrireFichier(t.etat.NomFichierSource, test::LireFichier(MORVALIS_EXAMPLES_DIR "/" +
-                                                                 std::string(conversion.source)));
+  const std::string exemple =
+      test::LireFichier(MORVALIS_EXAMPLES_DIR "/" + std::string(conversion.source));
+  std::string source = exemple;
+  if (facon.blocs) {
+    for (int i = 1; i < kRepetitionsEnBlocs; ++i) source += exemple;
+    t.etat.Blocs = {2, 512};
+  }
+  test::EcrireFichier(t.etat.NomFichierSource, source);
   test::EcrireFichier(t.etat.NomFichierCible, kAncienneCible);
   const std::string autreNom = dossier.Chemin("autre-nom");
+  const bool lienDur = facon.lienDur;
   if (lienDur) {
     std::filesystem::create_hard_link(CheminSysteme(t.etat.NomFichierCible),
                                       CheminSysteme(autreNom));
@@ -77,8 +98,8 @@ Issue Executer(const CasConversion& conversion, bool lienDur, Operation operatio
 
 TEST(DefaillancesInjectees, EveryFailureEndsInAWholeTargetAndAnEndedLog) {
   for (const CasConversion& conversion : kConversions) {
-    for (const bool lienDur : {false, true}) {
-      const Issue reference = Executer(conversion, lienDur, Operation::Lire, 0);
+    for (const Facon facon : kFacons) {
+      const Issue reference = Executer(conversion, facon, Operation::Lire, 0);
       ASSERT_FALSE(reference.resultat.arret) << conversion.source;
       // Only the log may be missing, when the run stopped before it.
       std::vector<std::string> sansJournal = reference.fichiers;
@@ -87,16 +108,16 @@ TEST(DefaillancesInjectees, EveryFailureEndsInAWholeTargetAndAnEndedLog) {
         const auto operation = static_cast<Operation>(numero);
         // An earlier target with other names is rewritten in place, any other replaced.
         const bool enPlace = operation == Operation::RecopierEnPlace;
-        const bool remplacement =
-            operation == Operation::CopierAttributs || operation == Operation::MettreEnPlace;
-        if ((enPlace && !lienDur) || (remplacement && lienDur)) continue;
+        const bool remplacement = operation == Operation::MettreEnPlace ||
+                                  operation == Operation::SynchroniserDossier;
+        if ((enPlace && !facon.lienDur) || (remplacement && facon.lienDur)) continue;
         int rang = 1;
         for (;; ++rang) {
-          const Issue issue = Executer(conversion, lienDur, operation, rang);
+          const Issue issue = Executer(conversion, facon, operation, rang);
           if (!issue.echecProvoque) break;
           const std::string cas = std::string(conversion.source) + " -> " + conversion.cible +
-                                  (lienDur ? " (hard-linked)" : "") + ", operation " +
-                                  std::to_string(numero) + ", call " + std::to_string(rang);
+                                  facon.Nom() + ", operation " + std::to_string(numero) +
+                                  ", call " + std::to_string(rang);
           EXPECT_TRUE(issue.fichiers == reference.fichiers || issue.fichiers == sansJournal)
               << cas << ": a file was left or lost";
           if (!issue.resultat.arret) {
@@ -106,14 +127,16 @@ TEST(DefaillancesInjectees, EveryFailureEndsInAWholeTargetAndAnEndedLog) {
           }
           const ArretConversion& arret = *issue.resultat.arret;
           EXPECT_EQ(arret.statut, 1) << cas;
-          EXPECT_TRUE(issue.cible == kAncienneCible || issue.cible == reference.cible) << cas;
+          const bool livree = arret.message.find(kCibleLivree) != std::string::npos;
+          EXPECT_EQ(issue.cible, livree ? reference.cible : kAncienneCible) << cas;
           // A log that failed itself ends where it failed; any other ends with the reason.
           const bool journalFautif = arret.message.find(".log ") != std::string::npos;
           if (!journalFautif && !issue.journal.empty()) {
             EXPECT_EQ(issue.journal.back(), arret.LigneJournal()) << cas;
           }
         }
-        EXPECT_GT(rang, 1) << conversion.source << ": operation " << numero << " never called";
+        EXPECT_GT(rang, 1) << conversion.source << facon.Nom() << ": operation " << numero
+                           << " never called";
       }
     }
   }

@@ -37,6 +37,22 @@ void EcrireEnTete(EtatGlobal& etat, std::string_view titre) {
   EcrireLigneLog(etat, TexteSystemeVersWindows1252(etat.NomFichierCible));
 }
 
+// On a file system that folds case, two free names can be one file: once the log exists, the
+// target's name must not reach it.
+void RefuserCibleQuiEstLeJournal(EtatGlobal& etat) {
+  SystemeFichiers& fichiers = etat.services.fichiers;
+  const std::optional<Identite> journal = IdentiteDuNom(fichiers, etat.NomFichierLog);
+  if (journal && IdentiteDuNom(fichiers, etat.NomFichierCible) == journal)
+    EchouerSurFichier(etat, etat.NomFichierCible, ProblemeFichier::Creation);
+}
+
+// A signal that came after the last read stops the run all the same, up to the moment the
+// target takes its name.
+void ArreterSurInterruption(EtatGlobal& etat) {
+  if (const std::optional<int> signal = etat.services.fichiers.Interruption())
+    ArreterConversion(etat, ArretSurSignal(*signal));
+}
+
 // The end of a run, in an order that never shows a success before the files are safe: target
 // lines on disk, statistics into the log and the log flushed, the target in its place, the log
 // closed.
@@ -48,6 +64,8 @@ BilanConversion TerminerFichiers(EtatGlobal& etat) {
   BilanConversion bilan = EcrireBilanLog(etat);
   if (!etat.Arret && !etat.FichierLog.Vider())
     EchouerSurFichier(etat, etat.NomFichierLog, ProblemeFichier::Ecriture);
+  if (!etat.Arret) RefuserCibleQuiEstLeJournal(etat);
+  if (!etat.Arret) ArreterSurInterruption(etat);
   if (!etat.Arret && !FermerFichierTexte(etat.FichierCible))
     EchouerSurFichier(etat, etat.NomFichierCible, ProblemeFichier::Ecriture);
   if (!etat.Arret) FermerLog(etat);
@@ -68,10 +86,12 @@ BilanConversion Convertir(EtatGlobal& etat, const Conversion& conversion,
 ResultatConversion ExecuterConversion(EtatGlobal& etat, const Conversion& conversion,
                                       const OptionsConversion& options) {
   etat.Arret.reset();
+  etat.FichierCible = FluxEcriture();  // nothing of an earlier run's target
   ResultatConversion resultat{std::nullopt, Convertir(etat, conversion, options)};
   if (etat.Arret) {
-    TerminerLogArrete(etat, *etat.Arret);
+    // The new target goes first: on a full disk its room is what the log's last lines need.
     etat.FichierCible.Abandonner();
+    TerminerLogArrete(etat, *etat.Arret);
   }
   FermerFichierTexte(etat.FichierSource);
   resultat.arret = etat.Arret;

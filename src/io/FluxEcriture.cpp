@@ -32,6 +32,7 @@ FluxEcriture& FluxEcriture::operator=(FluxEcriture&& autre) noexcept {
     nomTemporaire_ = std::move(autre.nomTemporaire_);
     anticipation_ = std::move(autre.anticipation_);
     erreur_ = autre.erreur_;
+    livre_ = autre.livre_;
   }
   return *this;
 }
@@ -50,6 +51,7 @@ bool FluxEcriture::Ouvrir(SystemeFichiers& systeme, Emplacement emplacement, Poi
   tampon_ = std::make_unique_for_overwrite<char[]>(kTailleTampon);
   rempli_ = 0;
   erreur_ = false;
+  livre_ = false;
   return true;
 }
 
@@ -71,10 +73,12 @@ bool FluxEcriture::CreateTextFileParRemplacement(SystemeFichiers& systeme,
   Poignee fichier = kSansPoignee;
   const bool direct =
       emplacement.designe != kSansPoignee || emplacement.genre == GenreFichier::Autre;
-  if (direct)
+  if (direct) {
     fichier = systeme.OuvrirEcriture(emplacement);
-  else if (emplacement.genre != GenreFichier::Dossier)
+  } else if (emplacement.genre != GenreFichier::Dossier) {
+    systeme.BalayerTemporaires(emplacement);
     fichier = systeme.CreerTemporaire(emplacement, nomTemporaire);
+  }
   if (!Ouvrir(systeme, std::move(emplacement), fichier)) return false;
   remplacement_ = !direct;
   nomTemporaire_ = std::move(nomTemporaire);
@@ -166,19 +170,22 @@ bool FluxEcriture::ValiderLigne(std::size_t taille) {
 
 // The replacement takes the earlier file's attributes and is synced before it takes its name;
 // an earlier file with other names, or an owner the replacement cannot be given, is rewritten
-// in place so that its inode keeps them.
+// in place so that its inode keeps them. An earlier file gone from its name meanwhile leaves the
+// name free. The moment the name is taken is the delivery: only the folder's sync comes after.
 bool FluxEcriture::Livrer() {
-  bool enPlace = emplacement_.liens > 1;
-  if (!enPlace) {
-    const CopieAttributs copie = systeme_->CopierAttributs(emplacement_, fichier_);
-    if (copie == CopieAttributs::Echec) return false;
-    enPlace = copie == CopieAttributs::ProprietaireNonGarde;
-  }
+  const CopieAttributs copie = systeme_->CopierAttributs(emplacement_, fichier_);
+  if (copie == CopieAttributs::Echec) return false;
+  const bool enPlace = copie == CopieAttributs::ProprietaireNonGarde ||
+                       (copie == CopieAttributs::Copies && emplacement_.liens > 1);
   if (!TerminerAnticipation() || !systeme_->Synchroniser(fichier_)) return false;
-  if (enPlace) return systeme_->RecopierEnPlace(fichier_, emplacement_);
+  if (enPlace) {
+    livre_ = systeme_->RecopierEnPlace(fichier_, emplacement_);
+    return livre_;
+  }
   if (!systeme_->MettreEnPlace(fichier_, nomTemporaire_, emplacement_)) return false;
+  livre_ = true;
   nomTemporaire_.clear();  // the name is now the target's
-  return true;
+  return systeme_->SynchroniserDossier(emplacement_);
 }
 
 bool FluxEcriture::Close() {

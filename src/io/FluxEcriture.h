@@ -28,7 +28,7 @@ class FluxEcriture {
   // file's attributes, so that the emplacement is either its old self or the whole new file. An
   // earlier file with other names, or whose owner cannot be kept, is rewritten in place by Close
   // instead. What is not a regular file (a device, a pipe, one of our descriptors) is written
-  // directly.
+  // directly. The temporary files that killed runs left in the folder are swept first.
   bool CreateTextFileParRemplacement(SystemeFichiers& systeme, Emplacement emplacement);
 
   bool WriteLine(std::string_view texte);
@@ -52,6 +52,9 @@ class FluxEcriture {
   // Flushes and closes; a replacement then takes the emplacement's name. False when anything
   // written failed to reach the file.
   bool Close();
+  // True once a replacement has taken the emplacement's name (or rewritten it in place): from
+  // then on the new file is the target, even if a later step of Close failed.
+  bool Livre() const { return livre_; }
   // Closes without delivering: a replacement leaves the earlier file as it was.
   void Abandonner();
 
@@ -76,6 +79,7 @@ class FluxEcriture {
   // A replacement is synced as it grows.
   std::unique_ptr<SynchronisationAnticipee> anticipation_;
   bool erreur_ = false;
+  bool livre_ = false;
 };
 
 }  // namespace morvalis

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace morvalis {
@@ -60,6 +61,10 @@ enum class CopieAttributs {
   // The owner or the group could not be given to the replacement: the earlier file is to be
   // rewritten in place instead, which keeps them.
   ProprietaireNonGarde,
+  // The name no longer reaches the earlier file (removed, or another file or a link put in its
+  // place during the run): the replacement has what a new file gets, and takes the name as if
+  // it had been free.
+  NomLibere,
   Echec,
 };
 
@@ -77,10 +82,11 @@ class SystemeFichiers {
     Synchroniser,
     CopierAttributs,
     MettreEnPlace,
+    SynchroniserDossier,
     RecopierEnPlace,
     Fermer,
   };
-  static constexpr int kNombreOperations = 12;
+  static constexpr int kNombreOperations = 13;
 
   virtual ~SystemeFichiers() = default;
 
@@ -92,32 +98,48 @@ class SystemeFichiers {
   // cannot be opened or the links loop; `emplacement.dossier` is then left closed.
   virtual bool Resoudre(const std::string& nom, Emplacement& emplacement) = 0;
   // A new file in the emplacement's folder, readable and writable by its owner only. Anonymous
-  // where the file system allows it (`nomTemporaire` left empty), else under a short hidden name.
+  // where the file system allows it (`nomTemporaire` left empty), else under a short hidden name
+  // (NomTemporaireCache), held under a lock while it is open so that no sweep takes it.
   virtual Poignee CreerTemporaire(const Emplacement& emplacement, std::string& nomTemporaire) = 0;
-  // The emplacement itself, for writing: created when absent, never emptied here.
+  // Removes the hidden temporary files of the emplacement's folder that no open file holds: what
+  // runs killed on a file system without anonymous files left.
+  virtual void BalayerTemporaires(const Emplacement& emplacement) = 0;
+  // The emplacement itself, for writing: created when absent, never emptied here. An open that
+  // would wait (a FIFO without reader) waits for a stop asked by a signal too (see Interruption).
   virtual Poignee OuvrirEcriture(const Emplacement& emplacement) = 0;
   // An advisory lock held until the file is closed; with `vider`, the file is emptied once
   // locked (a regular file only). False when another holds it.
   virtual bool Verrouiller(Poignee fichier, bool vider) = 0;
-  // Writes every byte, or answers false.
+  // Writes every byte, or answers false. A write that would wait (a pipe, a FIFO, a terminal)
+  // waits for a stop asked by a signal too, and fails when one comes (see Interruption).
   virtual bool Ecrire(Poignee fichier, const char* octets, std::size_t taille) = 0;
   virtual bool Synchroniser(Poignee fichier) = 0;
   // Gives the replacement the mode, owner, group, access lists and extended attributes of the
-  // earlier file, or the mode of a new file when there was none.
+  // earlier file, taken from the file the emplacement identified and from no other, or what a
+  // new file gets in the folder (the creation mask, the folder's inherited access lists) when
+  // there was none.
   virtual CopieAttributs CopierAttributs(const Emplacement& ancien, Poignee remplacant) = 0;
-  // Gives the temporary file the emplacement's name, replacing what was there, and syncs the
-  // folder. Where only a closed file can be renamed (Windows), the temporary file is closed on
-  // the way, whatever the outcome, and `temporaire` is then kSansPoignee.
+  // Gives the temporary file the emplacement's name, replacing what was there: from then on the
+  // new file is the target. Where only a closed file can be renamed (Windows), the temporary
+  // file is closed on the way, whatever the outcome, and `temporaire` is then kSansPoignee.
   virtual bool MettreEnPlace(Poignee& temporaire, const std::string& nomTemporaire,
                              const Emplacement& emplacement) = 0;
+  // Has the emplacement's folder keep the name MettreEnPlace gave on disk.
+  virtual bool SynchroniserDossier(const Emplacement& emplacement) = 0;
   // Copies the temporary file's bytes over the earlier file, which keeps its inode, its other
-  // names and its attributes, and syncs it.
+  // names and its attributes, and syncs it. Before its first byte changes, the earlier bytes are
+  // kept on disk in a private copy beside it (NomCopieAncienne): a failure puts them back on
+  // every name, removes the copy and answers false. A kill during the copy leaves that copy.
+  // True once the new bytes are on disk: from then on the rewritten file is the target.
   virtual bool RecopierEnPlace(Poignee temporaire, const Emplacement& emplacement) = 0;
   // Removes a temporary file that has a name; an anonymous one goes with its last descriptor.
   virtual void SupprimerTemporaire(const Emplacement& emplacement,
                                    const std::string& nomTemporaire) = 0;
   // Closing kSansPoignee (the folder of a device) does nothing and answers true.
   virtual bool Fermer(Poignee fichier) = 0;
+  // A stop asked by a signal that no read has reported: the one a waiting open or write saw, or
+  // one that came since and is taken now; its number, 0 on Windows. Nothing when none came.
+  virtual std::optional<int> Interruption() = 0;
 };
 
 }  // namespace morvalis

@@ -1,6 +1,8 @@
 // The system's own file operations.
 #pragma once
 
+#include <atomic>
+
 #include "io/SystemeFichiers.h"
 
 namespace morvalis {
@@ -15,6 +17,7 @@ class SystemeFichiersSysteme final : public SystemeFichiers {
   ResultatLecture Lire(Poignee fichier, char* octets, std::size_t taille) override;
   bool Resoudre(const std::string& nom, Emplacement& emplacement) override;
   Poignee CreerTemporaire(const Emplacement& emplacement, std::string& nomTemporaire) override;
+  void BalayerTemporaires(const Emplacement& emplacement) override;
   Poignee OuvrirEcriture(const Emplacement& emplacement) override;
   bool Verrouiller(Poignee fichier, bool vider) override;
   bool Ecrire(Poignee fichier, const char* octets, std::size_t taille) override;
@@ -22,13 +25,18 @@ class SystemeFichiersSysteme final : public SystemeFichiers {
   CopieAttributs CopierAttributs(const Emplacement& ancien, Poignee remplacant) override;
   bool MettreEnPlace(Poignee& temporaire, const std::string& nomTemporaire,
                      const Emplacement& emplacement) override;
+  bool SynchroniserDossier(const Emplacement& emplacement) override;
   bool RecopierEnPlace(Poignee temporaire, const Emplacement& emplacement) override;
   void SupprimerTemporaire(const Emplacement& emplacement,
                            const std::string& nomTemporaire) override;
   bool Fermer(Poignee fichier) override;
+  std::optional<int> Interruption() override;
 
  private:
   Poignee signaux_;
+  // Linux: the signal that a waiting open or write took from `signaux_`, -1 for none. Atomic:
+  // the run's thread and the log's writes may meet here.
+  std::atomic<int> signalRecu_{-1};
   // Linux: the mode a new file gets, read and write for all less the process's file creation
   // mask. Windows has no mode: a new file takes the access list its folder hands down.
   unsigned modeNouveauFichier_ = 0;

@@ -2,7 +2,9 @@
 // later step works relative to the folder it found.
 #include "io/SystemeFichiersSysteme.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/signalfd.h>
@@ -16,7 +18,9 @@
 #include <charconv>
 #include <vector>
 
+#include "io/ModeNouveauFichier.h"
 #include "io/NomTemporaire.h"
+#include "io/RecopieEnPlace_posix.h"
 
 namespace morvalis {
 
@@ -98,11 +102,6 @@ bool LierAnonyme(int fichier, int dossier, const std::string& nom) {
                 AT_SYMLINK_FOLLOW) == 0;
 }
 
-bool SyncDossier(int dossier) {
-  // A folder opened as a path, or a file system that syncs no folder, has nothing to sync.
-  return fsync(dossier) == 0 || errno == EBADF || errno == EINVAL || errno == EROFS;
-}
-
 bool CopierAttributsEtendus(int ancien, int remplacant) {
   const std::string nom = NomDescripteur(ancien);
   const ssize_t taille = listxattr(nom.c_str(), nullptr, 0);
@@ -123,6 +122,83 @@ bool CopierAttributsEtendus(int ancien, int remplacant) {
   }
   return true;
 }
+
+// What a new file of the folder gets: the folder's default access list where it has one (the
+// temporary file took its entries when it was created, the mode sets their bound), else read and
+// write for all less the creation mask.
+bool DonnerModeNouveauFichier(int dossier, int fichier, unsigned modeSansListe) {
+  const std::string nom = NomDescripteur(dossier);
+  std::array<char, 4096> liste;
+  const ssize_t taille = getxattr(nom.c_str(), "system.posix_acl_default", liste.data(),
+                                  liste.size());
+  std::optional<unsigned> mode;
+  if (taille > 0) mode = ModeSousAclParDefaut({liste.data(), static_cast<std::size_t>(taille)});
+  return fchmod(fichier, mode.value_or(modeSansListe)) == 0;
+}
+
+// The earlier file, as long as the name still reaches the file the emplacement identified.
+int OuvrirAncien(const Emplacement& ancien, struct stat& etat) {
+  const int fd = openat(Fd(ancien.dossier), ancien.nom.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || IdentiteDe(etat) != ancien.identite) {
+    close(fd);
+    errno = ENOENT;
+    return -1;
+  }
+  return fd;
+}
+
+// A named temporary file, locked before anything else may take it for stale: a sweep that
+// removed it between its creation and the lock leaves a lock on no name, and another is tried.
+int CreerTemporaireNomme(int dossier, std::string& nomTemporaire) {
+  for (int essai = 0; essai < kEssaisNomTemporaire; ++essai) {
+    const std::string nom = NomTemporaireCache();
+    const int fd =
+        openat(dossier, nom.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno != EEXIST) break;
+      continue;
+    }
+    struct stat ouvert;
+    struct stat nomme;
+    // A file system without locks keeps its temporary files from no sweep, and has none.
+    const bool verrou = flock(fd, LOCK_EX) == 0 || errno == ENOLCK || errno == EOPNOTSUPP;
+    if (verrou && fstat(fd, &ouvert) == 0 &&
+        fstatat(dossier, nom.c_str(), &nomme, AT_SYMLINK_NOFOLLOW) == 0 &&
+        ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino) {
+      nomTemporaire = nom;
+      return fd;
+    }
+    close(fd);
+  }
+  return -1;
+}
+
+// Removes `nom` when no open file holds its lock, and it is still the file that was locked.
+void RetirerSiAbandonne(int dossier, const char* nom) {
+  const int fd = openat(dossier, nom, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat ouvert;
+  struct stat nomme;
+  if (fstat(fd, &ouvert) == 0 && S_ISREG(ouvert.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      fstatat(dossier, nom, &nomme, AT_SYMLINK_NOFOLLOW) == 0 &&
+      ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino)
+    unlinkat(dossier, nom, 0);
+  close(fd);
+}
+
+// The signal waiting on the descriptor, taken; kAucun when none came within `delai` ms.
+constexpr int kAucun = -1;
+int PrendreSignal(int signaux, int delai) {
+  pollfd attente{signaux, POLLIN, 0};
+  if (signaux < 0 || poll(&attente, 1, delai) <= 0) return kAucun;
+  signalfd_siginfo recu;
+  if (read(signaux, &recu, sizeof recu) != sizeof recu) return kAucun;
+  return static_cast<int>(recu.ssi_signo);
+}
+
+// How often an open that has to wait (a FIFO without reader) tries again.
+constexpr int kIntervalleOuverture = 100;
 
 }  // namespace
 
@@ -221,18 +297,29 @@ Poignee SystemeFichiersSysteme::CreerTemporaire(const Emplacement& emplacement,
   const int dossier = Fd(emplacement.dossier);
   nomTemporaire.clear();
   const int anonyme = openat(dossier, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (anonyme >= 0) return anonyme;
-  for (int essai = 0; essai < kEssaisNomTemporaire; ++essai) {
-    const std::string nom = NomTemporaireCache();
-    const int fd =
-        openat(dossier, nom.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      nomTemporaire = nom;
-      return fd;
-    }
-    if (errno != EEXIST) break;
+  if (anonyme >= 0) {
+    // Locked too: it has a hidden name for a moment before it takes the target's.
+    flock(anonyme, LOCK_EX | LOCK_NB);
+    return anonyme;
   }
-  return kSansPoignee;
+  const int nomme = CreerTemporaireNomme(dossier, nomTemporaire);
+  return nomme < 0 ? kSansPoignee : nomme;
+}
+
+void SystemeFichiersSysteme::BalayerTemporaires(const Emplacement& emplacement) {
+  if (emplacement.dossier == kSansPoignee) return;
+  // A folder that may only be searched cannot be listed: nothing is swept there.
+  const int liste = openat(Fd(emplacement.dossier), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (liste < 0) return;
+  DIR* dossier = fdopendir(liste);
+  if (dossier == nullptr) {
+    close(liste);
+    return;
+  }
+  while (const dirent* entree = readdir(dossier))
+    if (EstNomTemporaireCache(entree->d_name))
+      RetirerSiAbandonne(Fd(emplacement.dossier), entree->d_name);
+  closedir(dossier);
 }
 
 Poignee SystemeFichiersSysteme::OuvrirEcriture(const Emplacement& emplacement) {
@@ -240,9 +327,23 @@ Poignee SystemeFichiersSysteme::OuvrirEcriture(const Emplacement& emplacement) {
     const int copie = fcntl(Fd(emplacement.designe), F_DUPFD_CLOEXEC, 3);
     return copie < 0 ? kSansPoignee : copie;
   }
-  const int fd = openat(Fd(emplacement.dossier), emplacement.nom.c_str(),
-                        O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
-  return fd < 0 ? kSansPoignee : fd;
+  // Without O_NONBLOCK a FIFO without reader would hold the open, deaf to any signal: it is
+  // tried again until a reader comes or a stop is asked.
+  for (;;) {
+    const int fd = openat(Fd(emplacement.dossier), emplacement.nom.c_str(),
+                          O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) return fd;
+      close(fd);
+      return kSansPoignee;
+    }
+    if (errno != ENXIO) return kSansPoignee;
+    const int signal = PrendreSignal(Fd(signaux_), kIntervalleOuverture);
+    if (signal != kAucun) {
+      signalRecu_ = signal;
+      return kSansPoignee;
+    }
+  }
 }
 
 bool SystemeFichiersSysteme::Verrouiller(Poignee fichier, bool vider) {
@@ -257,8 +358,30 @@ bool SystemeFichiersSysteme::Verrouiller(Poignee fichier, bool vider) {
 }
 
 bool SystemeFichiersSysteme::Ecrire(Poignee fichier, const char* octets, std::size_t taille) {
+  // A regular file never makes a write wait. Anything else (a pipe, a FIFO, a terminal) takes
+  // the bytes a pipe's atomic size at a time, each once it has room, so that a stop asked while
+  // its reader sleeps is seen between two pieces.
+  struct stat etat;
+  const bool attendre =
+      signaux_ != kSansPoignee && (fstat(Fd(fichier), &etat) != 0 || !S_ISREG(etat.st_mode));
+  std::array<pollfd, 2> attente{{{Fd(fichier), POLLOUT, 0}, {Fd(signaux_), POLLIN, 0}}};
   while (taille > 0) {
-    const ssize_t ecrits = write(Fd(fichier), octets, taille);
+    if (attendre) {
+      if (poll(attente.data(), attente.size(), -1) < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      if (attente[1].revents & POLLIN) {
+        const int signal = PrendreSignal(Fd(signaux_), 0);
+        if (signal != kAucun) {
+          signalRecu_ = signal;
+          return false;
+        }
+      }
+      if (attente[0].revents == 0) continue;
+    }
+    const std::size_t morceau = attendre ? std::min<std::size_t>(taille, PIPE_BUF) : taille;
+    const ssize_t ecrits = write(Fd(fichier), octets, morceau);
     if (ecrits < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -277,14 +400,16 @@ bool SystemeFichiersSysteme::Synchroniser(Poignee fichier) {
 CopieAttributs SystemeFichiersSysteme::CopierAttributs(const Emplacement& ancien,
                                                        Poignee remplacant) {
   const int fd = Fd(remplacant);
+  const int dossier = Fd(ancien.dossier);
   if (ancien.genre != GenreFichier::Regulier)
-    return fchmod(fd, modeNouveauFichier_) == 0 ? CopieAttributs::Copies : CopieAttributs::Echec;
-  const int source =
-      openat(Fd(ancien.dossier), ancien.nom.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    return DonnerModeNouveauFichier(dossier, fd, modeNouveauFichier_) ? CopieAttributs::Copies
+                                                                      : CopieAttributs::Echec;
   struct stat etat;
-  if (source < 0 || fstat(source, &etat) != 0) {
-    if (source >= 0) close(source);
-    return CopieAttributs::Echec;
+  const int source = OuvrirAncien(ancien, etat);
+  if (source < 0) {
+    if (errno != ENOENT) return CopieAttributs::Echec;
+    return DonnerModeNouveauFichier(dossier, fd, modeNouveauFichier_) ? CopieAttributs::NomLibere
+                                                                      : CopieAttributs::Echec;
   }
   CopieAttributs resultat = CopieAttributs::Copies;
   if ((etat.st_uid != geteuid() || etat.st_gid != getegid()) &&
@@ -312,35 +437,25 @@ bool SystemeFichiersSysteme::MettreEnPlace(Poignee& temporaire,
       return false;
   }
   if (nom.empty()) return false;
-  if (renameat(dossier, nom.c_str(), dossier, emplacement.nom.c_str()) != 0) {
-    if (nomTemporaire.empty()) unlinkat(dossier, nom.c_str(), 0);
-    return false;
-  }
-  return SyncDossier(dossier);
+  if (renameat(dossier, nom.c_str(), dossier, emplacement.nom.c_str()) == 0) return true;
+  if (nomTemporaire.empty()) unlinkat(dossier, nom.c_str(), 0);
+  return false;
+}
+
+bool SystemeFichiersSysteme::SynchroniserDossier(const Emplacement& emplacement) {
+  return SynchroniserNomsDossier(Fd(emplacement.dossier));
 }
 
 bool SystemeFichiersSysteme::RecopierEnPlace(Poignee temporaire, const Emplacement& emplacement) {
   const int cible = openat(Fd(emplacement.dossier), emplacement.nom.c_str(),
-                           O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+                           O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
   if (cible < 0) return false;
-  std::vector<char> bloc(1 << 20);
-  off_t position = 0;
-  bool copie = true;
-  for (;;) {
-    const ssize_t lus = pread(Fd(temporaire), bloc.data(), bloc.size(), position);
-    if (lus < 0 && errno == EINTR) continue;
-    if (lus <= 0) {
-      copie = lus == 0;
-      break;
-    }
-    if (!Ecrire(cible, bloc.data(), static_cast<std::size_t>(lus))) {
-      copie = false;
-      break;
-    }
-    position += lus;
-  }
-  copie = copie && ftruncate(cible, position) == 0 && fsync(cible) == 0;
-  return close(cible) == 0 && copie;
+  struct stat etat;
+  const bool recopie = fstat(cible, &etat) == 0 && IdentiteDe(etat) == emplacement.identite &&
+                       RecopierAvecCopieAncienne(Fd(temporaire), cible, Fd(emplacement.dossier));
+  // Once synced, the bytes are on disk whatever the close answers.
+  close(cible);
+  return recopie;
 }
 
 void SystemeFichiersSysteme::SupprimerTemporaire(const Emplacement& emplacement,
@@ -352,6 +467,14 @@ bool SystemeFichiersSysteme::Fermer(Poignee fichier) {
   if (fichier == kSansPoignee) return true;
   // After EINTR the descriptor is closed all the same on Linux.
   return close(Fd(fichier)) == 0 || errno == EINTR;
+}
+
+std::optional<int> SystemeFichiersSysteme::Interruption() {
+  int signal = signalRecu_;
+  if (signal == kAucun) signal = PrendreSignal(Fd(signaux_), 0);
+  if (signal == kAucun) return std::nullopt;
+  signalRecu_ = signal;  // once asked, a stop stays asked
+  return signal;
 }
 
 }  // namespace morvalis

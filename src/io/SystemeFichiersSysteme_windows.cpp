@@ -383,6 +383,11 @@ bool SystemeFichiersSysteme::MettreEnPlace(Poignee& temporaire, const std::strin
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+// The rename is made write-through: the folder already holds the name on disk.
+bool SystemeFichiersSysteme::SynchroniserDossier(const Emplacement&) { return true; }
+
+void SystemeFichiersSysteme::BalayerTemporaires(const Emplacement&) {}
+
 bool SystemeFichiersSysteme::RecopierEnPlace(Poignee temporaire, const Emplacement& emplacement) {
   const HANDLE cible =
       CreateFileW(NomDans(emplacement.dossier, emplacement.nom).c_str(), GENERIC_WRITE,
@@ -406,6 +411,11 @@ void SystemeFichiersSysteme::SupprimerTemporaire(const Emplacement& emplacement,
 
 bool SystemeFichiersSysteme::Fermer(Poignee fichier) {
   return fichier == kSansPoignee || CloseHandle(H(fichier));
+}
+
+std::optional<int> SystemeFichiersSysteme::Interruption() {
+  if (signaux_ != kSansPoignee && WaitForSingleObject(H(signaux_), 0) == WAIT_OBJECT_0) return 0;
+  return std::nullopt;
 }
 
 }  // namespace morvalis

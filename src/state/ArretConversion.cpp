@@ -18,6 +18,8 @@ constexpr TexteAnsi kDepasse{" dépasse "};
 constexpr TexteAnsi kCaracteres{" caractères, l'application va s'arrêter"};
 constexpr TexteAnsi kInterrompue{"La conversion a été interrompue"};
 constexpr TexteAnsi kParUtilisateur{" par l'utilisateur"};
+constexpr TexteAnsi kCibleLivree{" (le fichier cible "};
+constexpr TexteAnsi kEstLeNouveau{" est déjà le nouveau fichier, complet)"};
 
 // The exit status of a process that a signal asked to end, as shells report it.
 constexpr int kStatutSignal = 128;
@@ -62,6 +64,13 @@ ArretConversion ArretSurSignal(int signal) {
 ArretConversion ArretParUtilisateur() {
   return {ArretConversion::Cause::DemandeUtilisateur,
           kInterrompue.Texte() + kParUtilisateur.Texte(), 0};
+}
+
+ArretConversion ArretApresLivraison(ArretConversion arret, const std::string& nomCibleSysteme) {
+  arret.message += kCibleLivree.Vue();
+  arret.message += TexteSystemeVersWindows1252(nomCibleSysteme);
+  arret.message += kEstLeNouveau.Vue();
+  return arret;
 }
 
 }  // namespace morvalis

@@ -32,5 +32,8 @@ ArretConversion ArretSurLigneTropLongue(std::int64_t ligne, const std::string& n
 ArretConversion ArretSurSignal(int signal);
 // "La conversion a été interrompue par l'utilisateur": the program goes on.
 ArretConversion ArretParUtilisateur();
+// A stop that came once the new target had taken its name: its message says that the target is
+// already the new file, whole.
+ArretConversion ArretApresLivraison(ArretConversion arret, const std::string& nomCibleSysteme);
 
 }  // namespace morvalis

@@ -18,12 +18,20 @@ void InitialiserGlobales(EtatGlobal& etat) {
 
 namespace morvalis {
 
+// Once the target has taken its name, a stop no longer keeps the earlier one, and says so.
 void ArreterConversion(EtatGlobal& etat, ArretConversion arret) {
-  if (!etat.Arret) etat.Arret = std::move(arret);
+  if (etat.Arret) return;
+  etat.Arret = etat.FichierCible.Livre()
+                   ? ArretApresLivraison(std::move(arret), etat.NomFichierCible)
+                   : std::move(arret);
 }
 
+// An open or a write that waited fails when a signal comes: the stop is then the signal's. Past
+// the delivery signals are no longer heard.
 bool EchouerSurFichier(EtatGlobal& etat, const std::string& nom, ProblemeFichier probleme) {
-  ArreterConversion(etat, ArretSurProblemeFichier(nom, probleme));
+  const std::optional<int> signal =
+      etat.FichierCible.Livre() ? std::nullopt : etat.services.fichiers.Interruption();
+  ArreterConversion(etat, signal ? ArretSurSignal(*signal) : ArretSurProblemeFichier(nom, probleme));
   return false;
 }
 

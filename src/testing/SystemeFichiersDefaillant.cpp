@@ -30,6 +30,10 @@ Poignee SystemeFichiersDefaillant::CreerTemporaire(const Emplacement& emplacemen
                                             : systeme_.CreerTemporaire(emplacement, nomTemporaire);
 }
 
+void SystemeFichiersDefaillant::BalayerTemporaires(const Emplacement& emplacement) {
+  systeme_.BalayerTemporaires(emplacement);
+}
+
 Poignee SystemeFichiersDefaillant::OuvrirEcriture(const Emplacement& emplacement) {
   return Echoue(Operation::OuvrirEcriture) ? kSansPoignee : systeme_.OuvrirEcriture(emplacement);
 }
@@ -58,6 +62,10 @@ bool SystemeFichiersDefaillant::MettreEnPlace(Poignee& temporaire, const std::st
          systeme_.MettreEnPlace(temporaire, nomTemporaire, emplacement);
 }
 
+bool SystemeFichiersDefaillant::SynchroniserDossier(const Emplacement& emplacement) {
+  return !Echoue(Operation::SynchroniserDossier) && systeme_.SynchroniserDossier(emplacement);
+}
+
 bool SystemeFichiersDefaillant::RecopierEnPlace(Poignee temporaire,
                                                 const Emplacement& emplacement) {
   return !Echoue(Operation::RecopierEnPlace) && systeme_.RecopierEnPlace(temporaire, emplacement);
@@ -74,4 +82,9 @@ bool SystemeFichiersDefaillant::Fermer(Poignee fichier) {
   return !Echoue(Operation::Fermer) && ferme;
 }
 
+std::optional<int> SystemeFichiersDefaillant::Interruption() {
+  return interruption_ ? interruption_ : systeme_.Interruption();
+}
+
 }  // namespace morvalis::test
+

@@ -36,6 +36,7 @@ class SystemeFichiersDefaillant final : public SystemeFichiers {
   ResultatLecture Lire(Poignee fichier, char* octets, std::size_t taille) override;
   bool Resoudre(const std::string& nom, Emplacement& emplacement) override;
   Poignee CreerTemporaire(const Emplacement& emplacement, std::string& nomTemporaire) override;
+  void BalayerTemporaires(const Emplacement& emplacement) override;
   Poignee OuvrirEcriture(const Emplacement& emplacement) override;
   bool Verrouiller(Poignee fichier, bool vider) override;
   bool Ecrire(Poignee fichier, const char* octets, std::size_t taille) override;
@@ -43,10 +44,16 @@ class SystemeFichiersDefaillant final : public SystemeFichiers {
   CopieAttributs CopierAttributs(const Emplacement& ancien, Poignee remplacant) override;
   bool MettreEnPlace(Poignee& temporaire, const std::string& nomTemporaire,
                      const Emplacement& emplacement) override;
+  bool SynchroniserDossier(const Emplacement& emplacement) override;
   bool RecopierEnPlace(Poignee temporaire, const Emplacement& emplacement) override;
   void SupprimerTemporaire(const Emplacement& emplacement,
                            const std::string& nomTemporaire) override;
   bool Fermer(Poignee fichier) override;
+  // The stop a signal asked, as InterrompreLecture or InterrompreAvantLivraison set it.
+  std::optional<int> Interruption() override;
+  // With `signal`, a stop is asked once the source has been read: no read sees it, only the
+  // run's own question before the target takes its name.
+  void InterrompreAvantLivraison(int signal) { interruption_ = signal; }
 
  private:
   // Counts the call; true when it is the one to fail.
@@ -57,6 +64,7 @@ class SystemeFichiersDefaillant final : public SystemeFichiers {
   Operation operation_ = Operation::Lire;
   int rang_ = 0;
   int signal_ = 0;
+  std::optional<int> interruption_;
   bool echoue_ = false;
   std::array<int, kNombreOperations> appels_{};
 };
