@@ -137,8 +137,8 @@ class SystemeFichiers {
                                    const std::string& nomTemporaire) = 0;
   // Closing kSansPoignee (the folder of a device) does nothing and answers true.
   virtual bool Fermer(Poignee fichier) = 0;
-  // A stop asked by a signal that no read has reported: the one a waiting open or write saw, or
-  // one that came since and is taken now; its number, 0 on Windows. Nothing when none came.
+  // The stop a signal asked, if one came: its number, 0 on Windows. Once asked it stays asked,
+  // and every wait of the run ends at once.
   virtual std::optional<int> Interruption() = 0;
 };
 

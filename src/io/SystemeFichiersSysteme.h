@@ -1,8 +1,6 @@
 // The system's own file operations.
 #pragma once
 
-#include <atomic>
-
 #include "io/SystemeFichiers.h"
 
 namespace morvalis {
@@ -34,9 +32,6 @@ class SystemeFichiersSysteme final : public SystemeFichiers {
 
  private:
   Poignee signaux_;
-  // Linux: the signal that a waiting open or write took from `signaux_`, -1 for none. Atomic:
-  // the run's thread and the log's writes may meet here.
-  std::atomic<int> signalRecu_{-1};
   // Linux: the mode a new file gets, read and write for all less the process's file creation
   // mask. Windows has no mode: a new file takes the access list its folder hands down.
   unsigned modeNouveauFichier_ = 0;

@@ -4,10 +4,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <limits.h>
 #include <poll.h>
 #include <sys/file.h>
-#include <sys/signalfd.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/xattr.h>
@@ -18,6 +16,7 @@
 #include <charconv>
 #include <vector>
 
+#include "io/AttenteSignal_posix.h"
 #include "io/ModeNouveauFichier.h"
 #include "io/NomTemporaire.h"
 #include "io/RecopieEnPlace_posix.h"
@@ -187,16 +186,6 @@ void RetirerSiAbandonne(int dossier, const char* nom) {
   close(fd);
 }
 
-// The signal waiting on the descriptor, taken; kAucun when none came within `delai` ms.
-constexpr int kAucun = -1;
-int PrendreSignal(int signaux, int delai) {
-  pollfd attente{signaux, POLLIN, 0};
-  if (signaux < 0 || poll(&attente, 1, delai) <= 0) return kAucun;
-  signalfd_siginfo recu;
-  if (read(signaux, &recu, sizeof recu) != sizeof recu) return kAucun;
-  return static_cast<int>(recu.ssi_signo);
-}
-
 // How often an open that has to wait (a FIFO without reader) tries again.
 constexpr int kIntervalleOuverture = 100;
 
@@ -236,9 +225,8 @@ ResultatLecture SystemeFichiersSysteme::Lire(Poignee fichier, char* octets, std:
       return {Etat::Echec, 0, 0};
     }
     if (nombre == 2 && (attente[1].revents & POLLIN)) {
-      signalfd_siginfo recu;
-      if (read(Fd(signaux_), &recu, sizeof recu) == sizeof recu)
-        return {Etat::Interrompu, 0, static_cast<int>(recu.ssi_signo)};
+      const int signal = SignalDemande(Fd(signaux_), 0);
+      if (signal != kAucunSignal) return {Etat::Interrompu, 0, signal};
     }
     const ssize_t lus = read(Fd(fichier), octets, taille);
     if (lus > 0) return {Etat::Lu, static_cast<std::size_t>(lus), 0};
@@ -337,12 +325,8 @@ Poignee SystemeFichiersSysteme::OuvrirEcriture(const Emplacement& emplacement) {
       close(fd);
       return kSansPoignee;
     }
-    if (errno != ENXIO) return kSansPoignee;
-    const int signal = PrendreSignal(Fd(signaux_), kIntervalleOuverture);
-    if (signal != kAucun) {
-      signalRecu_ = signal;
+    if (errno != ENXIO || SignalDemande(Fd(signaux_), kIntervalleOuverture) != kAucunSignal)
       return kSansPoignee;
-    }
   }
 }
 
@@ -358,38 +342,7 @@ bool SystemeFichiersSysteme::Verrouiller(Poignee fichier, bool vider) {
 }
 
 bool SystemeFichiersSysteme::Ecrire(Poignee fichier, const char* octets, std::size_t taille) {
-  // A regular file never makes a write wait. Anything else (a pipe, a FIFO, a terminal) takes
-  // the bytes a pipe's atomic size at a time, each once it has room, so that a stop asked while
-  // its reader sleeps is seen between two pieces.
-  struct stat etat;
-  const bool attendre =
-      signaux_ != kSansPoignee && (fstat(Fd(fichier), &etat) != 0 || !S_ISREG(etat.st_mode));
-  std::array<pollfd, 2> attente{{{Fd(fichier), POLLOUT, 0}, {Fd(signaux_), POLLIN, 0}}};
-  while (taille > 0) {
-    if (attendre) {
-      if (poll(attente.data(), attente.size(), -1) < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      if (attente[1].revents & POLLIN) {
-        const int signal = PrendreSignal(Fd(signaux_), 0);
-        if (signal != kAucun) {
-          signalRecu_ = signal;
-          return false;
-        }
-      }
-      if (attente[0].revents == 0) continue;
-    }
-    const std::size_t morceau = attendre ? std::min<std::size_t>(taille, PIPE_BUF) : taille;
-    const ssize_t ecrits = write(Fd(fichier), octets, morceau);
-    if (ecrits < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    octets += ecrits;
-    taille -= static_cast<std::size_t>(ecrits);
-  }
-  return true;
+  return EcrireJusquAuSignal(Fd(fichier), octets, taille, Fd(signaux_)) == IssueEcriture::Faite;
 }
 
 bool SystemeFichiersSysteme::Synchroniser(Poignee fichier) {
@@ -470,10 +423,8 @@ bool SystemeFichiersSysteme::Fermer(Poignee fichier) {
 }
 
 std::optional<int> SystemeFichiersSysteme::Interruption() {
-  int signal = signalRecu_;
-  if (signal == kAucun) signal = PrendreSignal(Fd(signaux_), 0);
-  if (signal == kAucun) return std::nullopt;
-  signalRecu_ = signal;  // once asked, a stop stays asked
+  const int signal = SignalDemande(Fd(signaux_), 0);
+  if (signal == kAucunSignal) return std::nullopt;
   return signal;
 }
 

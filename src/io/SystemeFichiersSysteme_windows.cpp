@@ -239,6 +239,95 @@ Remplacement Remplacer(const std::wstring& cible, const std::wstring& source) {
   return sansAncien ? Remplacement::SansAncien : Remplacement::Echec;
 }
 
+// The earlier file, opened by its name only while that name still reaches the file the
+// emplacement identified: a link put there is opened itself, not followed, so that it shows as
+// another file.
+enum class Ouverture { Ouvert, NomLibere, Echec };
+
+Ouverture OuvrirAncien(const Emplacement& ancien, DWORD acces, DWORD partage, HANDLE& fichier) {
+  fichier = CreateFileW(NomDans(ancien.dossier, ancien.nom).c_str(), acces, partage, nullptr,
+                        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (fichier == INVALID_HANDLE_VALUE)
+    return GetLastError() == ERROR_FILE_NOT_FOUND ? Ouverture::NomLibere : Ouverture::Echec;
+  BY_HANDLE_FILE_INFORMATION infos;
+  const bool decrit = GetFileInformationByHandle(fichier, &infos) != 0;
+  if (decrit && IdentiteDe(infos) == ancien.identite) return Ouverture::Ouvert;
+  CloseHandle(std::exchange(fichier, INVALID_HANDLE_VALUE));
+  return decrit ? Ouverture::NomLibere : Ouverture::Echec;
+}
+
+// True when the name no longer reaches the earlier file: ReplaceFileW would then hand the
+// replacement the access lists of a file it is not to take them from.
+bool NomLibere(const Emplacement& ancien) {
+  HANDLE fichier = INVALID_HANDLE_VALUE;
+  const Ouverture ouverture = OuvrirAncien(ancien, 0, kPartageTout, fichier);
+  if (fichier != INVALID_HANDLE_VALUE) CloseHandle(fichier);
+  return ouverture == Ouverture::NomLibere;
+}
+
+// The hidden marks a new file shows with, once written: none.
+bool AttributsDeNouveau(HANDLE remplacant) {
+  DWORD attributs = 0;
+  return LireAttributs(remplacant, attributs) &&
+         DonnerAttributs(remplacant, attributs & kAttributsRepris & ~FILE_ATTRIBUTE_HIDDEN);
+}
+
+// A new hidden file in a folder, under a free name that `nommer` draws, shared with no one while
+// it is open; `nom` is the name it got.
+template <typename Nommer>
+HANDLE CreerCache(Poignee dossier, Nommer nommer, std::string& nom) {
+  for (int essai = 0; essai < kEssaisNomTemporaire; ++essai) {
+    nom = nommer();
+    const HANDLE fichier = CreateFileW(NomDans(dossier, nom).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                       0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (fichier != INVALID_HANDLE_VALUE) return fichier;
+    if (GetLastError() != ERROR_FILE_EXISTS) break;
+  }
+  nom.clear();
+  return INVALID_HANDLE_VALUE;
+}
+
+bool EcrireTout(HANDLE fichier, const char* octets, std::size_t taille) {
+  while (taille > 0) {
+    DWORD ecrits = 0;
+    if (!WriteFile(fichier, octets, static_cast<DWORD>(std::min(taille, kMorceauAuPlus)), &ecrits,
+                   nullptr) ||
+        ecrits == 0)
+      return false;
+    octets += ecrits;
+    taille -= ecrits;
+  }
+  return true;
+}
+
+// Every byte of `de` over the start of `vers`, which is then cut where they end and synced. It is
+// cut only once they are all written, so that bytes put back over it need no new room.
+bool Recopier(HANDLE de, HANDLE vers) {
+  std::vector<char> bloc(1 << 20);
+  bool copie = SetFilePointerEx(de, LARGE_INTEGER{}, nullptr, FILE_BEGIN) &&
+               SetFilePointerEx(vers, LARGE_INTEGER{}, nullptr, FILE_BEGIN);
+  for (DWORD lus = 0; copie;) {
+    copie = ReadFile(de, bloc.data(), static_cast<DWORD>(bloc.size()), &lus, nullptr);
+    if (!copie || lus == 0) break;
+    copie = EcrireTout(vers, bloc.data(), lus);
+  }
+  return copie && SetEndOfFile(vers) && FlushFileBuffers(vers);
+}
+
+enum class Recopie { Faite, Annulee, CopieGardee };
+
+// The bytes of `temporaire` over `cible`, whose earlier bytes `copie` holds: a failure puts them
+// back, and when even that fails the copy is kept, since it is then all that remains of them.
+Recopie RecopierSurAncien(HANDLE temporaire, HANDLE cible, HANDLE copie) {
+  if (Recopier(temporaire, cible)) return Recopie::Faite;
+  return Recopier(copie, cible) ? Recopie::Annulee : Recopie::CopieGardee;
+}
+
+// Whether a stop was asked: the event stays set once it was.
+bool Signale(Poignee signaux) {
+  return signaux != kSansPoignee && WaitForSingleObject(H(signaux), 0) == WAIT_OBJECT_0;
+}
+
 }  // namespace
 
 SystemeFichiersSysteme::SystemeFichiersSysteme(Poignee signaux) : signaux_(signaux) {}
@@ -262,8 +351,7 @@ Poignee SystemeFichiersSysteme::OuvrirLecture(const std::string& nom, InfosSourc
 
 ResultatLecture SystemeFichiersSysteme::Lire(Poignee fichier, char* octets, std::size_t taille) {
   using Etat = ResultatLecture::Etat;
-  if (signaux_ != kSansPoignee && WaitForSingleObject(H(signaux_), 0) == WAIT_OBJECT_0)
-    return {Etat::Interrompu, 0, 0};
+  if (Signale(signaux_)) return {Etat::Interrompu, 0, 0};
   DWORD lus = 0;
   if (ReadFile(H(fichier), octets, static_cast<DWORD>(std::min(taille, kMorceauAuPlus)), &lus,
                nullptr))
@@ -286,20 +374,22 @@ bool SystemeFichiersSysteme::Resoudre(const std::string& nom, Emplacement& empla
 
 Poignee SystemeFichiersSysteme::CreerTemporaire(const Emplacement& emplacement,
                                                 std::string& nomTemporaire) {
-  nomTemporaire.clear();
-  for (int essai = 0; essai < kEssaisNomTemporaire; ++essai) {
-    const std::string nom = NomTemporaireCache();
-    // Created only where no name is, and shared with no one while it is open.
-    const HANDLE fichier =
-        CreateFileW(NomDans(emplacement.dossier, nom).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
-                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
-    if (fichier != INVALID_HANDLE_VALUE) {
-      nomTemporaire = nom;
-      return P(fichier);
-    }
-    if (GetLastError() != ERROR_FILE_EXISTS) break;
-  }
-  return kSansPoignee;
+  return P(CreerCache(emplacement.dossier, NomTemporaireCache, nomTemporaire));
+}
+
+void SystemeFichiersSysteme::BalayerTemporaires(const Emplacement& emplacement) {
+  if (emplacement.dossier == kSansPoignee) return;  // a device is in no folder
+  const std::wstring dossier = NomDans(emplacement.dossier, "");
+  if (dossier.empty()) return;
+  WIN32_FIND_DATAW trouve;
+  const HANDLE recherche = FindFirstFileW((dossier + L".morvalis-*.tmp").c_str(), &trouve);
+  if (recherche == INVALID_HANDLE_VALUE) return;
+  do {
+    // A live run holds its file open without sharing: the system refuses to remove that one.
+    if (EstNomTemporaireCache(DepuisTexteLarge(trouve.cFileName)))
+      DeleteFileW((dossier + trouve.cFileName).c_str());
+  } while (FindNextFileW(recherche, &trouve));
+  FindClose(recherche);
 }
 
 Poignee SystemeFichiersSysteme::OuvrirEcriture(const Emplacement& emplacement) {
@@ -327,16 +417,7 @@ bool SystemeFichiersSysteme::Verrouiller(Poignee fichier, bool vider) {
 }
 
 bool SystemeFichiersSysteme::Ecrire(Poignee fichier, const char* octets, std::size_t taille) {
-  while (taille > 0) {
-    DWORD ecrits = 0;
-    if (!WriteFile(H(fichier), octets, static_cast<DWORD>(std::min(taille, kMorceauAuPlus)),
-                   &ecrits, nullptr) ||
-        ecrits == 0)
-      return false;
-    octets += ecrits;
-    taille -= ecrits;
-  }
-  return true;
+  return EcrireTout(H(fichier), octets, taille);
 }
 
 bool SystemeFichiersSysteme::Synchroniser(Poignee fichier) {
@@ -346,19 +427,17 @@ bool SystemeFichiersSysteme::Synchroniser(Poignee fichier) {
 
 CopieAttributs SystemeFichiersSysteme::CopierAttributs(const Emplacement& ancien,
                                                        Poignee remplacant) {
-  DWORD attributs = 0;
-  if (ancien.genre != GenreFichier::Regulier) {
-    // A new file shows as any other: the hidden mark was for the time it was written.
-    if (!LireAttributs(H(remplacant), attributs)) return CopieAttributs::Echec;
-    return DonnerAttributs(H(remplacant), attributs & kAttributsRepris & ~FILE_ATTRIBUTE_HIDDEN)
-               ? CopieAttributs::Copies
-               : CopieAttributs::Echec;
-  }
+  // A new file shows as any other: the hidden mark was for the time it was written.
+  if (ancien.genre != GenreFichier::Regulier)
+    return AttributsDeNouveau(H(remplacant)) ? CopieAttributs::Copies : CopieAttributs::Echec;
   // The access lists go over with ReplaceFileW; the owner does not.
-  const HANDLE source =
-      CreateFileW(NomDans(ancien.dossier, ancien.nom).c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES,
-                  kPartageTout, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (source == INVALID_HANDLE_VALUE) return CopieAttributs::Echec;
+  HANDLE source = INVALID_HANDLE_VALUE;
+  const Ouverture ouverture =
+      OuvrirAncien(ancien, READ_CONTROL | FILE_READ_ATTRIBUTES, kPartageTout, source);
+  if (ouverture == Ouverture::NomLibere)
+    return AttributsDeNouveau(H(remplacant)) ? CopieAttributs::NomLibere : CopieAttributs::Echec;
+  if (ouverture == Ouverture::Echec) return CopieAttributs::Echec;
+  DWORD attributs = 0;
   const bool lus = LireAttributs(source, attributs);
   const bool garde = lus && ProprietaireGarde(source, H(remplacant));
   CloseHandle(source);
@@ -374,7 +453,7 @@ bool SystemeFichiersSysteme::MettreEnPlace(Poignee& temporaire, const std::strin
   if (!CloseHandle(H(std::exchange(temporaire, kSansPoignee)))) return false;
   const std::wstring source = NomDans(emplacement.dossier, nomTemporaire);
   const std::wstring cible = NomDans(emplacement.dossier, emplacement.nom);
-  if (emplacement.genre == GenreFichier::Regulier) {
+  if (emplacement.genre == GenreFichier::Regulier && !NomLibere(emplacement)) {
     const Remplacement remplacement = Remplacer(cible, source);
     if (remplacement != Remplacement::SansAncien) return remplacement == Remplacement::Fait;
   }
@@ -383,25 +462,36 @@ bool SystemeFichiersSysteme::MettreEnPlace(Poignee& temporaire, const std::strin
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-// The rename is made write-through: the folder already holds the name on disk.
-bool SystemeFichiersSysteme::SynchroniserDossier(const Emplacement&) { return true; }
-
-void SystemeFichiersSysteme::BalayerTemporaires(const Emplacement&) {}
+bool SystemeFichiersSysteme::SynchroniserDossier(const Emplacement& emplacement) {
+  // MoveFileExW wrote the name through; ReplaceFileW has no such flag, so the folder is flushed
+  // where the system lets it be opened for writing. A refusal (FAT, a network share) is no failure:
+  // the name is then as safe as that file system makes it.
+  if (emplacement.dossier == kSansPoignee) return true;
+  const HANDLE dossier =
+      CreateFileW(NomDans(emplacement.dossier, "").c_str(), GENERIC_WRITE, kPartageTout, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (dossier == INVALID_HANDLE_VALUE) return true;
+  FlushFileBuffers(dossier);
+  CloseHandle(dossier);
+  return true;
+}
 
 bool SystemeFichiersSysteme::RecopierEnPlace(Poignee temporaire, const Emplacement& emplacement) {
-  const HANDLE cible =
-      CreateFileW(NomDans(emplacement.dossier, emplacement.nom).c_str(), GENERIC_WRITE,
-                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (cible == INVALID_HANDLE_VALUE) return false;
-  std::vector<char> bloc(1 << 20);
-  bool copie = SetFilePointerEx(H(temporaire), LARGE_INTEGER{}, nullptr, FILE_BEGIN) != 0;
-  for (DWORD lus = 0; copie;) {
-    copie = ReadFile(H(temporaire), bloc.data(), static_cast<DWORD>(bloc.size()), &lus, nullptr);
-    if (!copie || lus == 0) break;
-    copie = Ecrire(P(cible), bloc.data(), lus);
-  }
-  copie = copie && SetEndOfFile(cible) && FlushFileBuffers(cible);
-  return CloseHandle(cible) && copie;
+  HANDLE cible = INVALID_HANDLE_VALUE;
+  if (OuvrirAncien(emplacement, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                   cible) != Ouverture::Ouvert)
+    return false;
+  // The earlier bytes, on disk beside it before its first byte changes.
+  std::string nomCopie;
+  const HANDLE copie = CreerCache(emplacement.dossier, NomCopieAncienne, nomCopie);
+  const bool copiee = copie != INVALID_HANDLE_VALUE && Recopier(cible, copie);
+  const Recopie recopie =
+      copiee ? RecopierSurAncien(H(temporaire), cible, copie) : Recopie::Annulee;
+  const bool fermee = CloseHandle(cible);
+  if (copie != INVALID_HANDLE_VALUE) CloseHandle(copie);
+  if (!nomCopie.empty() && recopie != Recopie::CopieGardee)
+    DeleteFileW(NomDans(emplacement.dossier, nomCopie).c_str());
+  return recopie == Recopie::Faite && fermee;
 }
 
 void SystemeFichiersSysteme::SupprimerTemporaire(const Emplacement& emplacement,
@@ -414,7 +504,8 @@ bool SystemeFichiersSysteme::Fermer(Poignee fichier) {
 }
 
 std::optional<int> SystemeFichiersSysteme::Interruption() {
-  if (signaux_ != kSansPoignee && WaitForSingleObject(H(signaux_), 0) == WAIT_OBJECT_0) return 0;
+  // Windows has no signal numbers.
+  if (Signale(signaux_)) return 0;
   return std::nullopt;
 }
 

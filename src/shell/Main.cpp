@@ -18,9 +18,13 @@ int main(int argc, char** argv) {
   PreparerProcessus();
   AdopterLocaleUtilisateur();
   const std::string texteArguments = TexteArgumentsProcessus(argc, argv);
-  ConsoleSysteme console(stdout);
+  // In batch mode an interruption stops the run and leaves the files as a fatal stop does.
+  std::optional<VeilleSignaux> veille;
+  if (!texteArguments.empty()) veille.emplace();
+  const Poignee signaux = veille ? veille->Descripteur() : kSansPoignee;
+  ConsoleSysteme console(stdout, signaux);
   if (texteArguments.empty() && ExpliquerLancementParDoubleClic(console)) return kStatutTermine;
-  ConsoleSysteme erreurs(stderr);
+  ConsoleSysteme erreurs(stderr, signaux);
   BoiteSurErreurStandard boite(erreurs);
   HorlogeLocale horloge;
   // An empty argument text is what makes Main choose window mode.
@@ -29,10 +33,7 @@ int main(int argc, char** argv) {
           ? ChargerFrontalFenetre(EmplacementsModuleFenetre(
                 CheminExecutable(), MORVALIS_MODULE_FENETRE, MORVALIS_DOSSIER_MODULES))
           : nullptr;
-  // In batch mode an interruption stops the run and leaves the files as a fatal stop does.
-  std::optional<VeilleSignaux> veille;
-  if (!texteArguments.empty()) veille.emplace();
-  SystemeFichiersSysteme fichiers(veille ? veille->Descripteur() : kSansPoignee);
+  SystemeFichiersSysteme fichiers(signaux);
   Services services{console, erreurs, fenetre ? fenetre->Boite() : boite, horloge, fichiers};
   EtatGlobal etat(services);
   return Main(etat, texteArguments, fenetre.get());

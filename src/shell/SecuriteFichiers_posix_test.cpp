@@ -11,45 +11,23 @@
 #include <filesystem>
 
 #include "io/Windows1252.h"
-#include "testing/EtatDeTest.h"
+#include "testing/ScriptShell_posix.h"
 
 namespace morvalis {
 namespace {
 
 using test::DossierTemporaire;
 using test::EcrireFichier;
+using test::kLignePtp;
+using test::kLignePtv;
 using test::LireFichier;
+using test::Script;
+using test::Sortie;
 
-const std::string kLignePtp =
-    "01  12  34        1001 1OO  4.2 2600123.456 1200456.789  456.780 O  8.2 borne        AB\r\n";
-const std::string kLignePtv =
-    "01  12  34        1001 1OR 22.  2600123.456 1200456.789  456.780        borne        AB\r\n";
 constexpr std::string_view kBanniere = "Morvalis, Version 0.5.5\r\n";
 
-// Runs a bash script in the folder, the program being "$M"; answers bash's exit status.
-int Script(const DossierTemporaire& dossier, const std::string& script) {
-  const std::string commande = "cd '" + dossier.Chemin("") + "' && env -u DISPLAY LC_ALL=C M='" +
-                               MORVALIS_EXECUTABLE "' bash -c '" + script + "' >sortie 2>erreurs";
-  const int brut = std::system(commande.c_str());
-  return WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
-}
-
-std::string Sortie(const DossierTemporaire& dossier) {
-  return Windows1252VersUtf8(LireFichier(dossier.Chemin("sortie")));
-}
-
 std::vector<std::string> Fichiers(const DossierTemporaire& dossier) {
-  std::vector<std::string> noms;
-  for (const auto& entree : std::filesystem::directory_iterator(dossier.Chemin("")))
-    noms.push_back(entree.path().filename().string());
-  std::sort(noms.begin(), noms.end());
-  return noms;
-}
-
-std::string Source(int lignes) {
-  std::string source;
-  for (int i = 0; i < lignes; ++i) source += kLignePtp;
-  return source;
+  return test::Fichiers(dossier.Chemin(""));
 }
 
 TEST(SecuriteFichiers, ADotDotAfterALinkToAFolderGoesWhereTheSystemSays) {
@@ -66,7 +44,7 @@ TEST(SecuriteFichiers, ADotDotAfterALinkToAFolderGoesWhereTheSystemSays) {
 
 TEST(SecuriteFichiers, AClosedPipeOnStandardOutputNeitherKillsNorFailsTheRun) {
   DossierTemporaire dossier;
-  EcrireFichier(dossier.Chemin("lot.ptp"), Source(50000));
+  EcrireFichier(dossier.Chemin("lot.ptp"), test::SourcePtp(50000));
   EcrireFichier(dossier.Chemin("lot.ptv"), "ancienne\r\n");
   ASSERT_EQ(Script(dossier, "\"$M\" lot.ptp lot.ptv | head -c1 >/dev/null; exit ${PIPESTATUS[0]}"),
             0);

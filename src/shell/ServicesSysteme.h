@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "io/SystemeFichiers.h"
 #include "state/Services.h"
 
 namespace morvalis {
@@ -16,13 +17,16 @@ void AdopterLocaleUtilisateur();
 // the Windows-1252 bytes themselves. On Windows: a console window gets the characters through
 // the wide console API, whatever its code page; a file or a pipe gets the Windows-1252 bytes,
 // in binary mode.
+// In batch mode `signaux` is where a stop asked by a signal shows: a console that cannot take the
+// text (a pipe whose reader sleeps) then holds the program no longer, and the text is dropped.
 class ConsoleSysteme : public Console {
  public:
-  explicit ConsoleSysteme(std::FILE* flux);
+  explicit ConsoleSysteme(std::FILE* flux, Poignee signaux = kSansPoignee);
   void Ecrire(std::string_view texte) override;
 
  private:
   std::FILE* flux_;
+  Poignee signaux_;
   // Chosen once: the stream takes characters (UTF-8, or a Windows console) rather than the
   // program's bytes.
   bool caracteres_;

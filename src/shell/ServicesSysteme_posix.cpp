@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "io/AttenteSignal_posix.h"
 #include "io/Windows1252.h"
 
 namespace morvalis {
@@ -49,12 +50,13 @@ void AdopterLocaleUtilisateur() {
   std::setlocale(LC_NUMERIC, "C");
 }
 
-ConsoleSysteme::ConsoleSysteme(std::FILE* flux) : flux_(flux), caracteres_(ConsoleUtf8()) {}
+ConsoleSysteme::ConsoleSysteme(std::FILE* flux, Poignee signaux)
+    : flux_(flux), signaux_(signaux), caracteres_(ConsoleUtf8()) {}
 
+// Straight to the descriptor: the program writes nothing through the C stream itself.
 void ConsoleSysteme::Ecrire(std::string_view texte) {
   const std::string octets = caracteres_ ? Windows1252VersUtf8(texte) : std::string(texte);
-  std::fwrite(octets.data(), 1, octets.size(), flux_);
-  std::fflush(flux_);
+  EcrireJusquAuSignal(fileno(flux_), octets.data(), octets.size(), static_cast<int>(signaux_));
 }
 
 std::string HorlogeLocale::DateHeureLog() {

@@ -28,7 +28,9 @@ bool EstConsole(std::FILE* flux) {
 // The user's locale is asked at each date; there is nothing to take in beforehand.
 void AdopterLocaleUtilisateur() {}
 
-ConsoleSysteme::ConsoleSysteme(std::FILE* flux) : flux_(flux), caracteres_(EstConsole(flux)) {
+// A stop on Windows ends no console write: `signaux` is kept for nothing there.
+ConsoleSysteme::ConsoleSysteme(std::FILE* flux, Poignee signaux)
+    : flux_(flux), signaux_(signaux), caracteres_(EstConsole(flux)) {
   // Redirected, the bytes are the program's own: no "\n" to "\r\n", no end of text at 0x1A.
   if (!caracteres_) _setmode(_fileno(flux_), _O_BINARY);
 }

@@ -1,5 +1,8 @@
 #include "testing/SystemeFichiersDefaillant.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace morvalis::test {
 
 bool SystemeFichiersDefaillant::Echoue(Operation operation) {
@@ -21,7 +24,16 @@ ResultatLecture SystemeFichiersDefaillant::Lire(Poignee fichier, char* octets, s
 }
 
 bool SystemeFichiersDefaillant::Resoudre(const std::string& nom, Emplacement& emplacement) {
-  return !Echoue(Operation::Resoudre) && systeme_.Resoudre(nom, emplacement);
+  if (Echoue(Operation::Resoudre)) return false;
+  if (!casseIgnoree_) return systeme_.Resoudre(nom, emplacement);
+  const std::size_t debut = nom.rfind('/') + 1;  // 0 without a slash
+  std::string minuscules = nom;
+  std::transform(minuscules.begin() + static_cast<std::ptrdiff_t>(debut), minuscules.end(),
+                 minuscules.begin() + static_cast<std::ptrdiff_t>(debut),
+                 [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+  if (!systeme_.Resoudre(minuscules, emplacement)) return false;
+  if (!emplacement.identite.nomLibre.empty()) emplacement.identite.nomLibre = nom.substr(debut);
+  return true;
 }
 
 Poignee SystemeFichiersDefaillant::CreerTemporaire(const Emplacement& emplacement,

@@ -22,6 +22,9 @@ class SystemeFichiersDefaillant final : public SystemeFichiers {
     FaireEchouer(Operation::Lire, rang);
     signal_ = signal;
   }
+  // Names then reach the file whose name differs only by case, as on exFAT: a name is looked up
+  // and created in lower case, while a free name keeps the text it was given.
+  void IgnorerLaCasse() { casseIgnoree_ = true; }
   // Calls of that kind made so far.
   int Appels(Operation operation) const {
     const std::lock_guard garde(verrou_);
@@ -65,6 +68,7 @@ class SystemeFichiersDefaillant final : public SystemeFichiers {
   int rang_ = 0;
   int signal_ = 0;
   std::optional<int> interruption_;
+  bool casseIgnoree_ = false;
   bool echoue_ = false;
   std::array<int, kNombreOperations> appels_{};
 };
