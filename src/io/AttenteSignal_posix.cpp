@@ -14,8 +14,9 @@
 namespace morvalis {
 
 int SignalDemande(int signaux, int delai) {
+  // Without a descriptor the delay is still waited, so that a caller trying again does not spin.
   pollfd attente{signaux, POLLIN, 0};
-  if (signaux < 0 || poll(&attente, 1, delai) <= 0) return kAucunSignal;
+  if (poll(&attente, signaux < 0 ? 0 : 1, delai) <= 0 || signaux < 0) return kAucunSignal;
   signalfd_siginfo recu;
   if (read(signaux, &recu, sizeof recu) != sizeof recu) return kAucunSignal;
   const int signal = static_cast<int>(recu.ssi_signo);

@@ -8,9 +8,9 @@ namespace morvalis {
 
 inline constexpr int kAucunSignal = -1;
 
-// The signal that asked a stop, kAucunSignal when none comes within `delai` milliseconds (or
-// `signaux` is -1). It is left pending, so that every later wait sees it at once too, and the
-// end of the run drops it.
+// The signal that asked a stop, kAucunSignal when none comes within `delai` milliseconds (always,
+// after that delay, when `signaux` is -1). It is left pending, so that every later wait sees it
+// at once too, and the end of the run drops it.
 int SignalDemande(int signaux, int delai);
 
 enum class IssueEcriture { Faite, Echec, Interrompue };

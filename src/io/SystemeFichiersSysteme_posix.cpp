@@ -325,7 +325,12 @@ Poignee SystemeFichiersSysteme::OuvrirEcriture(const Emplacement& emplacement) {
       close(fd);
       return kSansPoignee;
     }
-    if (errno != ENXIO || SignalDemande(Fd(signaux_), kIntervalleOuverture) != kAucunSignal)
+    // A socket answers as a FIFO without reader does, but never gets one.
+    struct stat etat;
+    if (errno != ENXIO ||
+        fstatat(Fd(emplacement.dossier), emplacement.nom.c_str(), &etat, 0) != 0 ||
+        !S_ISFIFO(etat.st_mode) ||
+        SignalDemande(Fd(signaux_), kIntervalleOuverture) != kAucunSignal)
       return kSansPoignee;
   }
 }

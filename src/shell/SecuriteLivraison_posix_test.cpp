@@ -54,26 +54,49 @@ class DisquePlein {
   bool monte_ = false;
 };
 
+// An earlier target is rewritten in place when it has other names, or when another user owns it
+// in a folder both may write (the run cannot give the new file that owner).
 TEST(SecuriteLivraison, AnInPlaceRewriteOnAFullDiskPutsTheEarlierBytesBackOnEveryName) {
-  DossierTemporaire dossier;
-  const DisquePlein disque(dossier, "3m");
-  if (!disque.Monte()) GTEST_SKIP() << "mounting a small file system needs root";
-  // The new target (2 MB) fits beside the earlier one, not over it as well.
-  EcrireFichier(dossier.Chemin("s.ptp"), test::SourcePtp(24000));
-  const std::string avant = Lignes("EARLIER LINE\r\n", 6000);
-  EcrireFichier(disque.Chemin("t.ptv"), avant);
-  std::filesystem::create_hard_link(disque.Chemin("t.ptv"), disque.Chemin("t-link.ptv"));
-  EXPECT_EQ(Script(dossier, "\"$M\" s.ptp disque/t.ptv"), 1);
-  EXPECT_NE(Sortie(dossier).find("t.ptv ne peut pas être écrit"), std::string::npos);
-  EXPECT_EQ(LireFichier(disque.Chemin("t.ptv")), avant);
-  EXPECT_EQ(LireFichier(disque.Chemin("t-link.ptv")), avant);
-  EXPECT_EQ(Fichiers(disque.Chemin("")), (std::vector<std::string>{"t-link.ptv", "t.ptv"}));
-  // With room again, the same run rewrites both names.
-  std::filesystem::remove(dossier.Chemin("s.ptp.log"));
-  EcrireFichier(dossier.Chemin("s.ptp"), test::SourcePtp(2000));
-  ASSERT_EQ(Script(dossier, "\"$M\" s.ptp disque/t.ptv"), 0);
-  EXPECT_EQ(LireFichier(disque.Chemin("t-link.ptv")), Lignes(kLignePtv, 2000));
-  EXPECT_EQ(Fichiers(disque.Chemin("")), (std::vector<std::string>{"t-link.ptv", "t.ptv"}));
+  const struct {
+    const char* nom;
+    bool lienDur;
+    const char* utilisateur;  // what runs the program: the shell's own user, or another
+  } kCas[] = {
+      {"hard-linked", true, ""},
+      {"owned by another user", false, "setpriv --reuid=65534 --regid=65534 --clear-groups "},
+  };
+  for (const auto& cas : kCas) {
+    DossierTemporaire dossier;
+    const DisquePlein disque(dossier, "3m");
+    if (!disque.Monte()) GTEST_SKIP() << "mounting a small file system needs root";
+    ASSERT_EQ(chmod(dossier.Chemin("").c_str(), 0777), 0);
+    ASSERT_EQ(chmod(disque.Chemin("").c_str(), 0777), 0);
+    // The new target (2 MB) fits beside the earlier one, not over it as well.
+    EcrireFichier(dossier.Chemin("s.ptp"), test::SourcePtp(24000));
+    const std::string avant = Lignes("EARLIER LINE\r\n", 6000);
+    EcrireFichier(disque.Chemin("t.ptv"), avant);
+    ASSERT_EQ(chmod(disque.Chemin("t.ptv").c_str(), 0666), 0);
+    std::vector<std::string> noms = {"t.ptv"};
+    if (cas.lienDur) {
+      std::filesystem::create_hard_link(disque.Chemin("t.ptv"), disque.Chemin("t-link.ptv"));
+      noms.insert(noms.begin(), "t-link.ptv");
+    }
+    const std::string lancement = std::string(cas.utilisateur) + "\"$M\" s.ptp disque/t.ptv";
+    EXPECT_EQ(Script(dossier, lancement), 1) << cas.nom;
+    EXPECT_NE(Sortie(dossier).find("t.ptv ne peut pas être écrit"), std::string::npos) << cas.nom;
+    for (const std::string& nom : noms) EXPECT_EQ(LireFichier(disque.Chemin(nom)), avant) << cas.nom;
+    EXPECT_EQ(Fichiers(disque.Chemin("")), noms) << cas.nom;
+    // With room again, the same run rewrites every name, and the owner stays.
+    std::filesystem::remove(dossier.Chemin("s.ptp.log"));
+    EcrireFichier(dossier.Chemin("s.ptp"), test::SourcePtp(2000));
+    ASSERT_EQ(Script(dossier, lancement), 0) << cas.nom;
+    for (const std::string& nom : noms)
+      EXPECT_EQ(LireFichier(disque.Chemin(nom)), Lignes(kLignePtv, 2000)) << cas.nom;
+    struct stat etat;
+    ASSERT_EQ(stat(disque.Chemin("t.ptv").c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_uid, 0u) << cas.nom;
+    EXPECT_EQ(Fichiers(disque.Chemin("")), noms) << cas.nom;
+  }
 }
 
 TEST(SecuriteLivraison, OnAFullDiskTheLogKeepsItsLinesAndNamesTheTarget) {
