@@ -15,7 +15,7 @@
 namespace morvalis {
 namespace {
 
-using T = TypePoints;
+using T = GenreFormat;
 
 struct CasConversion {
   const char* source;  // extension of the example source and of the run's source

@@ -5,7 +5,7 @@
 namespace morvalis {
 
 ResultatConversion ConvertirPtDCEnPtVal(EtatGlobal& etat, const std::int32_t& ThemeSituation) {
-  return ExecuterConversion(etat, *ConversionDe(TypePoints::Pts, TypePoints::Ptv),
+  return ExecuterConversion(etat, *ConversionDe(GenreFormat::Pts, GenreFormat::Ptv),
                             {0, ThemeSituation});
 }
 

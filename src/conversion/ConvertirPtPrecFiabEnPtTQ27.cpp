@@ -5,7 +5,7 @@
 namespace morvalis {
 
 ResultatConversion ConvertirPtPrecFiabEnPtTQ27(EtatGlobal& etat) {
-  return ExecuterConversion(etat, *ConversionDe(TypePoints::Ptp, TypePoints::Ptm), {});
+  return ExecuterConversion(etat, *ConversionDe(GenreFormat::Ptp, GenreFormat::Ptm), {});
 }
 
 }  // namespace morvalis

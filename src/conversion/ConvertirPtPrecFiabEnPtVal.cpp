@@ -5,7 +5,7 @@
 namespace morvalis {
 
 ResultatConversion ConvertirPtPrecFiabEnPtVal(EtatGlobal& etat) {
-  return ExecuterConversion(etat, *ConversionDe(TypePoints::Ptp, TypePoints::Ptv), {});
+  return ExecuterConversion(etat, *ConversionDe(GenreFormat::Ptp, GenreFormat::Ptv), {});
 }
 
 }  // namespace morvalis

@@ -6,7 +6,7 @@ namespace morvalis {
 
 ResultatConversion ConvertirPtValEnPtPrecFiab(EtatGlobal& etat, std::int16_t CodeEchelle,
                                               const std::int32_t& ThemeSituation) {
-  return ExecuterConversion(etat, *ConversionDe(TypePoints::Ptv, TypePoints::Ptp),
+  return ExecuterConversion(etat, *ConversionDe(GenreFormat::Ptv, GenreFormat::Ptp),
                             {CodeEchelle, ThemeSituation});
 }
 

@@ -71,7 +71,7 @@ bool EcrirePtm(JournalLignes& journal, std::string_view ligne, const OptionsConv
   return EcrireLignePtm(journal, ligne, point, cible);
 }
 
-using T = TypePoints;
+using T = GenreFormat;
 constexpr ConversionConnue kConversions[] = {
     {T::Ptp, T::Ptv, {kTitrePtpEnPtv, LirePtpUsuelle, LirePtpChampParChamp, EcrirePtvDuPtp}},
     {T::Ptv, T::Ptp, {kTitrePtvEnPtp, LirePtvUsuelle, LirePtvChampParChamp, EcrirePtp}},
@@ -81,7 +81,7 @@ constexpr ConversionConnue kConversions[] = {
 
 }  // namespace
 
-const Conversion* ConversionDe(TypePoints source, TypePoints cible) {
+const Conversion* ConversionDe(GenreFormat source, GenreFormat cible) {
   for (const ConversionConnue& connue : kConversions)
     if (connue.source == source && connue.cible == cible) return &connue.conversion;
   return nullptr;

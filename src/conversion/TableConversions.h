@@ -3,18 +3,17 @@
 #pragma once
 
 #include "conversion/ProcedureConversion.h"
+#include "points/GenreFormat.h"
 
 namespace morvalis {
 
-enum class TypePoints { Ptv, Ptp, Pts, Ptm };
-
 struct ConversionConnue {
-  TypePoints source;
-  TypePoints cible;
+  GenreFormat source;
+  GenreFormat cible;
   Conversion conversion;  // its title, reader and writer
 };
 
 // The conversion from one kind to another; nothing for a pair the program does not convert.
-const Conversion* ConversionDe(TypePoints source, TypePoints cible);
+const Conversion* ConversionDe(GenreFormat source, GenreFormat cible);
 
 }  // namespace morvalis

@@ -29,13 +29,13 @@ constexpr TexteAnsi kPasDeFenetre{
 struct RegleLot {
   std::string_view extensionSource;
   std::string_view extensionCible;
-  TypePoints source;
-  TypePoints cible;
+  GenreFormat source;
+  GenreFormat cible;
 };
 constexpr RegleLot kReglesLot[] = {
-    {".ptv", ".ptp", TypePoints::Ptv, TypePoints::Ptp},
-    {".ptp", ".ptv", TypePoints::Ptp, TypePoints::Ptv},
-    {".ptp", ".ptm", TypePoints::Ptp, TypePoints::Ptm},
+    {".ptv", ".ptp", GenreFormat::Ptv, GenreFormat::Ptp},
+    {".ptp", ".ptv", GenreFormat::Ptp, GenreFormat::Ptv},
+    {".ptp", ".ptm", GenreFormat::Ptp, GenreFormat::Ptm},
 };
 
 bool Contient(const std::string& nom, std::string_view extension) {

@@ -17,8 +17,8 @@ struct ColonnesCoordonnees {
 };
 
 // Y then X: columns 33 and 45 of .ptp and .ptv lines, 25 and 35 of DC lines.
-constexpr ColonnesCoordonnees Colonnes(FormatSource format) {
-  return format == FormatSource::Pts ? ColonnesCoordonnees{25, 35, 10}
+constexpr ColonnesCoordonnees Colonnes(GenreFormat format) {
+  return format == GenreFormat::Pts ? ColonnesCoordonnees{25, 35, 10}
                                      : ColonnesCoordonnees{33, 45, 11};
 }
 
@@ -30,7 +30,7 @@ bool ThemeTransfereTq27(std::string_view ligne) {
 
 }  // namespace
 
-bool LirePointsDuPlan(SystemeFichiers& systeme, const std::string& nomSource, FormatSource format,
+bool LirePointsDuPlan(SystemeFichiers& systeme, const std::string& nomSource, GenreFormat format,
                       bool filtreTq27, const JournalConversion& journal, PointsDuPlan& resultat) {
   resultat = {};
   FluxLecture flux;

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "points/GenreFormat.h"
 #include "ui/JournalConversion.h"
 
 namespace morvalis {
-
-enum class FormatSource { Ptp, Ptv, Pts };
 
 enum class EtatPoint : std::uint8_t {
   Ecrit,         // its line reached the target
@@ -34,7 +33,7 @@ struct PointsDuPlan {
 // readers decide what is refused, and their verdict comes from the log). `filtreTq27` tells a
 // run to .ptm, which leaves out the topics that TQ27 does not carry. False when the source cannot
 // be read.
-bool LirePointsDuPlan(SystemeFichiers& systeme, const std::string& nomSource, FormatSource format,
+bool LirePointsDuPlan(SystemeFichiers& systeme, const std::string& nomSource, GenreFormat format,
                       bool filtreTq27, const JournalConversion& journal, PointsDuPlan& resultat);
 
 }  // namespace morvalis

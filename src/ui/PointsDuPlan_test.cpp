@@ -35,7 +35,7 @@ struct Banc {
     test::EcrireFichier(dossier.Chemin("source.log"), kEnTete + messages);
     [[maybe_unused]] const bool lu = journal.Charger(systeme, dossier.Chemin("source.log"));
   }
-  bool Lire(FormatSource format, bool filtreTq27) {
+  bool Lire(GenreFormat format, bool filtreTq27) {
     return LirePointsDuPlan(systeme, dossier.Chemin("source"), format, filtreTq27, journal, points);
   }
   test::DossierTemporaire dossier;
@@ -81,7 +81,7 @@ class EssaiPointsDuPlan : public QObject {
                                LignePtp("01", "2567811.072", "") + "\r\n" +
                                LignePtp("  ", "2567702.350", "118512.668") + "\r\n\r\n";
     Banc banc(source, "LECTURE: ligne 3: x\r\nligne\r\nLECTURE: ligne 4: y\r\nligne\r\n");
-    QVERIFY(banc.Lire(FormatSource::Ptp, filtreTq27));
+    QVERIFY(banc.Lire(GenreFormat::Ptp, filtreTq27));
     QCOMPARE(Decrire(banc.points), points);
   }
 
@@ -91,18 +91,18 @@ class EssaiPointsDuPlan : public QObject {
                                LignePts("567530.904", "118377.215") + "\r" +
                                LignePts("567288.461", "118146.030");
     Banc banc(source, "LECTURE: ligne 2: x\r\nligne\r\n");
-    QVERIFY(banc.Lire(FormatSource::Pts, false));
+    QVERIFY(banc.Lire(GenreFormat::Pts, false));
     QCOMPARE(Decrire(banc.points), QStringLiteral("1:567412.118,118203.457:0 "
                                                   "2:567530.904,118377.215:1 "
                                                   "3:567288.461,118146.030:0 / 0"));
     // The same lines read as .ptp: their columns 33 to 55 hold no coordinates.
-    QVERIFY(banc.Lire(FormatSource::Ptp, false));
+    QVERIFY(banc.Lire(GenreFormat::Ptp, false));
     QCOMPARE(Decrire(banc.points), QStringLiteral(" / 3"));
   }
 
   void aMissingSourceIsNotRead() {
     Banc banc("", "");
-    QVERIFY(!LirePointsDuPlan(banc.systeme, banc.dossier.Chemin("absente"), FormatSource::Ptv,
+    QVERIFY(!LirePointsDuPlan(banc.systeme, banc.dossier.Chemin("absente"), GenreFormat::Ptv,
                               false, banc.journal, banc.points));
     QVERIFY(banc.points.points.empty());
   }

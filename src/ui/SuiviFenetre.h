@@ -22,7 +22,7 @@ namespace morvalis {
 
 // What the log viewer needs to know of a run beyond its files.
 struct GenreConversion {
-  FormatSource source = FormatSource::Ptp;
+  GenreFormat source = GenreFormat::Ptp;
   bool filtreTq27 = false;
 };
 

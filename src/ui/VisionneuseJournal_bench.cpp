@@ -52,7 +52,7 @@ class BancVisionneuse : public QObject {
   void initTestCase() {
     fichiers_ = std::make_unique<Fichiers>();
     QVERIFY(journal_.Charger(systeme_, fichiers_->dossier.Chemin("lot.ptp.log")));
-    QVERIFY(LirePointsDuPlan(systeme_, fichiers_->dossier.Chemin("lot.ptp"), FormatSource::Ptp,
+    QVERIFY(LirePointsDuPlan(systeme_, fichiers_->dossier.Chemin("lot.ptp"), GenreFormat::Ptp,
                              false, journal_, points_));
     QCOMPARE(points_.points.size(), std::size_t{kLignesSource});
   }
@@ -79,7 +79,7 @@ class BancVisionneuse : public QObject {
   void lireLesPoints() {
     PointsDuPlan points;
     QBENCHMARK {
-      QVERIFY(LirePointsDuPlan(systeme_, fichiers_->dossier.Chemin("lot.ptp"), FormatSource::Ptp,
+      QVERIFY(LirePointsDuPlan(systeme_, fichiers_->dossier.Chemin("lot.ptp"), GenreFormat::Ptp,
                                false, journal_, points));
     }
   }

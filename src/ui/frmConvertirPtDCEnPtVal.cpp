@@ -14,7 +14,7 @@ frmConvertirPtDCEnPtVal::frmConvertirPtDCEnPtVal(EtatGlobal& etat, const Service
 }
 
 void frmConvertirPtDCEnPtVal::Convertir() {
-  ExecuterConversion(FormatSource::Pts, [this](EtatGlobal& etat) {
+  ExecuterConversion(GenreFormat::Pts, [this](EtatGlobal& etat) {
     return ConvertirPtDCEnPtVal(etat, ThemeSituation);
   });
 }

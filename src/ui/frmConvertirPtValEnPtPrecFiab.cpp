@@ -27,7 +27,7 @@ frmConvertirPtValEnPtPrecFiab::frmConvertirPtValEnPtPrecFiab(EtatGlobal& etat,
 }
 
 void frmConvertirPtValEnPtPrecFiab::Convertir() {
-  ExecuterConversion(FormatSource::Ptv, [this](EtatGlobal& etat) {
+  ExecuterConversion(GenreFormat::Ptv, [this](EtatGlobal& etat) {
     return ConvertirPtValEnPtPrecFiab(etat, CodeEchelle, ThemeSituation);
   });
 }

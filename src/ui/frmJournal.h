@@ -24,7 +24,7 @@ namespace morvalis {
 struct SujetJournal {
   std::string nomJournal;
   std::string nomSource;
-  FormatSource format = FormatSource::Ptp;
+  GenreFormat format = GenreFormat::Ptp;
   // The run went to .ptm, whose topic filter leaves points out.
   bool filtreTq27 = false;
 };

@@ -25,7 +25,7 @@ struct Banc {
     moteur.etat.NomFichierLog = journal();
     ConvertirPtPrecFiabEnPtTQ27(moteur.etat);
     fenetre.resize(800, 600);
-    fenetre.Charger(moteur.fichiers, {journal(), source(), FormatSource::Ptp, true});
+    fenetre.Charger(moteur.fichiers, {journal(), source(), GenreFormat::Ptp, true});
     fenetre.show();
   }
   std::string source() const { return dossier.Chemin("lot.ptp"); }
@@ -130,7 +130,7 @@ class EssaiFrmJournal : public QObject {
     Banc banc;
     banc.fenetre.Charger(banc.moteur.fichiers,
                          {banc.dossier.Chemin("absent.log"), banc.dossier.Chemin("absente.ptp"),
-                          FormatSource::Ptp, false});
+                          GenreFormat::Ptp, false});
     QCOMPARE(banc.fenetre.lblEnTete->text(), QStringLiteral("Le journal ") +
                                                  Q(banc.dossier.Chemin("absent.log")) +
                                                  QStringLiteral(" ne peut pas être lu."));

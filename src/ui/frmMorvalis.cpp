@@ -24,7 +24,7 @@ namespace morvalis {
 
 namespace {
 
-// TypeFichierSource, the kind of the source opened.
+// TypeFichierSource, the code of the kind of the source opened.
 constexpr std::int32_t kSourcePtp = 0;
 constexpr std::int32_t kSourcePtv = 1;
 constexpr std::int32_t kSourcePts = 4;
@@ -267,7 +267,7 @@ void frmMorvalis::mnuEnregistrerSous_Click() {
 void frmMorvalis::ConvertirPtp(int indexFiltre) {
   if (indexFiltre < 1 || indexFiltre > std::ssize(kConversionParFiltre)) return;
   const ConversionPtp conversion = kConversionParFiltre[indexFiltre - 1];
-  ExecuterAvecSuivi(etat_, this, services_, {FormatSource::Ptp, conversion.filtreTq27},
+  ExecuterAvecSuivi(etat_, this, services_, {GenreFormat::Ptp, conversion.filtreTq27},
                     [&] { return conversion.convertir(etat_); });
 }
 

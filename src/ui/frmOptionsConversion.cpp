@@ -61,7 +61,7 @@ void frmOptionsConversion::AjouterLigneTheme() {
 }
 
 void frmOptionsConversion::ExecuterConversion(
-    FormatSource source, const std::function<ResultatConversion(EtatGlobal&)>& conversion) {
+    GenreFormat source, const std::function<ResultatConversion(EtatGlobal&)>& conversion) {
   ExecuterAvecSuivi(etat_, parentWidget(), services_, {source, false},
                     [&] { return conversion(etat_); });
 }

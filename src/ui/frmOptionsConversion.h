@@ -48,7 +48,7 @@ class frmOptionsConversion : public QWidget {
   void AjouterLigneTheme();
 
   // Runs the dialog's conversion with its options, a progress dialog showing if it lasts.
-  void ExecuterConversion(FormatSource source,
+  void ExecuterConversion(GenreFormat source,
                           const std::function<ResultatConversion(EtatGlobal&)>& conversion);
 
  private:
