@@ -5,7 +5,7 @@
 MORVALIS_BUILD="$MORVALIS_ROOT/build"
 MORVALIS_PACKAGES=(cmake g++ ninja-build libgtest-dev
   qt6-base-dev qt6-translations-l10n libxcb1-dev xvfb xdotool x11-utils imagemagick fonts-dejavu-core
-  acl)  # setfacl, for the test of inherited access lists
+  acl bindfs)  # setfacl and a FUSE file system, for the tests of the file layer
 MORVALIS_PACKAGES+=(desktop-file-utils dpkg-dev man-db groff-base librsvg2-bin lintian
   appstream)  # install test, packages
 

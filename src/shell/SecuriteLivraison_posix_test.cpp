@@ -199,6 +199,54 @@ TEST(SecuriteLivraison, ANewTargetTakesTheAccessListAnyNewFileTakesInItsFolder) 
   EXPECT_EQ(LireFichier(dossier.Chemin("obtenu")), LireFichier(dossier.Chemin("attendu")));
 }
 
+// A FUSE mount of a folder of ours: a file system without anonymous files, where each run names
+// its temporary file.
+class MontageFuse {
+ public:
+  explicit MontageFuse(const DossierTemporaire& dossier)
+      : dessous_(dossier.Chemin("dessous")), chemin_(dossier.Chemin("fuse")) {
+    std::filesystem::create_directory(dessous_);
+    std::filesystem::create_directory(chemin_);
+    monte_ = geteuid() == 0 && Script(dossier, "bindfs dessous fuse") == 0;
+  }
+  ~MontageFuse() {
+    if (monte_) umount(chemin_.c_str());
+  }
+  MontageFuse(const MontageFuse&) = delete;
+  MontageFuse& operator=(const MontageFuse&) = delete;
+  bool Monte() const { return monte_; }
+  std::string Chemin(const std::string& nom) const { return chemin_ + "/" + nom; }
+
+ private:
+  std::string dessous_;
+  std::string chemin_;
+  bool monte_ = false;
+};
+
+TEST(SecuriteLivraison, WhereNoFileIsAnonymousAKilledRunsFileIsSweptAndALiveOnesIsNot) {
+  DossierTemporaire dossier;
+  const MontageFuse fuse(dossier);
+  if (!fuse.Monte()) GTEST_SKIP() << "needs root and bindfs, for a file system without anonymous files";
+  EcrireFichier(fuse.Chemin("lot.ptp"), kLignePtp);
+  EcrireFichier(fuse.Chemin("ligne"), kLignePtp);
+  ASSERT_EQ(mkfifo(fuse.Chemin("tue.ptp").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(fuse.Chemin("vivant.ptp").c_str(), 0600), 0);
+  // A run killed while it waits on its source leaves its temporary file; a second run, held the
+  // same way, lives while a third one converts into the folder.
+  EXPECT_EQ(Script(dossier, "cd fuse; \"$M\" tue.ptp tue.ptv & p=$!; exec 3>tue.ptp; sleep 0.3; "
+                            "kill -9 $p; wait $p; exec 3>&-; ls -a >../apres-mort; "
+                            "\"$M\" vivant.ptp vivant.ptv & v=$!; exec 4>vivant.ptp; "
+                            "cat ligne >&4; sleep 0.3; \"$M\" lot.ptp lot.ptv || exit 9; "
+                            "exec 4>&-; wait $v"),
+            0)
+      << Sortie(dossier);
+  EXPECT_NE(LireFichier(dossier.Chemin("apres-mort")).find(".morvalis-"), std::string::npos);
+  EXPECT_EQ(LireFichier(fuse.Chemin("vivant.ptv")), kLignePtv);
+  EXPECT_EQ(LireFichier(fuse.Chemin("lot.ptv")), kLignePtv);
+  for (const std::string& nom : Fichiers(fuse.Chemin("")))
+    EXPECT_FALSE(nom.starts_with(".morvalis-")) << nom;
+}
+
 TEST(SecuriteLivraison, TemporaryFilesThatNoRunHoldsAreSwept) {
   DossierTemporaire dossier;
   EcrireFichier(dossier.Chemin("lot.ptp"), kLignePtp);
