@@ -1,12 +1,11 @@
-// A source that fits in one block is converted by the run alone; a longer one by the workshop's
-// threads, while a thread of its own reads the next blocks and the run writes.
+// A source that fits in one block, or a run without workers, is converted by the run alone; a
+// longer one by the workers, while a thread of its own reads the next blocks and the run writes.
 #include "conversion/ConversionEnBlocs.h"
 
-#include <algorithm>
 #include <functional>
 #include <utility>
-#include <vector>
 
+#include "conversion/AnneauBlocs.h"
 #include "conversion/AtelierBlocs.h"
 #include "conversion/BlocLignes.h"
 #include "conversion/LecteurBlocs.h"
@@ -117,26 +116,26 @@ bool ConvertirALaSuite(EtatGlobal& etat, BlocLignes& bloc,
   return suite;
 }
 
-// The first block read, the others read by the reading thread and converted by the workshop's,
-// while the run delivers them in their order. Every block read is waited for, delivered or not,
-// before the blocks go.
-bool ConvertirEnParallele(EtatGlobal& etat, std::vector<BlocLignes>& blocs,
+// The first block read, the others read by the reading thread and converted by the workers, or
+// by the run when none has taken the one it delivers next, while the run delivers them in their
+// order. The threads stop and are waited for before the ring goes.
+bool ConvertirEnParallele(EtatGlobal& etat, AnneauBlocs& anneau, BlocLignes& premier,
                           const std::function<void(BlocLignes&)>& convertir,
                           LivraisonBlocs& livraison) {
-  AtelierBlocs atelier(etat.Blocs.ouvriers, convertir);
-  atelier.Confier(blocs.front());
-  std::vector<BlocLignes*> libres;
-  for (std::size_t i = 1; i < blocs.size(); ++i) libres.push_back(&blocs[i]);
-  LecteurBlocs lecteur(etat.FichierSource, etat.Blocs.octetsParBloc, atelier, blocs.front(),
-                       std::move(libres));
-  bool suite = true;  // until the user asks to stop
-  while (BlocLignes* bloc = lecteur.Suivant()) {
-    atelier.Attendre(*bloc);
-    if (suite && !etat.Arret) suite = livraison.Livrer(*bloc);
-    if (!suite || etat.Arret) lecteur.Arreter();
-    lecteur.Rendre(*bloc);
+  anneau.MarquerLu(premier);
+  const LecteurBlocs lecteur(etat.FichierSource, etat.Blocs.octetsParBloc, anneau);
+  const AtelierBlocs atelier(etat.Blocs.ouvriers, anneau, convertir);
+  for (;;) {
+    const AnneauBlocs::Prochain prochain = anneau.ProchainALivrer();
+    if (prochain.bloc == nullptr) return true;
+    if (prochain.aConvertir) {
+      convertir(*prochain.bloc);
+      anneau.MarquerConverti(*prochain.bloc);
+    }
+    const bool suite = livraison.Livrer(*prochain.bloc);  // until the user asks to stop
+    anneau.Liberer(*prochain.bloc);
+    if (!suite || etat.Arret) return suite;
   }
-  return suite;
 }
 
 }  // namespace
@@ -147,14 +146,14 @@ void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
   const std::function<void(BlocLignes&)> convertir = [&](BlocLignes& bloc) {
     bloc.Convertir(conversion, options, etat.Tables);
   };
-  // Two blocks a thread, so that each has the next one waiting while the run writes.
-  std::vector<BlocLignes> blocs(std::max(1U, 2 * etat.Blocs.ouvriers));
-  for (BlocLignes& bloc : blocs) bloc.Reserver(etat.Blocs.octetsParBloc);
+  AnneauBlocs anneau(BlocsEnVol(etat.Blocs), etat.Blocs.octetsParBloc);
+  // The first block is read before any thread starts: a source that fits in it needs none.
+  BlocLignes& premier = *anneau.PrendreLibre();
   bool suite = true;
-  if (RemplirBloc(etat, blocs.front())) {
+  if (RemplirBloc(etat, premier)) {
     suite = etat.Blocs.ouvriers == 0 || etat.FichierSource.FinAtteinte()
-                ? ConvertirALaSuite(etat, blocs.front(), convertir, livraison)
-                : ConvertirEnParallele(etat, blocs, convertir, livraison);
+                ? ConvertirALaSuite(etat, premier, convertir, livraison)
+                : ConvertirEnParallele(etat, anneau, premier, convertir, livraison);
   }
   if (!suite) ArreterConversion(etat, ArretParUtilisateur());
   VerifierLecture(etat);

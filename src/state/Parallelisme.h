@@ -4,24 +4,42 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <thread>
+
+#include "state/CoeursPermis.h"
 
 namespace morvalis {
 
 struct Parallelisme {
   // Threads that convert blocks; with none the run converts every block itself.
   unsigned ouvriers = 0;
-  // The source bytes of a block (more when one line is longer), so that the blocks in flight
-  // hold little memory.
-  std::size_t octetsParBloc = 48 * 1024;
+  // The source bytes of a block (more when one line is longer).
+  std::size_t octetsParBloc = 1 << 20;
 };
 
-// One thread a core beside the run's own, up to a few: beyond them the run's reading and
-// writing, which no thread shares, is what bounds it.
-inline Parallelisme ParallelismeDeLaMachine() {
-  constexpr unsigned kOuvriersUtiles = 6;
-  const unsigned coeurs = std::thread::hardware_concurrency();
-  return {std::min(coeurs > 1 ? coeurs - 1 : 0U, kOuvriersUtiles)};
+// One block for each worker, the reading thread and the run, so that none waits for another to
+// give one back; without workers, the run's one block.
+inline std::size_t BlocsEnVol(const Parallelisme& parallelisme) {
+  return parallelisme.ouvriers == 0 ? 1 : std::size_t{parallelisme.ouvriers} + 2;
 }
+
+// One thread a core beside the run's own, up to a few: beyond them the run's reading and
+// writing, which no thread shares, is what bounds it. On one or two cores a worker only takes
+// turns with the run and the reading thread: the run alone was faster there.
+inline unsigned OuvriersPourCoeurs(unsigned coeurs) {
+  constexpr unsigned kOuvriersUtiles = 6;
+  return coeurs > 2 ? std::min(coeurs - 1, kOuvriersUtiles) : 0;
+}
+
+// The blocks share 1 MiB of source: a block holds its target lines and line offsets too, about
+// twice its source in all, and the run's memory stays under 8 MiB whatever the thread count.
+// Blocks of 1 MiB were the fastest without workers, those of 48 KiB the slowest with them.
+inline Parallelisme ParallelismeDesCoeurs(unsigned coeurs) {
+  constexpr std::size_t kOctetsEnVol = 1 << 20;
+  Parallelisme parallelisme{OuvriersPourCoeurs(coeurs)};
+  parallelisme.octetsParBloc = kOctetsEnVol / BlocsEnVol(parallelisme);
+  return parallelisme;
+}
+
+inline Parallelisme ParallelismeDeLaMachine() { return ParallelismeDesCoeurs(CoeursPermis()); }
 
 }  // namespace morvalis
