@@ -392,5 +392,41 @@ TEST(FormatPts, UsualReadingAgreesWithTheFieldByFieldReadingOnEveryPrefixAndVari
   }
 }
 
+TEST(FormatPts, BothReadingsAgreeAtTheLimitsOfEveryField) {
+  std::vector<std::string> valeurs = test::DeuxChiffres();
+  valeurs.push_back("  ");
+  const std::vector<std::string> coordonnees = {"567412.118", "000000.000", "999999.999",
+                                                "5674121180", " 567412.11", "  67412.11",
+                                                "          ", "67412.118 ", "    567412"};
+  const std::vector<std::string> autres = {"-67412.118", "+67412.118", "67412.1180",
+                                           "567412,118", " -67412.11", "567412.1 "};
+  const std::vector<test::TextesAuxLimites> champs = {
+      {1,
+       {"  0", "  1", "  2", "399", "400", "401", "040", "999", "   "},
+       {" +1", " -1", "+40", "1  ", "40 "}},
+      {4,
+       {"   0", "   1", "2998", "2999", "3000", "9999", "    "},
+       {"  -1", "  +0", "-0  ", "0   ", "+300"}},
+      {14, {"   0", "   1", "9999", "    "}, {"  +1", "  -1", "1.5 ", " 1.5", "1   ", "1/2 "}},
+      {19, {" 0", " 1", " 5", " 6", " 7", " 9", "  "}, {"1 ", "6 ", "06", "+6", "-1"}},
+      {22, valeurs, {" 1", "1 ", "+1", "-1", "1."}},
+      {25, coordonnees, autres},
+      {35, coordonnees, autres},
+      {45,
+       {"        ", "   0.000", "   0.001", " 452.316", "9999.999", "       0", "      0."},
+       {"  -0.001", "  +1.000", "  -0.000", "   1.   ", " 12.3456", "-9999.99"}},
+  };
+  for (const std::int32_t situation : {2, 3}) {
+    test::ComparerAuxLimites(
+        {kValidesPts[0], kValidesPts[1], kValidesPts[2]}, champs,
+        [&](std::string_view ligne, EnregPoint& point) {
+          return LireLignePtsUsuelle(ligne, situation, point);
+        },
+        [&](EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
+          return LireLignePtsChampParChamp(etat, ligne, situation, point);
+        });
+  }
+}
+
 }  // namespace
 }  // namespace morvalis

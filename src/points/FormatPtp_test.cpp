@@ -23,6 +23,26 @@ TEST(FormatPtp, UsualReadingAgreesWithTheFieldByFieldReadingOnEveryPrefixAndVari
   EXPECT_GT(prises, 400);
 }
 
+// The quality fields of a .ptp line, at their limits; the altitude of the first valid lines makes
+// the altimetric pair read.
+std::vector<test::TextesAuxLimites> ChampsAuxLimites() {
+  const std::vector<std::string> oui_non = {"O", "N", "o", "n", " ", "R", "0"};
+  const std::vector<std::string> precisions = {"  4.2", "   .5", "  0.0", "    0", "999.9",
+                                               "     ", "   4.", "    .", "   00"};
+  const std::vector<std::string> autres = {" -4.2", " +4.2", " 4.25", "4.2  ", "  -0.", "  4,2"};
+  std::vector<test::TextesAuxLimites> champs = test::ChampsCommunsAuxLimites();
+  champs.push_back({26, oui_non, {}});
+  champs.push_back({27, precisions, autres});
+  champs.push_back({66, oui_non, {}});
+  champs.push_back({67, precisions, autres});
+  return champs;
+}
+
+TEST(FormatPtp, BothReadingsAgreeAtTheLimitsOfEveryField) {
+  test::ComparerAuxLimites({kValides[0], kValides[1], kValides[2], kValides[3]}, ChampsAuxLimites(),
+                           LireLignePtpUsuelle, LireLignePtpChampParChamp);
+}
+
 TEST(FormatPtp, UsualLinesTakeTheUsualReading) {
   for (const std::string& ligne : {kValides[0], kValides[1], kValides[2], kValides[3]}) {
     EnregPoint point;

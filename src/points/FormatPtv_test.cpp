@@ -22,6 +22,16 @@ TEST(FormatPtv, UsualReadingAgreesWithTheFieldByFieldReadingOnEveryPrefixAndVari
   EXPECT_GT(prises, 400);
 }
 
+TEST(FormatPtv, BothReadingsAgreeAtTheLimitsOfEveryField) {
+  std::vector<test::TextesAuxLimites> champs = test::ChampsCommunsAuxLimites();
+  champs.push_back({26, {"R", "r", " ", "O", "N", "0"}, {}});
+  std::vector<std::string> valeurs = test::DeuxChiffres();
+  valeurs.push_back("  ");
+  champs.push_back({28, valeurs, {" 1", "1 ", "+1", "-1", "1."}});
+  test::ComparerAuxLimites({kValides[0], kValides[1], kValides[2], kValides[3]}, champs,
+                           LireLignePtvUsuelle, LireLignePtvChampParChamp);
+}
+
 TEST(FormatPtv, UsualLinesTakeTheUsualReading) {
   for (const std::string& ligne : {kValides[0], kValides[1], kValides[2], kValides[3]}) {
     EnregPoint point;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "io/UtilitairesLog.h"
 #include "io/Windows1252.h"
+#include "points/ColonnesCommunes.h"
 #include "points/EnregPoint.h"
 #include "testing/EtatDeTest.h"
 
@@ -94,6 +96,101 @@ int ComparerLectures(const std::vector<std::string>& lignes, Usuelle&& usuelle,
     if (lueDetaillee) avant = detaille;
   }
   return prises;
+}
+
+// The texts to put in one field's window: values just below, at and above each limit of its
+// rule, its blank form, and forms the usual reading leaves to the other (signed, aligned
+// otherwise, more decimals).
+struct TextesAuxLimites {
+  std::size_t premiereColonne;
+  // The usual reading must take the line exactly when the field-by-field one accepts it.
+  std::vector<std::string> usuels;
+  // The usual reading may leave these to the other, which alone then judges them.
+  std::vector<std::string> autres;
+};
+
+// Every two-digit text, "00" to "99": the whole of a two-column code.
+inline std::vector<std::string> DeuxChiffres() {
+  std::vector<std::string> textes;
+  for (char dizaine = '0'; dizaine <= '9'; ++dizaine)
+    for (char unite = '0'; unite <= '9'; ++unite) textes.push_back({dizaine, unite});
+  return textes;
+}
+
+// Each valid line with one window replaced by each text, where the line holds the window whole.
+inline std::vector<std::string> LignesAvecTextes(const std::vector<std::string>& valides,
+                                                 std::size_t premiereColonne,
+                                                 const std::vector<std::string>& textes) {
+  std::vector<std::string> lignes;
+  for (const std::string& valide : valides)
+    for (const std::string& texte : textes)
+      if (premiereColonne - 1 + texte.size() <= valide.size())
+        lignes.push_back(valide.substr(0, premiereColonne - 1) + texte +
+                         valide.substr(premiereColonne - 1 + texte.size()));
+  return lignes;
+}
+
+// Holds the two readings to each other at the limits of every field: same point and no message
+// on what the usual one takes, the same messages on what it leaves, and the same answer on every
+// text of the usual shape. The valid lines have the usual shape in every field.
+template <class Usuelle, class Generale>
+void ComparerAuxLimites(const std::vector<std::string>& valides,
+                        const std::vector<TextesAuxLimites>& champs, Usuelle&& usuelle,
+                        Generale&& generale) {
+  std::vector<std::string> toutes;
+  const DossierTemporaire dossier;
+  for (const TextesAuxLimites& champ : champs) {
+    const std::vector<std::string> usuelles =
+        LignesAvecTextes(valides, champ.premiereColonne, champ.usuels);
+    for (const std::string& ligne : usuelles) {
+      EnregPoint rapide;
+      EnregPoint detaille;
+      EtatJournalPartage t(dossier, "limites.log");
+      EXPECT_EQ(usuelle(ligne, rapide), generale(t.etat, ligne, detaille)) << '[' << ligne << ']';
+      toutes.push_back(ligne);
+    }
+    const std::vector<std::string> autres =
+        LignesAvecTextes(valides, champ.premiereColonne, champ.autres);
+    toutes.insert(toutes.end(), autres.begin(), autres.end());
+  }
+  ComparerLectures(toutes, usuelle, generale);
+}
+
+// The fields that .ptp and .ptv lines share: topic, commune, plan, point number, nature, sheet,
+// Y, X and altitude, at their limits.
+inline std::vector<TextesAuxLimites> ChampsCommunsAuxLimites() {
+  using namespace colonnes_communes;
+  std::vector<std::string> themes = DeuxChiffres();
+  themes.push_back("  ");
+  const TextesAuxLimites coordonnee = {
+      0,
+      {"2600123.456", "        .001", "          0", "    600400.", "           ", "99999999.99",
+       "        0.0", "          ."},
+      {"-600400.000", "+600400.000", " 600400.5  ", "600400.0001", "600400,000 ", "   1e5     "}};
+  TextesAuxLimites y = coordonnee;
+  y.premiereColonne = kCoordY;
+  TextesAuxLimites x = coordonnee;
+  x.premiereColonne = kCoordX;
+  return {
+      {kTheme, themes, {" 1", "1 ", " 9", "+1", "-1", " 0"}},
+      {kCommune,
+       {"   0", "   1", "   2", " 399", " 400", " 401", "0400", "0401", "9999", "    "},
+       {"  +1", "  -1", "  -0", "+400", "1   ", "400 "}},
+      {kPlan,
+       {"   0", "   1", "2998", "2999", "3000", "9999", "    "},
+       {"  -1", "  +0", "-0  ", "0   ", "+300"}},
+      {kNumeroPoint,
+       {"           0", "           1", "999999999999", "            "},
+       {"          +1", "          -1", "        12.5", "       +12.5", "1           ",
+        "      1.    ", "        1/2 "}},
+      {kNature, {" 0", " 1", " 5", " 6", " 7", " 9", "  "}, {"1 ", "6 ", "01", "+1", "-1"}},
+      {kFichePFP3, {"O", "N", " ", "o", "n", "R", "0"}, {}},
+      y,
+      x,
+      {kAltitude,
+       {"        ", "   0.000", "   0.001", " 456.780", "9999.999", "       0", "      0."},
+       {"  -0.001", "  +1.000", "  -0.000", "   1.   ", " 12.3456", "-9999.99"}},
+  };
 }
 
 // Every prefix of each line, and copies of the lines with a few columns changed to characters
