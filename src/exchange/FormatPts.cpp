@@ -21,6 +21,7 @@ constexpr Champ kValeur{22, 2, P::Inchangee, kPrefixeValeur};
 constexpr Champ kCoordY{25, 10, P::Rognee, kPrefixeCoordY};
 constexpr Champ kCoordX{35, 10, P::Rognee, kPrefixeCoordX};
 constexpr Champ kAltitude{45, 8, P::Rognee, kPrefixeAltitude};
+static_assert(kAltitude.largeur <= 8, "one word");
 constexpr std::size_t kColonneCommentaire = 69;
 constexpr std::size_t kLargeurCommentaire = 5;
 
@@ -32,9 +33,12 @@ constexpr std::string_view kNatureSituation = "6";
 constexpr std::int32_t kThemePF = 1;
 constexpr std::int32_t kThemeBF = 6;
 
+// The millimetre rule, on the trimmed window.
+bool EstAuMillimetre(std::string_view texte) { return texte.size() == kLargeurAuMillimetre; }
+
 // The end of the refusal message, or nothing when the coordinate is accepted.
 std::string_view CoordonneeAuMillimetre(std::string_view texte, Metres& coordonnee) {
-  if (texte.size() != kLargeurAuMillimetre) return kSuffixePasAuMillimetre;
+  if (!EstAuMillimetre(texte)) return kSuffixePasAuMillimetre;
   double valeur = 0.0;
   if (!LireDecimal(texte, valeur)) return kNonValide;
   coordonnee = valeur;
@@ -49,24 +53,25 @@ const char* Colonnes(std::string_view ligne, const Champ& champ) {
 }
 
 // Inlined, so that the window's width is a constant where it is read.
-template <class Entier>
-[[gnu::always_inline]] inline bool EntierUsuelDansPlage(std::string_view ligne, const Champ& champ,
-                                                        std::int64_t premier, std::int64_t dernier,
-                                                        Entier& valeur) {
-  const std::int64_t lu = EntierUsuel(Colonnes(ligne, champ), champ.largeur);
-  if (lu < premier || lu > dernier) return false;
-  valeur = static_cast<Entier>(lu);
-  return true;
+[[gnu::always_inline]] inline bool EntierUsuelDuChamp(std::string_view ligne, const Champ& champ,
+                                                      bool (*accepte)(std::int16_t),
+                                                      std::int16_t& valeur) {
+  return EntierUsuelAccepte(Colonnes(ligne, champ), champ.largeur, accepte, valeur);
 }
 
-// Ten columns without a blank at either end: the millimetre rule, in its usual shape.
+// The millimetre rule, then the usual decimal shape.
 bool CoordonneeUsuelle(std::string_view ligne, const Champ& champ, Metres& coordonnee) {
   const char* colonnes = Colonnes(ligne, champ);
-  return colonnes[0] != ' ' && DecimalUsuel(colonnes, champ.largeur, coordonnee);
+  return EstAuMillimetre(SansBlancs({colonnes, champ.largeur})) &&
+         DecimalUsuel(colonnes, champ.largeur, coordonnee);
 }
 
 // A situation point ("6") is of nature 5; its text alone tells it apart.
 constexpr Choix kNatures[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 5}};
+// The nature in its usual shape, a blank then its digit, read as its field reader reads it:
+// trimmed, a blank and a character are that character.
+static_assert(kNature.preparation == P::Rognee);
+const ChoixParOctet kNaturesUsuelles{kNature.preparation, kNatures};
 
 }  // namespace
 
@@ -129,28 +134,16 @@ void DeterminerThemePts(std::int16_t Valeur, std::string_view TexteNature, std::
 
 bool LireLignePtsUsuelle(std::string_view ligne, std::int32_t ThemeSituation, EnregPoint& point) {
   if (ligne.size() < kFinCoordX) return false;
-  if (!EntierUsuelDansPlage(ligne, kCommune, 1, 400, point.Commune)) return false;
-  if (!EntierUsuelDansPlage(ligne, kPlan, 0, 2999, point.Plan)) return false;
-  const char* numero = Colonnes(ligne, kNumeroPoint);
-  if (EntierUsuel(numero, kNumeroPoint.largeur) < 0) return false;
-  point.NumeroPoint.assign({numero, kNumeroPoint.largeur});
+  if (!EntierUsuelDuChamp(ligne, kCommune, EstCommuneValide, point.Commune)) return false;
+  if (!EntierUsuelDuChamp(ligne, kPlan, EstPlanValide, point.Plan)) return false;
+  if (!NumeroUsuel({Colonnes(ligne, kNumeroPoint), kNumeroPoint.largeur}, point.NumeroPoint))
+    return false;
   const char* nature = Colonnes(ligne, kNature);
-  if (nature[0] != ' ' || nature[1] < '1' || nature[1] > '6') return false;
-  point.Nature = nature[1] == '6' ? 5 : nature[1] - '0';
-  const char* valeur = Colonnes(ligne, kValeur);
-  if (!EstChiffreAscii(valeur[0]) || !EstChiffreAscii(valeur[1])) return false;
-  const auto code = static_cast<std::int16_t>((valeur[0] - '0') * 10 + (valeur[1] - '0'));
-  if (!EstCodeValeurValide(code)) return false;
-  point.Valeur = code;
+  if (nature[0] != ' ' || !kNaturesUsuelles.Lire(nature[1], point.Nature)) return false;
+  if (!EntierUsuelDuChamp(ligne, kValeur, EstCodeValeurValide, point.Valeur)) return false;
   if (!CoordonneeUsuelle(ligne, kCoordY, point.CoordY)) return false;
   if (!CoordonneeUsuelle(ligne, kCoordX, point.CoordX)) return false;
-  const std::string_view altitude = Fenetre(ligne, kAltitude.premiereColonne, kAltitude.largeur);
-  if (SansBlancs(altitude).empty()) {
-    point.Altitude = Metres();
-  } else if (altitude.size() != kAltitude.largeur ||
-             !DecimalUsuel(altitude.data(), altitude.size(), point.Altitude)) {
-    return false;
-  }
+  if (!AltitudeUsuelle(ligne, kAltitude, point.Altitude)) return false;
   point.Commentaire.assign(Fenetre(ligne, kColonneCommentaire, kLargeurCommentaire));
   DeterminerThemePts(point.Valeur, std::string_view(nature + 1, 1), point.Commune, ThemeSituation,
                      point);

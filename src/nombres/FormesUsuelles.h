@@ -18,6 +18,13 @@ constexpr bool EstChiffreAscii(char c) { return static_cast<unsigned char>(c - '
 // Blanks, then one digit or more up to the last column: the number; -1 for any other window.
 // The windows are of at most 16 columns.
 [[gnu::always_inline]] inline std::int64_t EntierUsuel(const char* colonnes, std::size_t largeur) {
+  // Two columns, a code's: looked at one by one, cheaper than the word's arithmetic.
+  if (largeur == 2) {
+    if (!EstChiffreAscii(colonnes[1])) return -1;
+    const std::int64_t unites = colonnes[1] - '0';
+    if (colonnes[0] == ' ') return unites;
+    return EstChiffreAscii(colonnes[0]) ? (colonnes[0] - '0') * 10 + unites : -1;
+  }
   std::uint64_t valeur = 0;
   if (!BlancsPuisChiffres(colonnes, largeur, 1, valeur)) return -1;
   return static_cast<std::int64_t>(valeur);

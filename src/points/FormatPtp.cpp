@@ -26,9 +26,6 @@ constexpr std::size_t kFiabAlt = 66;
 constexpr std::size_t kPrecAlt = 67;
 constexpr std::size_t kLargeurAltimetrie = 8;
 
-// The shortest line the usual reader takes with an altitude ends after PrecAlt.
-constexpr std::size_t kFinPrecAlt = 71;
-
 bool RemplirLigne(JournalLignes& journal, const EnregPoint& point, std::int16_t CodeEchelle,
                   std::int32_t ThemeSituation, ColonnesLigne c) {
   const bool estPointSituation =
@@ -62,16 +59,10 @@ bool RemplirLigne(JournalLignes& journal, const EnregPoint& point, std::int16_t 
 
 bool LireLignePtpUsuelle(std::string_view ligne, EnregPoint& point) {
   if (ligne.size() < kFinCoordX || !LireIdentiteUsuelle(ligne, point)) return false;
-  if (!OuiNonUsuel(ligne[kFiabPlan - 1], point.FiabPlan)) return false;
-  if (!DecimalUsuel(ligne.data() + kPrecPlan - 1, kLargeurPrecision, point.PrecPlan)) return false;
-  if (!LirePositionUsuelle(ligne, point)) return false;
-  if (point.Altitude.EstNul()) {
-    point.FiabAlt = 2;
-    point.PrecAlt = Precision();
-  } else if (ligne.size() < kFinPrecAlt || !OuiNonUsuel(ligne[kFiabAlt - 1], point.FiabAlt) ||
-             !DecimalUsuel(ligne.data() + kPrecAlt - 1, kLargeurPrecision, point.PrecAlt)) {
+  // The altimetric pair is read against the altitude that the position gave.
+  if (!LirePlanimetrieUsuelle(ligne, point) || !LirePositionUsuelle(ligne, point) ||
+      !LireAltimetrieUsuelle(ligne, point))
     return false;
-  }
   CopierTextes(ligne, point);
   return true;
 }

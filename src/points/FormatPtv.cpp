@@ -29,14 +29,6 @@ constexpr std::size_t kLargeurBlancsAltimetrie = 8;
 
 bool PorteFichePFP3(std::int32_t theme) { return theme == 1 || theme == 71 || theme == 81; }
 
-bool ValeurUsuelle(const char* colonnes, std::int16_t& Valeur) {
-  if (!EstChiffreAscii(colonnes[0]) || !EstChiffreAscii(colonnes[1])) return false;
-  const auto valeur = static_cast<std::int16_t>((colonnes[0] - '0') * 10 + (colonnes[1] - '0'));
-  if (!EstCodeValeurValide(valeur)) return false;
-  Valeur = valeur;
-  return true;
-}
-
 // Writes every field, whatever the earlier ones gave, and answers whether the line is to be
 // written; `valeurExacte` tells whether its Valeur was written without a fall-back.
 bool RemplirLigne(JournalLignes& journal, bool ValeurConnue, const EnregPoint& point,
@@ -76,10 +68,8 @@ bool RemplirLigne(JournalLignes& journal, bool ValeurConnue, const EnregPoint& p
 
 bool LireLignePtvUsuelle(std::string_view ligne, EnregPoint& point) {
   if (ligne.size() < kFinCoordX || !LireIdentiteUsuelle(ligne, point)) return false;
-  if (ligne[kFiabilite - 1] != 'R' && ligne[kFiabilite - 1] != 'r') return false;
-  point.Fiabilite = 3;
-  if (!ValeurUsuelle(ligne.data() + kValeur - 1, point.Valeur)) return false;
-  if (!LirePositionUsuelle(ligne, point)) return false;
+  if (!LireFiabiliteEtValeurUsuelles(ligne, point) || !LirePositionUsuelle(ligne, point))
+    return false;
   CopierTextes(ligne, point);
   return true;
 }

@@ -2,7 +2,6 @@
 // refusal, and the check that converts and stores.
 #include "points/LecteursChamps.h"
 
-#include <algorithm>
 #include <array>
 
 #include "nombres/FormesUsuelles.h"
@@ -36,6 +35,7 @@ constexpr Champ kValeur{28, 2, P::Inchangee, kPrefixeValeur};
 constexpr Champ kCoordY{33, 11, P::Inchangee, kPrefixeCoordY};
 constexpr Champ kCoordX{45, 11, P::Inchangee, kPrefixeCoordX};
 constexpr Champ kAltitude{57, 8, P::Rognee, kPrefixeAltitude};
+static_assert(kAltitude.largeur <= 8, "one word");
 constexpr Champ kFiabAlt{66, 1, P::Majuscules, kPrefixeFiabAlt};
 constexpr Champ kPrecAlt{67, 5, P::Inchangee, kPrefixePrecAlt};
 constexpr std::size_t kColonneCommentaire = 73;
@@ -48,6 +48,30 @@ constexpr Choix kFiches[] = {{"O", 1}, {"N", 2}, {"", 3}};
 constexpr Choix kFiabilites[] = {{"R", 3}};
 constexpr Choix kOuiNon[] = {{"O", 1}, {"N", 2}};
 
+// The one-column fields, and the nature in its usual shape (a blank, then its digit), read as
+// their field readers read them: trimmed, a blank and a character are that character.
+static_assert(kNature.preparation == P::Rognee);
+const ChoixParOctet kNaturesUsuelles{kNature.preparation, kNatures};
+const ChoixParOctet kFichesUsuelles{kFichePFP3.preparation, kFiches};
+const ChoixParOctet kFiabilitesUsuelles{kFiabilite.preparation, kFiabilites};
+static_assert(kFiabPlan.preparation == kFiabAlt.preparation);
+const ChoixParOctet kOuiNonUsuels{kFiabPlan.preparation, kOuiNon};
+
+// The two-digit topics that a line may carry, by their number.
+constexpr std::array<bool, 100> kThemeLu = [] {
+  std::array<bool, 100> lu{};
+  for (const std::int32_t theme : kThemesEcrits)
+    if (theme != kThemeNonLu) lu[static_cast<std::size_t>(theme)] = true;
+  return lu;
+}();
+
+// A number below 100 naming a topic of the list.
+bool ThemeDuCode(std::int32_t code, std::int32_t& theme) {
+  if (!kThemeLu[static_cast<std::size_t>(code)]) return false;
+  theme = code;
+  return true;
+}
+
 // One or two digits naming a topic of the list ("1" and "01" alike), or nothing for 10.
 bool ThemeDuTexte(std::string_view texte, std::int32_t& theme) {
   if (texte.empty()) {
@@ -57,22 +81,11 @@ bool ThemeDuTexte(std::string_view texte, std::int32_t& theme) {
   std::int32_t code = 0;
   if (texte.size() > 2) return false;
   for (const char c : texte) {
-    if (c < '0' || c > '9') return false;
+    if (!EstChiffreAscii(c)) return false;
     code = code * 10 + (c - '0');
   }
-  const bool lu = code != kThemeNonLu && std::find(kThemesEcrits.begin(), kThemesEcrits.end(),
-                                                   code) != kThemesEcrits.end();
-  if (lu) theme = code;
-  return lu;
+  return ThemeDuCode(code, theme);
 }
-
-// The two-digit topics that a line may carry, by their number.
-constexpr std::array<bool, 100> kThemeLu = [] {
-  std::array<bool, 100> lu{};
-  for (const std::int32_t theme : kThemesEcrits)
-    if (theme != kThemeNonLu) lu[static_cast<std::size_t>(theme)] = true;
-  return lu;
-}();
 
 std::string_view FenetreCommentaire(std::string_view ligne) {
   return Fenetre(ligne, kColonneCommentaire, kLargeurCommentaire);
@@ -87,16 +100,11 @@ const char* Colonnes(std::string_view ligne, const Champ& champ) {
   return ligne.data() + champ.premiereColonne - 1;
 }
 
+// Two digits, or two blanks: what the topic's field reader makes of them.
 bool ThemeUsuel(const char* colonnes, std::int32_t& theme) {
-  if (colonnes[0] == ' ' && colonnes[1] == ' ') {
-    theme = kThemeVide;
-    return true;
-  }
+  if (colonnes[0] == ' ' && colonnes[1] == ' ') return ThemeDuTexte({}, theme);
   if (!EstChiffreAscii(colonnes[0]) || !EstChiffreAscii(colonnes[1])) return false;
-  const std::int32_t code = (colonnes[0] - '0') * 10 + (colonnes[1] - '0');
-  if (!kThemeLu[static_cast<std::size_t>(code)]) return false;
-  theme = code;
-  return true;
+  return ThemeDuCode((colonnes[0] - '0') * 10 + (colonnes[1] - '0'), theme);
 }
 
 }  // namespace
@@ -158,7 +166,7 @@ bool LireAltitude(JournalLignes& journal, std::string_view ligne, Metres& Altitu
 bool LireFiabAlt(JournalLignes& journal, std::string_view ligne, std::int32_t& FiabAlt,
                  Metres Altitude) {
   if (Altitude.EstNul()) {
-    FiabAlt = 2;
+    FiabAlt = kFiabAltSansAltitude;
     return true;
   }
   return LireChoix(journal, ligne, kFiabAlt, kOuiNon, FiabAlt);
@@ -167,7 +175,7 @@ bool LireFiabAlt(JournalLignes& journal, std::string_view ligne, std::int32_t& F
 bool LirePrecAlt(JournalLignes& journal, std::string_view ligne, Precision& PrecAlt,
                  Metres Altitude) {
   if (Altitude.EstNul()) {
-    PrecAlt = Precision();
+    PrecAlt = kPrecAltSansAltitude;
     return true;
   }
   return LireNombre(journal, ligne, kPrecAlt, PrecAlt);
@@ -208,14 +216,26 @@ bool LireTextes(JournalLignes& journal, std::string_view ligne, EnregPoint& poin
   return lu;
 }
 
-bool OuiNonUsuel(char colonne, std::int32_t& code) {
-  if (colonne == 'O' || colonne == 'o')
-    code = 1;
-  else if (colonne == 'N' || colonne == 'n')
-    code = 2;
-  else
-    return false;
-  return true;
+bool LireFiabiliteEtValeurUsuelles(std::string_view ligne, EnregPoint& point) {
+  return kFiabilitesUsuelles.Lire(*Colonnes(ligne, kFiabilite), point.Fiabilite) &&
+         EntierUsuelAccepte(Colonnes(ligne, kValeur), kValeur.largeur, EstCodeValeurValide,
+                            point.Valeur);
+}
+
+bool LirePlanimetrieUsuelle(std::string_view ligne, EnregPoint& point) {
+  return kOuiNonUsuels.Lire(*Colonnes(ligne, kFiabPlan), point.FiabPlan) &&
+         DecimalUsuel(Colonnes(ligne, kPrecPlan), kPrecPlan.largeur, point.PrecPlan);
+}
+
+bool LireAltimetrieUsuelle(std::string_view ligne, EnregPoint& point) {
+  if (point.Altitude.EstNul()) {
+    point.FiabAlt = kFiabAltSansAltitude;
+    point.PrecAlt = kPrecAltSansAltitude;
+    return true;
+  }
+  return ligne.size() >= kPrecAlt.premiereColonne - 1 + kPrecAlt.largeur &&
+         kOuiNonUsuels.Lire(*Colonnes(ligne, kFiabAlt), point.FiabAlt) &&
+         DecimalUsuel(Colonnes(ligne, kPrecAlt), kPrecAlt.largeur, point.PrecAlt);
 }
 
 bool LireIdentiteUsuelle(std::string_view ligne, EnregPoint& point) {
@@ -231,18 +251,11 @@ bool LireIdentiteUsuelle(std::string_view ligne, EnregPoint& point) {
   if (!EstCommuneValide(commune) || !EstPlanValide(plan)) return false;
   point.Commune = commune;
   point.Plan = plan;
-  const char* numero = Colonnes(ligne, kNumeroPoint);
-  if (EntierUsuel(numero, kNumeroPoint.largeur) < 0) return false;
-  point.NumeroPoint.assign({numero, kNumeroPoint.largeur});
+  if (!NumeroUsuel({Colonnes(ligne, kNumeroPoint), kNumeroPoint.largeur}, point.NumeroPoint))
+    return false;
   const char* nature = Colonnes(ligne, kNature);
-  if (nature[0] != ' ' || nature[1] < '1' || nature[1] > '6') return false;
-  point.Nature = nature[1] - '0';
-  switch (*Colonnes(ligne, kFichePFP3)) {
-    case 'O': point.FichePFP3 = 1; return true;
-    case 'N': point.FichePFP3 = 2; return true;
-    case ' ': point.FichePFP3 = 3; return true;
-    default: return false;
-  }
+  return nature[0] == ' ' && kNaturesUsuelles.Lire(nature[1], point.Nature) &&
+         kFichesUsuelles.Lire(*Colonnes(ligne, kFichePFP3), point.FichePFP3);
 }
 
 void CopierTextes(std::string_view ligne, EnregPoint& point) {
@@ -253,14 +266,7 @@ void CopierTextes(std::string_view ligne, EnregPoint& point) {
 bool LirePositionUsuelle(std::string_view ligne, EnregPoint& point) {
   if (!DecimalUsuel(Colonnes(ligne, kCoordY), kCoordY.largeur, point.CoordY)) return false;
   if (!DecimalUsuel(Colonnes(ligne, kCoordX), kCoordX.largeur, point.CoordX)) return false;
-  const std::string_view altitude = Fenetre(ligne, kAltitude.premiereColonne, kAltitude.largeur);
-  const bool entiere = altitude.size() == kAltitude.largeur;
-  if (entiere ? MotAligneADroite(altitude.data(), kAltitude.largeur) == kHuitBlancs
-              : SansBlancs(altitude).empty()) {
-    point.Altitude = Metres();
-    return true;
-  }
-  return entiere && DecimalUsuel(altitude.data(), kAltitude.largeur, point.Altitude);
+  return AltitudeUsuelle(ligne, kAltitude, point.Altitude);
 }
 
 }  // namespace morvalis

@@ -25,7 +25,9 @@ bool LireValeur(JournalLignes& journal, std::string_view ligne, std::int16_t& Va
 bool LireCoordY(JournalLignes& journal, std::string_view ligne, Metres& CoordY);
 bool LireCoordX(JournalLignes& journal, std::string_view ligne, Metres& CoordX);
 bool LireAltitude(JournalLignes& journal, std::string_view ligne, Metres& Altitude);
-// With an altitude of 0 these two store 2 and 0 without looking at their window.
+// With an altitude of 0 these two store these, without looking at their window.
+inline constexpr std::int32_t kFiabAltSansAltitude = 2;
+inline constexpr Precision kPrecAltSansAltitude{};
 bool LireFiabAlt(JournalLignes& journal, std::string_view ligne, std::int32_t& FiabAlt,
                  Metres Altitude);
 bool LirePrecAlt(JournalLignes& journal, std::string_view ligne, Precision& PrecAlt,
@@ -50,7 +52,12 @@ bool LireIdentiteUsuelle(std::string_view ligne, EnregPoint& point);
 bool LirePositionUsuelle(std::string_view ligne, EnregPoint& point);
 // The comment and the type, which are never refused.
 void CopierTextes(std::string_view ligne, EnregPoint& point);
-// "O" or "N", either case, as 1 or 2: the reliabilities of a .ptp line.
-bool OuiNonUsuel(char colonne, std::int32_t& code);
+// Columns 26 to 29 of a .ptv line: reliability and Valeur.
+bool LireFiabiliteEtValeurUsuelles(std::string_view ligne, EnregPoint& point);
+// Columns 26 to 31 of a .ptp line: planimetric reliability and precision.
+bool LirePlanimetrieUsuelle(std::string_view ligne, EnregPoint& point);
+// Columns 66 to 71 of a .ptp line, after its altitude: the altimetric pair, set without looking
+// at them when there is no altitude.
+bool LireAltimetrieUsuelle(std::string_view ligne, EnregPoint& point);
 
 }  // namespace morvalis

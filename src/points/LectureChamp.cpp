@@ -34,10 +34,7 @@ bool LireNumero(JournalLignes& journal, std::string_view ligne, const Champ& cha
                 TexteNumeroPoint& numero) {
   // Blanks then digits, the usual shape, is a number: no scan and no division.
   const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
-  if (fenetre.size() == champ.largeur && EntierUsuel(fenetre.data(), fenetre.size()) >= 0) {
-    numero.assign(fenetre);
-    return true;
-  }
+  if (fenetre.size() == champ.largeur && NumeroUsuel(fenetre, numero)) return true;
   return LireChamp(journal, ligne, champ, [&](std::string_view t) {
     numero.assign(t);
     return EstNombre(t);
@@ -46,7 +43,8 @@ bool LireNumero(JournalLignes& journal, std::string_view ligne, const Champ& cha
 
 bool LireAltitudeOuAucune(JournalLignes& journal, std::string_view ligne, const Champ& champ,
                           Metres& altitude) {
-  if (SansBlancs(Fenetre(ligne, champ.premiereColonne, champ.largeur)).empty()) {
+  const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
+  if (EstSansAltitude(fenetre.data(), fenetre.size())) {
     altitude = Metres();
     return true;
   }

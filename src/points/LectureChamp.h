@@ -2,6 +2,7 @@
 // of a refusal, and the checks that several formats make alike.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 #include "io/Windows1252.h"
 #include "nombres/Fenetres.h"
 #include "nombres/FormesUsuelles.h"
+#include "nombres/HuitChiffres.h"
 #include "nombres/LectureNombres.h"
 #include "nombres/NombreFixe.h"
 #include "points/EnregPoint.h"
@@ -42,21 +44,27 @@ inline constexpr TexteAnsi kNonValide{"' n'est pas valide"};
 void SignalerRefus(JournalLignes& journal, std::string_view prefixe, std::string_view texte,
                    std::string_view fin);
 
+// The text that a field's checks look at: the window as it stands, trimmed, or upper-cased into
+// `majuscules`.
+inline std::string_view Preparer(Preparation preparation, std::string_view fenetre,
+                                 std::string& majuscules) {
+  if (preparation == Preparation::Rognee) return SansBlancs(fenetre);
+  if (preparation == Preparation::Majuscules) {
+    majuscules = MajusculesWindows1252(fenetre);
+    return majuscules;
+  }
+  return fenetre;
+}
+
 // Takes and prepares the window, lets `verifier` check and store it, logs a refusal. `verifier`
 // answers true to accept, or the end of its refusal message (empty to accept) when it can refuse
 // in more than one way.
 template <class Verifier>
 bool LireChamp(JournalLignes& journal, std::string_view ligne, const Champ& champ,
                Verifier&& verifier) {
-  const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
   std::string majuscules;
-  std::string_view texte = fenetre;
-  if (champ.preparation == Preparation::Rognee) {
-    texte = SansBlancs(fenetre);
-  } else if (champ.preparation == Preparation::Majuscules) {
-    majuscules = MajusculesWindows1252(fenetre);
-    texte = majuscules;
-  }
+  const std::string_view texte =
+      Preparer(champ.preparation, Fenetre(ligne, champ.premiereColonne, champ.largeur), majuscules);
   std::string_view fin;
   if constexpr (std::is_same_v<std::invoke_result_t<Verifier, std::string_view>, bool>) {
     if (verifier(texte)) return true;
@@ -94,6 +102,34 @@ bool Choisir(std::string_view texte, const Choix (&choix)[N], std::int32_t& code
   return false;
 }
 
+// What a choice gives each window of one character, prepared as its field is: the field
+// reader's answer, worked out once for every byte, so that the usual readings look it up.
+class ChoixParOctet {
+ public:
+  template <std::size_t N>
+  ChoixParOctet(Preparation preparation, const Choix (&choix)[N]) {
+    for (std::size_t octet = 0; octet < reponses_.size(); ++octet) {
+      const char c = static_cast<char>(octet);
+      std::string majuscules;
+      Reponse& reponse = reponses_[octet];
+      reponse.accepte = Choisir(Preparer(preparation, {&c, 1}, majuscules), choix, reponse.code);
+    }
+  }
+
+  bool Lire(char octet, std::int32_t& code) const {
+    const Reponse& reponse = reponses_[static_cast<unsigned char>(octet)];
+    if (reponse.accepte) code = reponse.code;
+    return reponse.accepte;
+  }
+
+ private:
+  struct Reponse {
+    bool accepte = false;
+    std::int32_t code = 0;
+  };
+  std::array<Reponse, 256> reponses_{};
+};
+
 // The kinds of field that more than one format reads alike.
 
 // The general ways of the two readers below, which try the usual shape of their window first.
@@ -113,20 +149,33 @@ bool LireNombreGeneral(JournalLignes& journal, std::string_view ligne, const Cha
 // The usual shape reads as the general reading would: a refused line's other fields seldom need
 // its scan and its division. Inlined, so that each field's width is a constant.
 
+// The usual shape of a whole window of a whole number, blanks then digits, that its range
+// accepts: true with the number; false, leaving `valeur`, for any other window.
+[[gnu::always_inline]] inline bool EntierUsuelAccepte(const char* colonnes, std::size_t largeur,
+                                                      bool (*accepte)(std::int16_t),
+                                                      std::int16_t& valeur) {
+  const std::int64_t lu = EntierUsuel(colonnes, largeur);
+  if (lu < 0 || lu > INT16_MAX || !accepte(static_cast<std::int16_t>(lu))) return false;
+  valeur = static_cast<std::int16_t>(lu);
+  return true;
+}
+
 // A whole number in its range; a converted number is kept even when its range refuses it.
 [[gnu::always_inline]] inline bool LireEntierDansPlage(JournalLignes& journal,
                                                        std::string_view ligne, const Champ& champ,
                                                        std::int16_t& valeur,
                                                        bool (*accepte)(std::int16_t)) {
   const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
-  if (fenetre.size() == champ.largeur) {
-    const std::int64_t lu = EntierUsuel(fenetre.data(), fenetre.size());
-    if (lu >= 0 && lu <= INT16_MAX && accepte(static_cast<std::int16_t>(lu))) {
-      valeur = static_cast<std::int16_t>(lu);
-      return true;
-    }
-  }
-  return LireEntierGeneral(journal, ligne, champ, valeur, accepte);
+  return (fenetre.size() == champ.largeur &&
+          EntierUsuelAccepte(fenetre.data(), fenetre.size(), accepte, valeur)) ||
+         LireEntierGeneral(journal, ligne, champ, valeur, accepte);
+}
+
+// The usual shape of a point number, blanks then digits filling the window: kept as it stands.
+[[gnu::always_inline]] inline bool NumeroUsuel(std::string_view fenetre, TexteNumeroPoint& numero) {
+  if (EntierUsuel(fenetre.data(), fenetre.size()) < 0) return false;
+  numero.assign(fenetre);
+  return true;
 }
 // A point number: the window is kept as it stands, and must read as a number.
 bool LireNumero(JournalLignes& journal, std::string_view ligne, const Champ& champ,
@@ -140,9 +189,27 @@ template <int Decimales>
           DecimalUsuel(fenetre.data(), fenetre.size(), nombre)) ||
          LireNombreGeneral(journal, ligne, champ, nombre);
 }
+// No altitude: a window of blanks, or one that the line ends before. An altitude's window is
+// of at most eight columns: one word.
+[[gnu::always_inline]] inline bool EstSansAltitude(const char* colonnes, std::size_t largeur) {
+  return MotAligneADroite(colonnes, largeur) == kHuitBlancs;
+}
 // An altitude: an empty window means none (0); anything else must be a decimal number.
 bool LireAltitudeOuAucune(JournalLignes& journal, std::string_view ligne, const Champ& champ,
                           Metres& altitude);
+// The same in its usual shape: none, or a whole window of the usual decimal shape.
+[[gnu::always_inline]] inline bool AltitudeUsuelle(std::string_view ligne, const Champ& champ,
+                                                   Metres& altitude) {
+  const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
+  // A whole window, the usual case, is loaded at its constant width.
+  const bool entiere = fenetre.size() == champ.largeur;
+  if (entiere ? EstSansAltitude(fenetre.data(), champ.largeur)
+              : EstSansAltitude(fenetre.data(), fenetre.size())) {
+    altitude = Metres();
+    return true;
+  }
+  return entiere && DecimalUsuel(fenetre.data(), champ.largeur, altitude);
+}
 
 template <std::size_t N>
 bool LireChoix(JournalLignes& journal, std::string_view ligne, const Champ& champ,
