@@ -150,6 +150,30 @@ TEST(LireCodes, NatureSheetAndReliabilityLetters) {
   }
 }
 
+TEST(LireCodes, OnlyTheListedCharactersAreAccepted) {
+  struct Cas {
+    bool (*lire)(JournalLignes&, std::string_view, std::int32_t&);
+    std::size_t colonne;
+    std::string_view acceptes;  // every other byte, alone in the window, is refused
+  };
+  const Cas cas[] = {
+      {LireNature, 23, "123456"},
+      {LireFichePFP3, 25, "ON "},
+      {LireFiabilite, 26, "Rr"},
+      {LireFiabPlan, 26, "OoNn"},
+  };
+  for (const Cas& c : cas) {
+    for (int octet = 0; octet < 256; ++octet) {
+      const char caractere = static_cast<char>(octet);
+      EtatAvecLog t;
+      std::int32_t code = -99;
+      const bool accepte = c.lire(t.etat, Ligne(c.colonne, std::string(1, caractere)), code);
+      EXPECT_EQ(accepte, c.acceptes.find(caractere) != std::string_view::npos)
+          << c.colonne << ": " << octet;
+    }
+  }
+}
+
 TEST(LireNumeroPoint, StoresTheWindowAsItStandsEvenWhenRefused) {
   EtatAvecLog t;
   TexteNumeroPoint numero;
