@@ -59,10 +59,11 @@ const char* Colonnes(std::string_view ligne, const Champ& champ) {
   return EntierUsuelAccepte(Colonnes(ligne, champ), champ.largeur, accepte, valeur);
 }
 
-// The millimetre rule, then the usual decimal shape.
+// The usual shape fills the window: no blank at its start, a digit or the point at its end. The
+// trimmed text is then the whole window, which the millimetre rule judges by its constant width.
 bool CoordonneeUsuelle(std::string_view ligne, const Champ& champ, Metres& coordonnee) {
   const char* colonnes = Colonnes(ligne, champ);
-  return EstAuMillimetre(SansBlancs({colonnes, champ.largeur})) &&
+  return colonnes[0] != ' ' && EstAuMillimetre({colonnes, champ.largeur}) &&
          DecimalUsuel(colonnes, champ.largeur, coordonnee);
 }
 

@@ -44,7 +44,7 @@ bool LireNumero(JournalLignes& journal, std::string_view ligne, const Champ& cha
 bool LireAltitudeOuAucune(JournalLignes& journal, std::string_view ligne, const Champ& champ,
                           Metres& altitude) {
   const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
-  if (EstSansAltitude(fenetre.data(), fenetre.size())) {
+  if (EstSansAltitude(fenetre, champ.largeur)) {
     altitude = Metres();
     return true;
   }

@@ -189,10 +189,11 @@ template <int Decimales>
           DecimalUsuel(fenetre.data(), fenetre.size(), nombre)) ||
          LireNombreGeneral(journal, ligne, champ, nombre);
 }
-// No altitude: a window of blanks, or one that the line ends before. An altitude's window is
-// of at most eight columns: one word.
-[[gnu::always_inline]] inline bool EstSansAltitude(const char* colonnes, std::size_t largeur) {
-  return MotAligneADroite(colonnes, largeur) == kHuitBlancs;
+// No altitude: a window of blanks, or one that the line ends before. A whole window, the usual
+// case, is one word loaded at its constant width: an altitude's is of at most eight columns.
+[[gnu::always_inline]] inline bool EstSansAltitude(std::string_view fenetre, std::size_t largeur) {
+  return fenetre.size() == largeur ? MotAligneADroite(fenetre.data(), largeur) == kHuitBlancs
+                                   : SansBlancs(fenetre).empty();
 }
 // An altitude: an empty window means none (0); anything else must be a decimal number.
 bool LireAltitudeOuAucune(JournalLignes& journal, std::string_view ligne, const Champ& champ,
@@ -201,14 +202,11 @@ bool LireAltitudeOuAucune(JournalLignes& journal, std::string_view ligne, const 
 [[gnu::always_inline]] inline bool AltitudeUsuelle(std::string_view ligne, const Champ& champ,
                                                    Metres& altitude) {
   const std::string_view fenetre = Fenetre(ligne, champ.premiereColonne, champ.largeur);
-  // A whole window, the usual case, is loaded at its constant width.
-  const bool entiere = fenetre.size() == champ.largeur;
-  if (entiere ? EstSansAltitude(fenetre.data(), champ.largeur)
-              : EstSansAltitude(fenetre.data(), fenetre.size())) {
+  if (EstSansAltitude(fenetre, champ.largeur)) {
     altitude = Metres();
     return true;
   }
-  return entiere && DecimalUsuel(fenetre.data(), champ.largeur, altitude);
+  return fenetre.size() == champ.largeur && DecimalUsuel(fenetre.data(), champ.largeur, altitude);
 }
 
 template <std::size_t N>
