@@ -59,10 +59,7 @@ bool RemplirLigne(JournalLignes& journal, const EnregPoint& point, std::int16_t 
 
 bool LireLignePtpUsuelle(std::string_view ligne, EnregPoint& point) {
   if (ligne.size() < kFinCoordX || !LireIdentiteUsuelle(ligne, point)) return false;
-  // The altimetric pair is read against the altitude that the position gave.
-  if (!LirePlanimetrieUsuelle(ligne, point) || !LirePositionUsuelle(ligne, point) ||
-      !LireAltimetrieUsuelle(ligne, point))
-    return false;
+  if (!LireMesuresPtpUsuelles(ligne, point)) return false;
   CopierTextes(ligne, point);
   return true;
 }

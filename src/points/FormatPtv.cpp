@@ -68,8 +68,7 @@ bool RemplirLigne(JournalLignes& journal, bool ValeurConnue, const EnregPoint& p
 
 bool LireLignePtvUsuelle(std::string_view ligne, EnregPoint& point) {
   if (ligne.size() < kFinCoordX || !LireIdentiteUsuelle(ligne, point)) return false;
-  if (!LireFiabiliteEtValeurUsuelles(ligne, point) || !LirePositionUsuelle(ligne, point))
-    return false;
+  if (!LireMesuresPtvUsuelles(ligne, point)) return false;
   CopierTextes(ligne, point);
   return true;
 }

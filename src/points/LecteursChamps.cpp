@@ -107,6 +107,13 @@ bool ThemeUsuel(const char* colonnes, std::int32_t& theme) {
   return ThemeDuCode((colonnes[0] - '0') * 10 + (colonnes[1] - '0'), theme);
 }
 
+// Y and X, then the altitude, whose window is blank or complete.
+[[gnu::always_inline]] inline bool LirePositionUsuelle(std::string_view ligne, EnregPoint& point) {
+  return DecimalUsuel(Colonnes(ligne, kCoordY), kCoordY.largeur, point.CoordY) &&
+         DecimalUsuel(Colonnes(ligne, kCoordX), kCoordX.largeur, point.CoordX) &&
+         AltitudeUsuelle(ligne, kAltitude, point.Altitude);
+}
+
 }  // namespace
 
 bool LireTheme(JournalLignes& journal, std::string_view ligne, std::int32_t& Theme) {
@@ -216,18 +223,19 @@ bool LireTextes(JournalLignes& journal, std::string_view ligne, EnregPoint& poin
   return lu;
 }
 
-bool LireFiabiliteEtValeurUsuelles(std::string_view ligne, EnregPoint& point) {
+bool LireMesuresPtvUsuelles(std::string_view ligne, EnregPoint& point) {
   return kFiabilitesUsuelles.Lire(*Colonnes(ligne, kFiabilite), point.Fiabilite) &&
          EntierUsuelAccepte(Colonnes(ligne, kValeur), kValeur.largeur, EstCodeValeurValide,
-                            point.Valeur);
+                            point.Valeur) &&
+         LirePositionUsuelle(ligne, point);
 }
 
-bool LirePlanimetrieUsuelle(std::string_view ligne, EnregPoint& point) {
-  return kOuiNonUsuels.Lire(*Colonnes(ligne, kFiabPlan), point.FiabPlan) &&
-         DecimalUsuel(Colonnes(ligne, kPrecPlan), kPrecPlan.largeur, point.PrecPlan);
-}
-
-bool LireAltimetrieUsuelle(std::string_view ligne, EnregPoint& point) {
+bool LireMesuresPtpUsuelles(std::string_view ligne, EnregPoint& point) {
+  if (!kOuiNonUsuels.Lire(*Colonnes(ligne, kFiabPlan), point.FiabPlan) ||
+      !DecimalUsuel(Colonnes(ligne, kPrecPlan), kPrecPlan.largeur, point.PrecPlan) ||
+      !LirePositionUsuelle(ligne, point))
+    return false;
+  // The altimetric pair is read against the altitude just read.
   if (point.Altitude.EstNul()) {
     point.FiabAlt = kFiabAltSansAltitude;
     point.PrecAlt = kPrecAltSansAltitude;
@@ -263,10 +271,5 @@ void CopierTextes(std::string_view ligne, EnregPoint& point) {
   point.TypePoint.assign(FenetreTypePoint(ligne));
 }
 
-bool LirePositionUsuelle(std::string_view ligne, EnregPoint& point) {
-  if (!DecimalUsuel(Colonnes(ligne, kCoordY), kCoordY.largeur, point.CoordY)) return false;
-  if (!DecimalUsuel(Colonnes(ligne, kCoordX), kCoordX.largeur, point.CoordX)) return false;
-  return AltitudeUsuelle(ligne, kAltitude, point.Altitude);
-}
 
 }  // namespace morvalis

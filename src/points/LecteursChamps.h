@@ -48,16 +48,13 @@ bool LireTextes(JournalLignes& journal, std::string_view ligne, EnregPoint& poin
 // leaving some of the fields set, as soon as one has another shape, which the readers above then
 // judge. The line is at least 55 characters long.
 bool LireIdentiteUsuelle(std::string_view ligne, EnregPoint& point);
-// Y and X, then the altitude, whose window is blank or complete.
-bool LirePositionUsuelle(std::string_view ligne, EnregPoint& point);
+// Columns 26 to 64 of a .ptv line: reliability, Valeur, then Y, X and the altitude, whose window
+// is blank or complete.
+bool LireMesuresPtvUsuelles(std::string_view ligne, EnregPoint& point);
+// Columns 26 to 71 of a .ptp line: the planimetric pair, the position as above, then the
+// altimetric pair, set without looking at its columns when there is no altitude.
+bool LireMesuresPtpUsuelles(std::string_view ligne, EnregPoint& point);
 // The comment and the type, which are never refused.
 void CopierTextes(std::string_view ligne, EnregPoint& point);
-// Columns 26 to 29 of a .ptv line: reliability and Valeur.
-bool LireFiabiliteEtValeurUsuelles(std::string_view ligne, EnregPoint& point);
-// Columns 26 to 31 of a .ptp line: planimetric reliability and precision.
-bool LirePlanimetrieUsuelle(std::string_view ligne, EnregPoint& point);
-// Columns 66 to 71 of a .ptp line, after its altitude: the altimetric pair, set without looking
-// at them when there is no altitude.
-bool LireAltimetrieUsuelle(std::string_view ligne, EnregPoint& point);
 
 }  // namespace morvalis
