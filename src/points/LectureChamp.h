@@ -171,9 +171,11 @@ bool LireNombreGeneral(JournalLignes& journal, std::string_view ligne, const Cha
          LireEntierGeneral(journal, ligne, champ, valeur, accepte);
 }
 
-// The usual shape of a point number, blanks then digits filling the window: kept as it stands.
+// A whole window of a point number that reads as a number, kept as it stands. Blanks then
+// digits, the usual shape, need no scan; a sign or a fraction costs the point-number rule alone,
+// not a reading of the whole line field by field.
 [[gnu::always_inline]] inline bool NumeroUsuel(std::string_view fenetre, TexteNumeroPoint& numero) {
-  if (EntierUsuel(fenetre.data(), fenetre.size()) < 0) return false;
+  if (EntierUsuel(fenetre.data(), fenetre.size()) < 0 && !EstNombre(fenetre)) return false;
   numero.assign(fenetre);
   return true;
 }
