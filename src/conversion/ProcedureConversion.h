@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "io/UtilitairesLog.h"
+#include "points/DescripteurFormat.h"
 #include "points/EnregPoint.h"
 #include "points/LigneCible.h"
 #include "state/ArretConversion.h"
@@ -15,26 +16,17 @@
 
 namespace morvalis {
 
-// The options a conversion hands on to its reader and writer.
-struct OptionsConversion {
-  std::int16_t CodeEchelle = 0;
-  std::int32_t ThemeSituation = 0;
-};
+// Builds the target line in `cible`; false when the line is not to be written.
+using Ecriture = bool (*)(JournalLignes&, std::string_view ligne, const OptionsConversion&,
+                          const EnregPoint&, LigneCible& cible);
 
 // What tells one conversion from another.
 struct Conversion {
   std::string_view titre;
-  // Fills the point from a line of the usual shape, with nothing to report; false for any other
-  // line, which only `lireChampParChamp` takes. Every field the writer uses comes from the line
-  // itself, so a line it takes converts alike whatever the lines before it held.
-  bool (*lireUsuelle)(std::string_view ligne, const OptionsConversion&, EnregPoint&);
-  // Fills the point from a line the usual reader refused, field by field, with its messages;
-  // false when the line is refused.
-  bool (*lireChampParChamp)(JournalLignes&, std::string_view ligne, const OptionsConversion&,
-                            EnregPoint&);
-  // Builds the target line in `cible`; false when the line is not to be written.
-  bool (*ecrire)(JournalLignes&, std::string_view ligne, const OptionsConversion&,
-                 const EnregPoint&, LigneCible& cible);
+  // The source format's two readings (see DescripteurFormat).
+  LectureUsuelle lireUsuelle;
+  LectureChampParChamp lireChampParChamp;
+  Ecriture ecrire;
 };
 
 // How a run ended: with its statistics, or stopped, and why.

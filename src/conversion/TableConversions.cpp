@@ -1,4 +1,5 @@
-// Each row pairs a line reader with a line writer; the options reach the ones that use them.
+// Each row pairs a source format, whose readings it takes, with a line writer; the options reach
+// the ones that use them.
 #include "conversion/TableConversions.h"
 
 #include <cstdint>
@@ -17,33 +18,6 @@ constexpr TexteAnsi kTitrePtpEnPtv{"Traduction de fichier de point de Prec/Fiab 
 constexpr TexteAnsi kTitrePtvEnPtp{"Traduction de fichier de point de Valeur en Prec/Fiab"};
 constexpr TexteAnsi kTitrePtpEnPtm{"Traduction de fichier de point de Prec/Fiab en TQ27"};
 constexpr TexteAnsi kTitrePtsEnPtv{"Traduction de fichier de point de DC en Valeur"};
-
-bool LirePtpUsuelle(std::string_view ligne, const OptionsConversion&, EnregPoint& point) {
-  return LireLignePtpUsuelle(ligne, point);
-}
-
-bool LirePtvUsuelle(std::string_view ligne, const OptionsConversion&, EnregPoint& point) {
-  return LireLignePtvUsuelle(ligne, point);
-}
-
-bool LirePtsUsuelle(std::string_view ligne, const OptionsConversion& options, EnregPoint& point) {
-  return LireLignePtsUsuelle(ligne, options.ThemeSituation, point);
-}
-
-bool LirePtpChampParChamp(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
-                          EnregPoint& point) {
-  return LireLignePtpChampParChamp(journal, ligne, point);
-}
-
-bool LirePtvChampParChamp(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
-                          EnregPoint& point) {
-  return LireLignePtvChampParChamp(journal, ligne, point);
-}
-
-bool LirePtsChampParChamp(JournalLignes& journal, std::string_view ligne,
-                          const OptionsConversion& options, EnregPoint& point) {
-  return LireLignePtsChampParChamp(journal, ligne, options.ThemeSituation, point);
-}
 
 // A .ptp point carries its precision, from which the Valeur is found.
 bool EcrirePtvDuPtp(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
@@ -71,20 +45,40 @@ bool EcrirePtm(JournalLignes& journal, std::string_view ligne, const OptionsConv
   return EcrireLignePtm(journal, ligne, point, cible);
 }
 
-using T = GenreFormat;
+constexpr const DescripteurFormat* kFormats[] = {&kFormatPtv, &kFormatPtp, &kFormatPts,
+                                                 &kFormatPtm};
+
+constexpr ConversionConnue Paire(const DescripteurFormat& source, const DescripteurFormat& cible,
+                                 std::string_view titre, Ecriture ecrire) {
+  return {&source, &cible, {titre, source.lireUsuelle, source.lireChampParChamp, ecrire}};
+}
+
 constexpr ConversionConnue kConversions[] = {
-    {T::Ptp, T::Ptv, {kTitrePtpEnPtv, LirePtpUsuelle, LirePtpChampParChamp, EcrirePtvDuPtp}},
-    {T::Ptv, T::Ptp, {kTitrePtvEnPtp, LirePtvUsuelle, LirePtvChampParChamp, EcrirePtp}},
-    {T::Ptp, T::Ptm, {kTitrePtpEnPtm, LirePtpUsuelle, LirePtpChampParChamp, EcrirePtm}},
-    {T::Pts, T::Ptv, {kTitrePtsEnPtv, LirePtsUsuelle, LirePtsChampParChamp, EcrirePtvDuPts}},
+    Paire(kFormatPtp, kFormatPtv, kTitrePtpEnPtv, EcrirePtvDuPtp),
+    Paire(kFormatPtv, kFormatPtp, kTitrePtvEnPtp, EcrirePtp),
+    Paire(kFormatPtp, kFormatPtm, kTitrePtpEnPtm, EcrirePtm),
+    Paire(kFormatPts, kFormatPtv, kTitrePtsEnPtv, EcrirePtvDuPts),
 };
 
 }  // namespace
 
+const DescripteurFormat& DescripteurDe(GenreFormat genre) {
+  for (const DescripteurFormat* format : kFormats)
+    if (format->genre == genre) return *format;
+  return kFormatPtv;  // every kind has its descriptor: not reached
+}
+
 const Conversion* ConversionDe(GenreFormat source, GenreFormat cible) {
   for (const ConversionConnue& connue : kConversions)
-    if (connue.source == source && connue.cible == cible) return &connue.conversion;
+    if (connue.source->genre == source && connue.cible->genre == cible) return &connue.conversion;
   return nullptr;
+}
+
+std::vector<const DescripteurFormat*> CiblesDe(GenreFormat source) {
+  std::vector<const DescripteurFormat*> cibles;
+  for (const ConversionConnue& connue : kConversions)
+    if (connue.source->genre == source) cibles.push_back(connue.cible);
+  return cibles;
 }
 
 }  // namespace morvalis

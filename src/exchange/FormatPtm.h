@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "nombres/NombreFixe.h"
+#include "points/DescripteurFormat.h"
 #include "points/EnregPoint.h"
 #include "points/LigneCible.h"
 #include "state/JournalLignes.h"
@@ -44,5 +45,9 @@ bool EcrireAncienneBorneSpecialePtm(JournalLignes& journal, char* texte, std::in
 bool EcrirePrecFiabPtm(JournalLignes& journal, char* TextePrecPlan, char* TexteFiabPlan,
                        char* TextePrecAlt, char* TexteFiabAlt, Precision PrecPlan,
                        std::int32_t FiabPlan, Precision PrecAlt, std::int32_t FiabAlt);
+
+// Written only: no dialog opens it and nothing reads it.
+inline constexpr DescripteurFormat kFormatPtm{
+    GenreFormat::Ptm, ".ptm", {}, "Points au format TQ27", nullptr, nullptr, {}};
 
 }  // namespace morvalis

@@ -18,8 +18,9 @@ constexpr Champ kPlan{4, 4, P::Inchangee, kPrefixePlan};
 constexpr Champ kNumeroPoint{14, 4, P::Inchangee, kPrefixeNumeroPoint};
 constexpr Champ kNature{19, 2, P::Rognee, kPrefixeNature};
 constexpr Champ kValeur{22, 2, P::Inchangee, kPrefixeValeur};
-constexpr Champ kCoordY{25, 10, P::Rognee, kPrefixeCoordY};
-constexpr Champ kCoordX{35, 10, P::Rognee, kPrefixeCoordX};
+constexpr Champ kCoordY{kCoordonneesPts.colonneEst, kCoordonneesPts.largeur, P::Rognee, kPrefixeCoordY};
+constexpr Champ kCoordX{kCoordonneesPts.colonneNord, kCoordonneesPts.largeur, P::Rognee,
+                        kPrefixeCoordX};
 constexpr Champ kAltitude{45, 8, P::Rognee, kPrefixeAltitude};
 static_assert(kAltitude.largeur <= 8, "one word");
 constexpr std::size_t kColonneCommentaire = 69;
@@ -176,6 +177,15 @@ bool LireLignePts(JournalLignes& journal, std::string_view ligne, std::int32_t T
                   EnregPoint& point) {
   return LireLignePtsUsuelle(ligne, ThemeSituation, point) ||
          LireLignePtsChampParChamp(journal, ligne, ThemeSituation, point);
+}
+
+bool LirePtsUsuelle(std::string_view ligne, const OptionsConversion& options, EnregPoint& point) {
+  return LireLignePtsUsuelle(ligne, options.ThemeSituation, point);
+}
+
+bool LirePtsChampParChamp(JournalLignes& journal, std::string_view ligne,
+                          const OptionsConversion& options, EnregPoint& point) {
+  return LireLignePtsChampParChamp(journal, ligne, options.ThemeSituation, point);
 }
 
 }  // namespace morvalis

@@ -5,10 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "points/DescripteurFormat.h"
 #include "points/EnregPoint.h"
 #include "state/JournalLignes.h"
 
 namespace morvalis {
+
+// Y and X: columns 25 and 35, ten characters each.
+inline constexpr ColonnesCoordonnees kCoordonneesPts{25, 35, 10};
 
 // Reads every field of the line, whatever the earlier ones gave; after any refusal the source
 // line follows their messages in the log, the topic is left as it was and the answer is false.
@@ -49,5 +53,14 @@ bool LireCommentairePts(JournalLignes& journal, std::string_view ligne,
 // 1 for a Valeur ending in 1 or 2; 6 otherwise.
 void DeterminerThemePts(std::int16_t Valeur, std::string_view TexteNature, std::int16_t Commune,
                         std::int32_t ThemeSituation, EnregPoint& point);
+
+// The two readings as a conversion calls them; situation points take the options' topic.
+bool LirePtsUsuelle(std::string_view ligne, const OptionsConversion& options, EnregPoint& point);
+bool LirePtsChampParChamp(JournalLignes& journal, std::string_view ligne,
+                          const OptionsConversion& options, EnregPoint& point);
+
+inline constexpr DescripteurFormat kFormatPts{
+    GenreFormat::Pts,       ".pts",         "Points au format DC", {},
+    LirePtsUsuelle,         LirePtsChampParChamp, kCoordonneesPts};
 
 }  // namespace morvalis

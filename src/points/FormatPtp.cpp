@@ -90,4 +90,13 @@ bool EcrireLignePtp(JournalLignes& journal, std::string_view ligne, const EnregP
   return ecrit;
 }
 
+bool LirePtpUsuelle(std::string_view ligne, const OptionsConversion&, EnregPoint& point) {
+  return LireLignePtpUsuelle(ligne, point);
+}
+
+bool LirePtpChampParChamp(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
+                          EnregPoint& point) {
+  return LireLignePtpChampParChamp(journal, ligne, point);
+}
+
 }  // namespace morvalis

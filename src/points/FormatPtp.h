@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "points/ColonnesCommunes.h"
+#include "points/DescripteurFormat.h"
+#include "points/EcrivainsChamps.h"
 #include "points/EnregPoint.h"
 #include "points/LigneCible.h"
 #include "state/JournalLignes.h"
@@ -26,5 +29,19 @@ bool EcrireLignePtp(JournalLignes& journal, std::string_view ligne, const EnregP
 // any other; the field-by-field one takes every line and writes the messages.
 bool LireLignePtpUsuelle(std::string_view ligne, EnregPoint& point);
 bool LireLignePtpChampParChamp(JournalLignes& journal, std::string_view ligne, EnregPoint& point);
+
+// The two readings as a conversion calls them.
+bool LirePtpUsuelle(std::string_view ligne, const OptionsConversion&, EnregPoint& point);
+bool LirePtpChampParChamp(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
+                          EnregPoint& point);
+
+inline constexpr DescripteurFormat kFormatPtp{
+    GenreFormat::Ptp,
+    ".ptp",
+    "Points avec précisions",
+    "Points avec précision",
+    LirePtpUsuelle,
+    LirePtpChampParChamp,
+    {colonnes_communes::kCoordY, colonnes_communes::kCoordX, kLargeurCoordonnee}};
 
 }  // namespace morvalis

@@ -97,4 +97,13 @@ bool EcrireLignePtv(JournalLignes& journal, std::string_view ligne, bool ValeurC
   return champsEcrits;
 }
 
+bool LirePtvUsuelle(std::string_view ligne, const OptionsConversion&, EnregPoint& point) {
+  return LireLignePtvUsuelle(ligne, point);
+}
+
+bool LirePtvChampParChamp(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
+                          EnregPoint& point) {
+  return LireLignePtvChampParChamp(journal, ligne, point);
+}
+
 }  // namespace morvalis

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "points/ColonnesCommunes.h"
+#include "points/DescripteurFormat.h"
+#include "points/EcrivainsChamps.h"
 #include "points/EnregPoint.h"
 #include "points/LigneCible.h"
 #include "state/JournalLignes.h"
@@ -26,5 +29,19 @@ bool EcrireLignePtv(JournalLignes& journal, std::string_view ligne, bool ValeurC
 // any other; the field-by-field one takes every line and writes the messages.
 bool LireLignePtvUsuelle(std::string_view ligne, EnregPoint& point);
 bool LireLignePtvChampParChamp(JournalLignes& journal, std::string_view ligne, EnregPoint& point);
+
+// The two readings as a conversion calls them.
+bool LirePtvUsuelle(std::string_view ligne, const OptionsConversion&, EnregPoint& point);
+bool LirePtvChampParChamp(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
+                          EnregPoint& point);
+
+inline constexpr DescripteurFormat kFormatPtv{
+    GenreFormat::Ptv,
+    ".ptv",
+    "Points avec valeur",
+    "Points avec valeur",
+    LirePtvUsuelle,
+    LirePtvChampParChamp,
+    {colonnes_communes::kCoordY, colonnes_communes::kCoordX, kLargeurCoordonnee}};
 
 }  // namespace morvalis

@@ -24,22 +24,20 @@ constexpr TexteAnsi kPasDeFenetre{
     "Le mode fenêtre n'est pas disponible (sous Linux, il est dans le paquet morvalis-gui) : "
     "donnez un fichier source et un fichier cible\r\n"};
 
-// The three independent rules of a batch run, tested in this order: each whose extensions the
-// two names contain runs its conversion.
+// The three independent rules of a batch run, tested in this order: each whose formats' extensions
+// the two names contain runs its conversion.
 struct RegleLot {
-  std::string_view extensionSource;
-  std::string_view extensionCible;
   GenreFormat source;
   GenreFormat cible;
 };
 constexpr RegleLot kReglesLot[] = {
-    {".ptv", ".ptp", GenreFormat::Ptv, GenreFormat::Ptp},
-    {".ptp", ".ptv", GenreFormat::Ptp, GenreFormat::Ptv},
-    {".ptp", ".ptm", GenreFormat::Ptp, GenreFormat::Ptm},
+    {GenreFormat::Ptv, GenreFormat::Ptp},
+    {GenreFormat::Ptp, GenreFormat::Ptv},
+    {GenreFormat::Ptp, GenreFormat::Ptm},
 };
 
-bool Contient(const std::string& nom, std::string_view extension) {
-  return nom.find(extension) != std::string::npos;
+bool Contient(const std::string& nom, GenreFormat genre) {
+  return nom.find(DescripteurDe(genre).extension) != std::string::npos;
 }
 
 void AfficherBilan(EtatGlobal& etat, const BilanConversion& bilan) {
@@ -64,7 +62,7 @@ int ExecuterLot(EtatGlobal& etat, std::string_view texteArguments) {
 
   bool converti = false;
   for (const RegleLot& regle : kReglesLot) {
-    if (!Contient(source, regle.extensionSource) || !Contient(cible, regle.extensionCible))
+    if (!Contient(source, regle.source) || !Contient(cible, regle.cible))
       continue;
     const ResultatConversion resultat =
         ExecuterConversion(etat, *ConversionDe(regle.source, regle.cible), {echelle, theme});

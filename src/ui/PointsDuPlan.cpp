@@ -1,26 +1,14 @@
 #include "ui/PointsDuPlan.h"
 
-
+#include "conversion/TableConversions.h"
+#include "exchange/FormatPtm.h"
 #include "io/FluxLecture.h"
 #include "nombres/Fenetres.h"
 #include "nombres/LectureNombres.h"
-#include "exchange/FormatPtm.h"
 
 namespace morvalis {
 
 namespace {
-
-struct ColonnesCoordonnees {
-  std::size_t colonneEst;
-  std::size_t colonneNord;
-  std::size_t largeur;
-};
-
-// Y then X: columns 33 and 45 of .ptp and .ptv lines, 25 and 35 of DC lines.
-constexpr ColonnesCoordonnees Colonnes(GenreFormat format) {
-  return format == GenreFormat::Pts ? ColonnesCoordonnees{25, 35, 10}
-                                     : ColonnesCoordonnees{33, 45, 11};
-}
 
 // The run to .ptm's own rule, on the topic of the line's first two columns.
 bool ThemeTransfereTq27(std::string_view ligne) {
@@ -35,7 +23,7 @@ bool LirePointsDuPlan(SystemeFichiers& systeme, const std::string& nomSource, Ge
   resultat = {};
   FluxLecture flux;
   if (!flux.OpenTextFile(systeme, nomSource)) return false;
-  const ColonnesCoordonnees colonnes = Colonnes(format);
+  const ColonnesCoordonnees colonnes = DescripteurDe(format).coordonnees;
   const auto& entrees = journal.Entrees();
   auto entree = entrees.begin();
   while (!flux.AtEndOfStream()) {

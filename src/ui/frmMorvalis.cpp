@@ -7,9 +7,13 @@
 #include <QMimeData>
 #include <QVBoxLayout>
 #include <exception>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "conversion/ConvertirPtPrecFiabEnPtTQ27.h"
 #include "conversion/ConvertirPtPrecFiabEnPtVal.h"
+#include "conversion/TableConversions.h"
 #include "io/Windows1252.h"
 #include "shell/Version.h"
 #include "ui/IconeProgramme.h"
@@ -29,18 +33,14 @@ constexpr std::int32_t kSourcePtp = 0;
 constexpr std::int32_t kSourcePtv = 1;
 constexpr std::int32_t kSourcePts = 4;
 
-const QString kFiltreOuverture = QStringLiteral(
-    "Points avec valeur (*.ptv)|*.ptv|Points avec précisions (*.ptp)|*.ptp|"
-    "Points au format DC (*.pts)|*.pts");
 // The kinds of source, in the order of the filters of the open dialog.
 struct GenreSource {
   std::int32_t type;
-  const char* extension;
-  const char* description;
+  GenreFormat genre;
 };
-constexpr GenreSource kGenresSource[] = {{kSourcePtv, "ptv", "Points avec valeur"},
-                                         {kSourcePtp, "ptp", "Points avec précisions"},
-                                         {kSourcePts, "pts", "Points au format DC"}};
+constexpr GenreSource kGenresSource[] = {{kSourcePtv, GenreFormat::Ptv},
+                                         {kSourcePtp, GenreFormat::Ptp},
+                                         {kSourcePts, GenreFormat::Pts}};
 
 const GenreSource* GenreDuType(std::int32_t type) {
   for (const GenreSource& genre : kGenresSource)
@@ -49,19 +49,41 @@ const GenreSource* GenreDuType(std::int32_t type) {
 }
 
 const GenreSource* GenreDeLExtension(const QString& extension) {
-  for (const GenreSource& genre : kGenresSource)
-    if (extension.compare(QLatin1String(genre.extension), Qt::CaseInsensitive) == 0) return &genre;
+  for (const GenreSource& genre : kGenresSource) {
+    const std::string_view nom = DescripteurDe(genre.genre).extension.substr(1);
+    if (extension.compare(QLatin1String(nom.data(), static_cast<qsizetype>(nom.size())),
+                          Qt::CaseInsensitive) == 0)
+      return &genre;
+  }
   return nullptr;
 }
 
-QString FiltreEnregistrement(std::int32_t typeSource) {
-  switch (typeSource) {
-    case kSourcePtv:
-      return QStringLiteral("Points avec précision (*.ptp)|*.ptp");
-    case kSourcePts:
-      return QStringLiteral("Points avec valeur (*.ptv)|*.ptv");
+// "name (*.ext)|*.ext", one pair for each format.
+QString Filtre(const std::vector<std::pair<std::string_view, std::string_view>>& formats) {
+  QStringList paires;
+  for (const auto& [nom, extension] : formats) {
+    const QString motif = QStringLiteral("*") + QString::fromUtf8(extension);
+    paires << QStringLiteral("%1 (%2)|%2").arg(QString::fromUtf8(nom), motif);
   }
-  return QStringLiteral("Points avec valeur (*.ptv)|*.ptv|Points au format TQ27 (*.ptm)|*.ptm");
+  return paires.join(QLatin1Char('|'));
+}
+
+QString FiltreOuverture() {
+  std::vector<std::pair<std::string_view, std::string_view>> formats;
+  for (const GenreSource& genre : kGenresSource) {
+    const DescripteurFormat& format = DescripteurDe(genre.genre);
+    formats.emplace_back(format.nomOuverture, format.extension);
+  }
+  return Filtre(formats);
+}
+
+// The targets of a source of that kind.
+QString FiltreEnregistrement(std::int32_t typeSource) {
+  const GenreSource* genre = GenreDuType(typeSource);
+  std::vector<std::pair<std::string_view, std::string_view>> formats;
+  for (const DescripteurFormat* cible : CiblesDe(genre ? genre->genre : GenreFormat::Ptp))
+    formats.emplace_back(cible->nomEnregistrement, cible->extension);
+  return Filtre(formats);
 }
 
 // The conversion of a .ptp source that each filter of the save dialog stands for.
@@ -159,7 +181,7 @@ void frmMorvalis::ActiverMenus(bool actif) {
 // Open and Save as end silently, as a cancellation would, on any unexpected failure from the
 // showing of their dialog on.
 void frmMorvalis::mnuOuvrir_Click() {
-  objOuvrirFichier.filtre = kFiltreOuverture;
+  objOuvrirFichier.filtre = FiltreOuverture();
   objOuvrirFichier.indexFiltre = 1;
   objOuvrirFichier.dossier = dernierDossier_;
   try {
@@ -200,7 +222,8 @@ void frmMorvalis::MontrerSource(bool ouverte) {
   }
   const QFileInfo source(DepuisNomSysteme(etat_.NomFichierSource));
   lblSource->setText(QStringLiteral("Source : %1 (%2)\n%3")
-                         .arg(source.fileName(), QString::fromUtf8(genre->description),
+                         .arg(source.fileName(),
+                              QString::fromUtf8(DescripteurDe(genre->genre).nomOuverture),
                               QDir::toNativeSeparators(source.absolutePath())));
 }
 
