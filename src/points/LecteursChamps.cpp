@@ -5,6 +5,8 @@
 #include <array>
 
 #include "nombres/FormesUsuelles.h"
+#include "points/ColonnesCommunes.h"
+#include "points/EcrivainsChamps.h"
 #include "points/EnregPoint.h"
 #include "points/LectureChamp.h"
 #include "points/Themes.h"
@@ -22,23 +24,24 @@ constexpr TexteAnsi kPrefixeFiabAlt{"La fiabilite altimétrique: '"};
 constexpr TexteAnsi kPrefixePrecAlt{"La précision altimétrique: '"};
 
 using P = Preparation;
-constexpr Champ kTheme{1, 2, P::Rognee, kPrefixeTheme};
-constexpr Champ kCommune{3, 4, P::Inchangee, kPrefixeCommune};
-constexpr Champ kPlan{7, 4, P::Inchangee, kPrefixePlan};
-constexpr Champ kNumeroPoint{11, 12, P::Inchangee, kPrefixeNumeroPoint};
-constexpr Champ kNature{23, 2, P::Rognee, kPrefixeNature};
-constexpr Champ kFichePFP3{25, 1, P::Rognee, kPrefixeFichePFP3};
+namespace C = colonnes_communes;  // the columns the writers use too
+constexpr Champ kTheme{C::kTheme, 2, P::Rognee, kPrefixeTheme};
+constexpr Champ kCommune{C::kCommune, 4, P::Inchangee, kPrefixeCommune};
+constexpr Champ kPlan{C::kPlan, 4, P::Inchangee, kPrefixePlan};
+constexpr Champ kNumeroPoint{C::kNumeroPoint, 12, P::Inchangee, kPrefixeNumeroPoint};
+constexpr Champ kNature{C::kNature, 2, P::Rognee, kPrefixeNature};
+constexpr Champ kFichePFP3{C::kFichePFP3, 1, P::Rognee, kPrefixeFichePFP3};
 constexpr Champ kFiabilite{26, 1, P::Majuscules, kPrefixeFiabilite};
 constexpr Champ kFiabPlan{26, 1, P::Majuscules, kPrefixeFiabPlan};
 constexpr Champ kPrecPlan{27, 5, P::Inchangee, kPrefixePrecPlan};
 constexpr Champ kValeur{28, 2, P::Inchangee, kPrefixeValeur};
-constexpr Champ kCoordY{33, 11, P::Inchangee, kPrefixeCoordY};
-constexpr Champ kCoordX{45, 11, P::Inchangee, kPrefixeCoordX};
-constexpr Champ kAltitude{57, 8, P::Rognee, kPrefixeAltitude};
+constexpr Champ kCoordY{C::kCoordY, kLargeurCoordonnee, P::Inchangee, kPrefixeCoordY};
+constexpr Champ kCoordX{C::kCoordX, kLargeurCoordonnee, P::Inchangee, kPrefixeCoordX};
+constexpr Champ kAltitude{C::kAltitude, 8, P::Rognee, kPrefixeAltitude};
 static_assert(kAltitude.largeur <= 8, "one word");
 constexpr Champ kFiabAlt{66, 1, P::Majuscules, kPrefixeFiabAlt};
 constexpr Champ kPrecAlt{67, 5, P::Inchangee, kPrefixePrecAlt};
-constexpr std::size_t kColonneCommentaire = 73;
+constexpr std::size_t kColonneCommentaire = C::kCommentaire;
 constexpr std::size_t kLargeurCommentaire = 12;
 constexpr std::size_t kColonneTypePoint = 86;
 constexpr std::size_t kLargeurTypePoint = 2;
