@@ -32,20 +32,20 @@ std::string Lignes(const std::string& ligne, int nombre) {
   return texte;
 }
 
-// A small file system of its own, for a disk that fills up: only root may mount one.
-class DisquePlein {
+// A file system of the test's own, mounted on a folder of the scratch folder by a shell command
+// run there; only root may mount one.
+class Montage {
  public:
-  DisquePlein(const DossierTemporaire& dossier, const char* taille)
-      : chemin_(dossier.Chemin("disque")) {
+  Montage(const DossierTemporaire& dossier, const std::string& nom, const std::string& monter)
+      : chemin_(dossier.Chemin(nom)) {
     std::filesystem::create_directory(chemin_);
-    const std::string options = std::string("size=") + taille;
-    monte_ = geteuid() == 0 && mount("tmpfs", chemin_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    monte_ = geteuid() == 0 && Script(dossier, monter) == 0;
   }
-  ~DisquePlein() {
+  ~Montage() {
     if (monte_) umount(chemin_.c_str());
   }
-  DisquePlein(const DisquePlein&) = delete;
-  DisquePlein& operator=(const DisquePlein&) = delete;
+  Montage(const Montage&) = delete;
+  Montage& operator=(const Montage&) = delete;
   bool Monte() const { return monte_; }
   std::string Chemin(const std::string& nom) const { return chemin_ + "/" + nom; }
 
@@ -53,6 +53,11 @@ class DisquePlein {
   std::string chemin_;
   bool monte_ = false;
 };
+
+// A small disk, to fill up.
+Montage DisquePlein(const DossierTemporaire& dossier, const std::string& taille) {
+  return Montage(dossier, "disque", "mount -t tmpfs -o size=" + taille + " tmpfs disque");
+}
 
 // An earlier target is rewritten in place when it has other names, or when another user owns it
 // in a folder both may write (the run cannot give the new file that owner).
@@ -67,7 +72,7 @@ TEST(SecuriteLivraison, AnInPlaceRewriteOnAFullDiskPutsTheEarlierBytesBackOnEver
   };
   for (const auto& cas : kCas) {
     DossierTemporaire dossier;
-    const DisquePlein disque(dossier, "3m");
+    const Montage disque = DisquePlein(dossier, "3m");
     if (!disque.Monte()) GTEST_SKIP() << "mounting a small file system needs root";
     ASSERT_EQ(chmod(dossier.Chemin("").c_str(), 0777), 0);
     ASSERT_EQ(chmod(disque.Chemin("").c_str(), 0777), 0);
@@ -101,7 +106,7 @@ TEST(SecuriteLivraison, AnInPlaceRewriteOnAFullDiskPutsTheEarlierBytesBackOnEver
 
 TEST(SecuriteLivraison, OnAFullDiskTheLogKeepsItsLinesAndNamesTheTarget) {
   DossierTemporaire dossier;
-  const DisquePlein disque(dossier, "1m");
+  const Montage disque = DisquePlein(dossier, "1m");
   if (!disque.Monte()) GTEST_SKIP() << "mounting a small file system needs root";
   // Source, target and log on one disk; one line in ten refused, so the log holds messages.
   std::string source;
@@ -201,31 +206,13 @@ TEST(SecuriteLivraison, ANewTargetTakesTheAccessListAnyNewFileTakesInItsFolder) 
 
 // A FUSE mount of a folder of ours: a file system without anonymous files, where each run names
 // its temporary file.
-class MontageFuse {
- public:
-  explicit MontageFuse(const DossierTemporaire& dossier)
-      : dessous_(dossier.Chemin("dessous")), chemin_(dossier.Chemin("fuse")) {
-    std::filesystem::create_directory(dessous_);
-    std::filesystem::create_directory(chemin_);
-    monte_ = geteuid() == 0 && Script(dossier, "bindfs dessous fuse") == 0;
-  }
-  ~MontageFuse() {
-    if (monte_) umount(chemin_.c_str());
-  }
-  MontageFuse(const MontageFuse&) = delete;
-  MontageFuse& operator=(const MontageFuse&) = delete;
-  bool Monte() const { return monte_; }
-  std::string Chemin(const std::string& nom) const { return chemin_ + "/" + nom; }
-
- private:
-  std::string dessous_;
-  std::string chemin_;
-  bool monte_ = false;
-};
+Montage MontageFuse(const DossierTemporaire& dossier) {
+  return Montage(dossier, "fuse", "mkdir dessous && bindfs dessous fuse");
+}
 
 TEST(SecuriteLivraison, WhereNoFileIsAnonymousAKilledRunsFileIsSweptAndALiveOnesIsNot) {
   DossierTemporaire dossier;
-  const MontageFuse fuse(dossier);
+  const Montage fuse = MontageFuse(dossier);
   if (!fuse.Monte()) GTEST_SKIP() << "needs root and bindfs, for a file system without anonymous files";
   EcrireFichier(fuse.Chemin("lot.ptp"), kLignePtp);
   EcrireFichier(fuse.Chemin("ligne"), kLignePtp);
