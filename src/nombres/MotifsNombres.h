@@ -57,21 +57,24 @@ inline constexpr std::uint64_t kPuissancesDeDix[] = {1,      10,      100,      
   return true;
 }
 
-// ".0" to ".9", or ".000" to ".999": the point and the decimals of each remainder of units.
+// ".0" to ".9", or ".000" to ".999" in the first bytes of a word: the point and the decimals of
+// each remainder of units.
 template <int Decimales>
 inline constexpr auto kPointEtDecimales = [] {
-  std::array<std::array<char, Decimales + 1>, kPuissancesDeDix[Decimales]> textes{};
+  std::array<std::uint32_t, kPuissancesDeDix[Decimales]> textes{};
   for (std::size_t reste = 0; reste < textes.size(); ++reste) {
-    textes[reste][0] = '.';
+    std::uint32_t texte = '.';
     std::size_t chiffres = reste;
     for (int i = Decimales; i > 0; --i, chiffres /= 10)
-      textes[reste][static_cast<std::size_t>(i)] = static_cast<char>('0' + chiffres % 10);
+      texte |= static_cast<std::uint32_t>('0' + chiffres % 10) << (8 * i);
+    textes[reste] = texte;
   }
   return textes;
 }();
 
-// The integer part, the point and the decimals are put together in a word and a half, then
-// copied in one piece from where the integer columns begin.
+// The integer columns are the last ones of a right-aligned word; the point and the decimals
+// follow them, in the same word when the field fits in eight columns, else in a second store.
+// No text is built aside: the columns are written directly.
 template <int Decimales>
 [[gnu::always_inline]] inline bool EcrireDecimal(char* colonnes, std::size_t largeur,
                                                  NombreFixe<Decimales> valeur) {
@@ -84,12 +87,18 @@ template <int Decimales>
   const std::uint64_t entiers = unites / kUnite;
   if (entiers >= kPuissancesDeDix[placesEntieres])
     return EcrireDecimalGeneral(colonnes, largeur, valeur);
-  char texte[8 + 1 + Decimales];
-  const std::uint64_t colonnesEntieres = TexteAligneADroite(entiers, 0);
-  std::memcpy(texte, &colonnesEntieres, 8);
-  std::memcpy(texte + 8, kPointEtDecimales<Decimales>[unites - entiers * kUnite].data(),
-              Decimales + 1);
-  std::memcpy(colonnes, texte + 8 - placesEntieres, largeur);
+  // A shift by 64 is undefined: with no integer columns the word holds no integer digit.
+  const std::uint64_t colonnesEntieres =
+      placesEntieres == 0 ? 0 : TexteAligneADroite(entiers, 0) >> (8 * (8 - placesEntieres));
+  const std::uint64_t decimales = kPointEtDecimales<Decimales>[unites - entiers * kUnite];
+  if (largeur <= 8) {
+    const std::uint64_t mot = colonnesEntieres | (decimales << (8 * placesEntieres));
+    std::memcpy(colonnes, &mot, largeur);
+  } else {
+    std::memcpy(colonnes, &colonnesEntieres, 8);
+    const auto texteDecimales = static_cast<std::uint32_t>(decimales);
+    std::memcpy(colonnes + placesEntieres, &texteDecimales, Decimales + 1);
+  }
   return true;
 }
 
