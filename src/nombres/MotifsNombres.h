@@ -44,6 +44,30 @@ bool EcrireDecimalGeneral(char* colonnes, std::size_t largeur, NombreFixe<Decima
 inline constexpr std::uint64_t kPuissancesDeDix[] = {1,      10,      100,      1000,     10000,
                                                      100000, 1000000, 10000000, 100000000};
 
+// The first `n` bytes of the word (n at most 8) into the columns, in stores of 8, 4, 2 and 1
+// bytes: a copy of any other length keeps the word in memory, and its frame then needs a guard.
+[[gnu::always_inline]] inline void EcrireOctets(char* colonnes, std::uint64_t mot, std::size_t n) {
+  if (n == 8) {
+    std::memcpy(colonnes, &mot, 8);
+    return;
+  }
+  if (n >= 4) {
+    const auto quatre = static_cast<std::uint32_t>(mot);
+    std::memcpy(colonnes, &quatre, 4);
+    colonnes += 4;
+    mot >>= 32;
+    n -= 4;
+  }
+  if (n >= 2) {
+    const auto deux = static_cast<std::uint16_t>(mot);
+    std::memcpy(colonnes, &deux, 2);
+    colonnes += 2;
+    mot >>= 16;
+    n -= 2;
+  }
+  if (n == 1) *colonnes = static_cast<char>(mot);
+}
+
 [[gnu::always_inline]] inline bool EcrireEntier(char* colonnes, std::size_t largeur,
                                                 std::int64_t valeur, int chiffresMinimum) {
   if (largeur == 0 || largeur > 8 || valeur < 0 ||
@@ -53,7 +77,7 @@ inline constexpr std::uint64_t kPuissancesDeDix[] = {1,      10,      100,      
   const std::uint64_t texte =
       TexteAligneADroite(static_cast<std::uint64_t>(valeur), chiffresMinimum) >>
       (8 * (8 - largeur));
-  std::memcpy(colonnes, &texte, largeur);
+  EcrireOctets(colonnes, texte, largeur);
   return true;
 }
 
@@ -92,12 +116,10 @@ template <int Decimales>
       placesEntieres == 0 ? 0 : TexteAligneADroite(entiers, 0) >> (8 * (8 - placesEntieres));
   const std::uint64_t decimales = kPointEtDecimales<Decimales>[unites - entiers * kUnite];
   if (largeur <= 8) {
-    const std::uint64_t mot = colonnesEntieres | (decimales << (8 * placesEntieres));
-    std::memcpy(colonnes, &mot, largeur);
+    EcrireOctets(colonnes, colonnesEntieres | (decimales << (8 * placesEntieres)), largeur);
   } else {
-    std::memcpy(colonnes, &colonnesEntieres, 8);
-    const auto texteDecimales = static_cast<std::uint32_t>(decimales);
-    std::memcpy(colonnes + placesEntieres, &texteDecimales, Decimales + 1);
+    EcrireOctets(colonnes, colonnesEntieres, 8);
+    EcrireOctets(colonnes + placesEntieres, decimales, Decimales + 1);
   }
   return true;
 }
