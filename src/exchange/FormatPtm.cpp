@@ -58,15 +58,30 @@ struct TexteDuCode {
 constexpr TexteDuCode kThemes[] = {{1, "PF"}, {2, "CS"}, {3, "OD"}, {6, "BF"}};
 constexpr TexteDuCode kNatures[] = {{1, "0"}, {2, "2"}, {3, "5"}, {4, "4"}, {5, "6"}, {6, "6"}};
 
-template <std::size_t N>
-bool Choisir(std::int32_t code, const TexteDuCode (&table)[N], char* texte) {
-  for (const TexteDuCode& ligne : table) {
-    if (ligne.code == code) {
-      std::memcpy(texte, ligne.texte.data(), ligne.texte.size());
-      return true;
-    }
-  }
-  return false;
+// The texts of `Largeur` characters indexed by their code, from 0 up to the largest code; a text
+// beginning with a zero byte where a code has none.
+template <std::size_t Largeur, std::size_t NbCodes>
+using TextesParCode = std::array<std::array<char, Largeur>, NbCodes>;
+
+template <std::size_t Largeur, std::size_t NbCodes, std::size_t N>
+constexpr TextesParCode<Largeur, NbCodes> ParCode(const TexteDuCode (&table)[N]) {
+  TextesParCode<Largeur, NbCodes> parCode{};
+  for (const TexteDuCode& ligne : table)
+    for (std::size_t i = 0; i < Largeur; ++i)
+      parCode[static_cast<std::size_t>(ligne.code)][i] = ligne.texte.at(i);
+  return parCode;
+}
+
+constexpr auto kThemesParCode = ParCode<2, 7>(kThemes);
+constexpr auto kNaturesParCode = ParCode<1, 7>(kNatures);
+
+template <std::size_t Largeur, std::size_t NbCodes>
+bool Choisir(std::int32_t code, const TextesParCode<Largeur, NbCodes>& parCode, char* texte) {
+  if (code < 0 || static_cast<std::size_t>(code) >= NbCodes) return false;
+  const std::array<char, Largeur>& choisi = parCode[static_cast<std::size_t>(code)];
+  if (choisi[0] == '\0') return false;
+  std::memcpy(texte, choisi.data(), Largeur);
+  return true;
 }
 
 bool Echec(JournalLignes& journal, std::string_view message) {
@@ -84,7 +99,7 @@ bool EstThemeTransfereTq27(std::int32_t Theme) {
 }
 
 bool EcrireThemePtm(JournalLignes& journal, char* texte, std::int32_t Theme) {
-  if (Choisir(Theme, kThemes, texte)) return true;
+  if (Choisir(Theme, kThemesParCode, texte)) return true;
   texte[0] = texte[1] = ' ';
   return Echec(journal, kProblemeTheme);
 }
@@ -114,7 +129,7 @@ bool EcrireCommunePlanPtm(JournalLignes& journal, char* texte, std::int16_t Comm
 }
 
 bool EcrireNaturePtm(JournalLignes& journal, char* texte, std::int32_t Nature) {
-  return Choisir(Nature, kNatures, texte) || Echec(journal, kProblemeNature);
+  return Choisir(Nature, kNaturesParCode, texte) || Echec(journal, kProblemeNature);
 }
 
 bool EcrireFichePFP3Ptm(JournalLignes&, char* texte, std::int32_t FichePFP3) {
@@ -144,9 +159,10 @@ bool EcrirePrecFiabPtm(JournalLignes& journal, char* TextePrecPlan, char* TexteF
 }
 
 // The line is filled for its eighty columns; without an altitude it keeps its first 64, the
-// altimetric texts having been written and checked all the same.
-bool EcrireLignePtm(JournalLignes& journal, std::string_view ligne, const EnregPoint& point,
-                    LigneCible& cible) {
+// altimetric texts having been written and checked all the same. Its field writers, which it
+// calls for every line, are inlined into it.
+[[gnu::flatten]] bool EcrireLignePtm(JournalLignes& journal, std::string_view ligne,
+                                     const EnregPoint& point, LigneCible& cible) {
   const ColonnesLigne c{cible.Reserver(kLongueurAvecAltitude)};
   // `&` rather than `&&`: every writer runs, so that every fault of the line is logged.
   bool ecrit = EcrireThemePtm(journal, c(kTheme), point.Theme);

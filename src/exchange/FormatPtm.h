@@ -27,6 +27,8 @@ bool EcrireLignePtm(JournalLignes& journal, std::string_view ligne, const EnregP
 // not part of it.
 bool EstThemeTransfereTq27(std::int32_t Theme);
 
+// Bound within the program, never replaced by a library's: the line writer inlines them.
+#pragma GCC visibility push(hidden)
 bool EcrireThemePtm(JournalLignes& journal, char* texte, std::int32_t Theme);
 // "KX0", the commune on three digits, "00", the plan on four: twelve characters.
 bool EcrireCommunePlanPtm(JournalLignes& journal, char* texte, std::int16_t Commune,
@@ -45,6 +47,7 @@ bool EcrireAncienneBorneSpecialePtm(JournalLignes& journal, char* texte, std::in
 bool EcrirePrecFiabPtm(JournalLignes& journal, char* TextePrecPlan, char* TexteFiabPlan,
                        char* TextePrecAlt, char* TexteFiabAlt, Precision PrecPlan,
                        std::int32_t FiabPlan, Precision PrecAlt, std::int32_t FiabAlt);
+#pragma GCC visibility pop
 
 // Written only: no dialog opens it and nothing reads it.
 inline constexpr DescripteurFormat kFormatPtm{
