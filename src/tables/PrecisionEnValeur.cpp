@@ -72,8 +72,9 @@ bool EcrireValeur(JournalLignes& journal, const TableDuGroupe& groupe, const Rep
 
 }  // namespace
 
-bool EcrireChampValeur(JournalLignes& journal, char* Valeur, std::int32_t Theme, Precision PrecPlan,
-                       std::int32_t FiabPlan) {
+// Called for every line: the look-up and the writing of the text are inlined into it.
+[[gnu::flatten]] bool EcrireChampValeur(JournalLignes& journal, char* Valeur, std::int32_t Theme,
+                                        Precision PrecPlan, std::int32_t FiabPlan) {
   const GroupeValeurs groupe = GroupeVersValeur(Theme);
   if (groupe == GroupeValeurs::Aucun) {
     SignalerErreurEcriture(journal, kThemeNonSupporte);

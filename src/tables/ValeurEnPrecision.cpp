@@ -108,9 +108,10 @@ bool EcrirePrecFiabBFCSOD(JournalLignes& journal, const TableValeurs& table, cha
 
 }  // namespace
 
-bool EcrireChampsPrecFiab(JournalLignes& journal, char* PrecPlan, char* FiabPlan, char* PrecAlt,
-                          char* FiabAlt, std::int32_t Theme, std::int16_t Valeur,
-                          std::int16_t CodeEchelle) {
+// Called for every line: the look-up and the writing of the texts are inlined into it.
+[[gnu::flatten]] bool EcrireChampsPrecFiab(JournalLignes& journal, char* PrecPlan, char* FiabPlan,
+                                           char* PrecAlt, char* FiabAlt, std::int32_t Theme,
+                                           std::int16_t Valeur, std::int16_t CodeEchelle) {
   switch (GroupeVersPrecisions(Theme)) {
     case GroupeValeurs::PF:
       return EcrirePrecFiabPF(journal, PrecPlan, FiabPlan, PrecAlt, FiabAlt, Valeur, CodeEchelle);
