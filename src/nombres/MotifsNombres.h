@@ -68,16 +68,43 @@ inline constexpr std::uint64_t kPuissancesDeDix[] = {1,      10,      100,      
   if (n == 1) *colonnes = static_cast<char>(mot);
 }
 
+// The text of a number below 10^4 in four columns, as TexteAligneADroite gives it in eight: a
+// 32-bit word and one split fewer, for the fields of four columns or less.
+constexpr std::uint32_t TexteSurQuatreColonnes(std::uint32_t nombre, int chiffresMinimum) {
+  // Exact quotients by 100 below 10^4 and by 10 below 100, on both halves of the word at once.
+  const std::uint32_t centaines = (nombre * 5243) >> 19;
+  const std::uint32_t mot = centaines | ((nombre - centaines * 100) << 16);
+  const std::uint32_t dizaines = ((mot * 103) >> 10) & 0x000F000Fu;
+  const std::uint32_t chiffres = dizaines | ((mot - dizaines * 10) << 8);
+  // Every bit below the first digit that is not 0: the leading zeros (all of them for 0).
+  std::uint32_t zeros = (chiffres & (0 - chiffres)) - 1;
+  if (chiffresMinimum > 0)
+    zeros &= chiffresMinimum >= 4 ? 0 : ~std::uint32_t{0} >> (8 * chiffresMinimum);
+  return (chiffres | 0x30303030u) - (zeros & 0x10101010u);
+}
+
+// The text of `nombre` right-aligned in `places` columns (at most 8, the number fitting them),
+// in the first bytes of a word.
+[[gnu::always_inline]] inline std::uint64_t ColonnesAligneesADroite(std::uint64_t nombre,
+                                                                    std::size_t places,
+                                                                    int chiffresMinimum) {
+  if (places <= 4)
+    return std::uint64_t{TexteSurQuatreColonnes(static_cast<std::uint32_t>(nombre),
+                                                chiffresMinimum)} >>
+           (8 * (4 - places));
+  return TexteAligneADroite(nombre, chiffresMinimum) >> (8 * (8 - places));
+}
+
 [[gnu::always_inline]] inline bool EcrireEntier(char* colonnes, std::size_t largeur,
                                                 std::int64_t valeur, int chiffresMinimum) {
   if (largeur == 0 || largeur > 8 || valeur < 0 ||
       static_cast<std::uint64_t>(valeur) >= kPuissancesDeDix[largeur] ||
       chiffresMinimum > static_cast<int>(largeur))
     return EcrireEntierGeneral(colonnes, largeur, valeur, chiffresMinimum);
-  const std::uint64_t texte =
-      TexteAligneADroite(static_cast<std::uint64_t>(valeur), chiffresMinimum) >>
-      (8 * (8 - largeur));
-  EcrireOctets(colonnes, texte, largeur);
+  EcrireOctets(colonnes,
+               ColonnesAligneesADroite(static_cast<std::uint64_t>(valeur), largeur,
+                                       chiffresMinimum),
+               largeur);
   return true;
 }
 
@@ -111,9 +138,7 @@ template <int Decimales>
   const std::uint64_t entiers = unites / kUnite;
   if (entiers >= kPuissancesDeDix[placesEntieres])
     return EcrireDecimalGeneral(colonnes, largeur, valeur);
-  // A shift by 64 is undefined: with no integer columns the word holds no integer digit.
-  const std::uint64_t colonnesEntieres =
-      placesEntieres == 0 ? 0 : TexteAligneADroite(entiers, 0) >> (8 * (8 - placesEntieres));
+  const std::uint64_t colonnesEntieres = ColonnesAligneesADroite(entiers, placesEntieres, 0);
   const std::uint64_t decimales = kPointEtDecimales<Decimales>[unites - entiers * kUnite];
   if (largeur <= 8) {
     EcrireOctets(colonnes, colonnesEntieres | (decimales << (8 * placesEntieres)), largeur);

@@ -137,6 +137,16 @@ TEST(MotifsNombres, WordWritersAgreeWithTheGeneralWriters) {
   }
 }
 
+// The four-column word is the last half of the eight-column one, for every number it takes.
+TEST(MotifsNombres, FourColumnTextIsTheLastHalfOfTheEightColumnText) {
+  for (std::uint32_t n = 0; n < 10000; ++n) {
+    for (int minimum = 0; minimum <= 4; ++minimum) {
+      ASSERT_EQ(TexteSurQuatreColonnes(n, minimum), TexteAligneADroite(n, minimum) >> 32)
+          << n << ", " << minimum << " digits";
+    }
+  }
+}
+
 TEST(MotifsNombres, EveryThreeDecimalTextReadGivesItselfBack) {
   std::mt19937_64 aleas(20261218);
   std::uniform_int_distribution<std::int64_t> millimetres(-99999999999, 99999999999);
