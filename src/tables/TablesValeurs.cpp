@@ -147,16 +147,6 @@ void InitialiserTableBFCSOD(TableValeurs& table, IndexPrecisions& index,
 
 }  // namespace
 
-TableDuGroupe TableDe(const TablesValeurs& tables, GroupeValeurs groupe) {
-  switch (groupe) {
-    case GroupeValeurs::PF: return {&tables.TableValeursPF, &tables.IndexPF};
-    case GroupeValeurs::BF: return {&tables.TableValeursBF, &tables.IndexBF};
-    case GroupeValeurs::CSOD: return {&tables.TableValeursCSOD, &tables.IndexCSOD};
-    case GroupeValeurs::Aucun: break;
-  }
-  return {nullptr, nullptr};
-}
-
 void InitialiserTableValeursPF(TablesValeurs& tables) {
   TableValeurs& table = tables.TableValeursPF;
   table.fill(EntreeNonDefinie());

@@ -39,12 +39,21 @@ struct TablesValeurs {
   IndexPrecisions IndexCSOD;
 };
 
-// The table and the index of a group; nullptr for GroupeValeurs::Aucun.
+// The table and the index of a group; nullptr for GroupeValeurs::Aucun. Defined here, for the
+// Valeur writer asks it for every line.
 struct TableDuGroupe {
   const TableValeurs* table;
   const IndexPrecisions* index;
 };
-TableDuGroupe TableDe(const TablesValeurs& tables, GroupeValeurs groupe);
+inline TableDuGroupe TableDe(const TablesValeurs& tables, GroupeValeurs groupe) {
+  switch (groupe) {
+    case GroupeValeurs::PF: return {&tables.TableValeursPF, &tables.IndexPF};
+    case GroupeValeurs::BF: return {&tables.TableValeursBF, &tables.IndexBF};
+    case GroupeValeurs::CSOD: return {&tables.TableValeursCSOD, &tables.IndexCSOD};
+    case GroupeValeurs::Aucun: break;
+  }
+  return {nullptr, nullptr};
+}
 
 void InitialiserTableValeursPF(TablesValeurs& tables);
 void InitialiserTableValeursBF(TablesValeurs& tables);
