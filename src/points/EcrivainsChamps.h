@@ -67,7 +67,8 @@ inline constexpr std::array<bool, 100> kThemeEcrit = [] {
   return ecrit;
 }();
 
-inline bool EcrireThemePtv(JournalLignes& journal, char* texte, std::int32_t Theme) {
+[[gnu::always_inline]] inline bool EcrireThemePtv(JournalLignes& journal, char* texte,
+                                                  std::int32_t Theme) {
   if (Theme < 0 || Theme >= 100 || !kThemeEcrit[static_cast<std::size_t>(Theme)]) {
     std::memset(texte, ' ', kLargeurTheme);
     return EchecChamp(journal, ChampEcrit::Theme);
@@ -77,8 +78,9 @@ inline bool EcrireThemePtv(JournalLignes& journal, char* texte, std::int32_t The
   return true;
 }
 
-inline bool EcrireThemePtp(JournalLignes& journal, char* texte, std::int32_t Theme,
-                           std::int32_t ThemeSituation, bool EstPointSituation) {
+[[gnu::always_inline]] inline bool EcrireThemePtp(JournalLignes& journal, char* texte,
+                                                  std::int32_t Theme, std::int32_t ThemeSituation,
+                                                  bool EstPointSituation) {
   if (!EstPointSituation) return EcrireThemePtv(journal, texte, Theme);
   if (ThemeSituation == 2 || ThemeSituation == 3)
     return EcrireThemePtv(journal, texte, ThemeSituation);
@@ -87,17 +89,20 @@ inline bool EcrireThemePtp(JournalLignes& journal, char* texte, std::int32_t The
   return EchecChamp(journal, ChampEcrit::Theme);
 }
 
-inline bool EcrireCommune(JournalLignes& journal, char* texte, std::int16_t Commune) {
+[[gnu::always_inline]] inline bool EcrireCommune(JournalLignes& journal, char* texte,
+                                                 std::int16_t Commune) {
   return EcrireEntier(texte, kLargeurCommune, Commune, 0) ||
          EchecChamp(journal, ChampEcrit::Commune);
 }
 
-inline bool EcrirePlan(JournalLignes& journal, char* texte, std::int16_t Plan) {
+[[gnu::always_inline]] inline bool EcrirePlan(JournalLignes& journal, char* texte,
+                                              std::int16_t Plan) {
   return EcrireEntier(texte, kLargeurPlan, Plan, 0) || EchecChamp(journal, ChampEcrit::Plan);
 }
 
 // A text longer than the columns keeps its first characters; no reader stores one.
-inline bool EcrireNumeroPoint(JournalLignes&, char* texte, std::string_view NumeroPoint) {
+[[gnu::always_inline]] inline bool EcrireNumeroPoint(JournalLignes&, char* texte,
+                                                     std::string_view NumeroPoint) {
   // A window as the usual reading stores it is already right-aligned in its columns.
   if (NumeroPoint.size() == kLargeurNumeroPoint && NumeroPoint.back() != ' ')
     std::memcpy(texte, NumeroPoint.data(), kLargeurNumeroPoint);
@@ -106,33 +111,39 @@ inline bool EcrireNumeroPoint(JournalLignes&, char* texte, std::string_view Nume
   return true;
 }
 
-inline bool EcrireNature(JournalLignes& journal, char* texte, std::int32_t Nature) {
+[[gnu::always_inline]] inline bool EcrireNature(JournalLignes& journal, char* texte,
+                                                std::int32_t Nature) {
   if (Nature < 1 || Nature > 6) return EchecChamp(journal, ChampEcrit::Nature);
   texte[0] = ' ';
   texte[1] = static_cast<char>('0' + Nature);
   return true;
 }
 
-inline bool EcrireFichePFP3(JournalLignes&, char* texte, std::int32_t FichePFP3) {
+[[gnu::always_inline]] inline bool EcrireFichePFP3(JournalLignes&, char* texte,
+                                                   std::int32_t FichePFP3) {
   *texte = FichePFP3 == 1 ? 'O' : FichePFP3 == 2 ? 'N' : ' ';
   return true;
 }
 
-inline bool EcrireValeurLue(JournalLignes& journal, char* texte, std::int16_t Valeur) {
+[[gnu::always_inline]] inline bool EcrireValeurLue(JournalLignes& journal, char* texte,
+                                                   std::int16_t Valeur) {
   return EcrireEntier(texte, kLargeurValeur, Valeur, 1) || EchecChamp(journal, ChampEcrit::Valeur);
 }
 
-inline bool EcrireCoordY(JournalLignes& journal, char* texte, Metres CoordY) {
+[[gnu::always_inline]] inline bool EcrireCoordY(JournalLignes& journal, char* texte,
+                                                Metres CoordY) {
   return EcrireDecimal(texte, kLargeurCoordonnee, CoordY) ||
          EchecChamp(journal, ChampEcrit::CoordY);
 }
 
-inline bool EcrireCoordX(JournalLignes& journal, char* texte, Metres CoordX) {
+[[gnu::always_inline]] inline bool EcrireCoordX(JournalLignes& journal, char* texte,
+                                                Metres CoordX) {
   return EcrireDecimal(texte, kLargeurCoordonnee, CoordX) ||
          EchecChamp(journal, ChampEcrit::CoordX);
 }
 
-inline bool EcrireAltitude(JournalLignes& journal, char* texte, Metres Altitude) {
+[[gnu::always_inline]] inline bool EcrireAltitude(JournalLignes& journal, char* texte,
+                                                  Metres Altitude) {
   if (Altitude.EstNul()) {
     std::memset(texte, ' ', kLargeurAltitude);
     return true;
@@ -141,7 +152,8 @@ inline bool EcrireAltitude(JournalLignes& journal, char* texte, Metres Altitude)
          EchecChamp(journal, ChampEcrit::Altitude);
 }
 
-inline void EcrireTextes(char* texte, std::string_view Commentaire, std::string_view TypePoint) {
+[[gnu::always_inline]] inline void EcrireTextes(char* texte, std::string_view Commentaire,
+                                                std::string_view TypePoint) {
   // Whole windows, the usual case, are copied in a fixed number of bytes.
   constexpr std::size_t kLargeurCommentaire = 12;
   constexpr std::size_t kLargeurTypePoint = 2;
@@ -152,8 +164,8 @@ inline void EcrireTextes(char* texte, std::string_view Commentaire, std::string_
   std::memcpy(texte + kLargeurCommentaire + 1, TypePoint.data(), kLargeurTypePoint);
 }
 
-inline std::size_t LongueurLigneAvecTextes(std::string_view Commentaire,
-                                           std::string_view TypePoint) {
+[[gnu::always_inline]] inline std::size_t LongueurLigneAvecTextes(std::string_view Commentaire,
+                                                                  std::string_view TypePoint) {
   constexpr std::size_t kColonneTextes = 73;
   return kColonneTextes - 1 + Commentaire.size() + 1 + TypePoint.size();
 }
