@@ -177,6 +177,8 @@ bool EcrirePrecFiabPtm(JournalLignes& journal, char* TextePrecPlan, char* TexteF
   ecrit &= EcrirePrecFiabPtm(journal, c(kPrecPlan), c(kFiabPlan), c(kPrecAlt), c(kFiabAlt),
                              point.PrecPlan, point.FiabPlan, point.PrecAlt, point.FiabAlt);
   ecrit &= EcrireAltitude(journal, c(kAltitude), point.Altitude);
+  // Unrolled, the loop is one store for each blank.
+#pragma GCC unroll 8
   for (const std::size_t blanc : kBlancs) *c(blanc) = ' ';
   if (point.Altitude.EstNul()) cible.Raccourcir(kLongueurSansAltitude);
   if (!ecrit) EcrireLigneLog(journal, ligne);
