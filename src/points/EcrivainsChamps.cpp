@@ -1,4 +1,4 @@
-// The out-of-line parts of the field writers: the messages of the fields that cannot be written,
+// What the field writers keep out of line: the messages of the fields that cannot be written,
 // and the texts that are not whole windows.
 #include "points/EcrivainsChamps.h"
 
