@@ -73,7 +73,7 @@ constexpr Choix kNatures[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, 
 // The nature in its usual shape, a blank then its digit, read as its field reader reads it:
 // trimmed, a blank and a character are that character.
 static_assert(kNature.preparation == P::Rognee);
-const ChoixParOctet kNaturesUsuelles{kNature.preparation, kNatures};
+constexpr ChoixParOctet kNaturesUsuelles{kNature.preparation, kNatures};
 
 }  // namespace
 

@@ -60,19 +60,6 @@ std::string TexteSystemeVersWindows1252(std::string_view texte) {
   return sortie;
 }
 
-char MajusculeWindows1252(char octet) {
-  const auto u = static_cast<unsigned char>(octet);
-  if (u >= 'a' && u <= 'z') return static_cast<char>(u - 0x20);
-  if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<char>(u - 0x20);
-  switch (u) {
-    case 0xFF: return static_cast<char>(0x9F);  // ÿ → Ÿ
-    case 0x9A: return static_cast<char>(0x8A);  // š → Š
-    case 0x9C: return static_cast<char>(0x8C);  // œ → Œ
-    case 0x9E: return static_cast<char>(0x8E);  // ž → Ž
-    default: return octet;
-  }
-}
-
 std::string MajusculesWindows1252(std::string_view texte) {
   std::string sortie(texte);
   for (char& c : sortie) c = MajusculeWindows1252(c);

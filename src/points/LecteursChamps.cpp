@@ -54,11 +54,11 @@ constexpr Choix kOuiNon[] = {{"O", 1}, {"N", 2}};
 // The one-column fields, and the nature in its usual shape (a blank, then its digit), read as
 // their field readers read them: trimmed, a blank and a character are that character.
 static_assert(kNature.preparation == P::Rognee);
-const ChoixParOctet kNaturesUsuelles{kNature.preparation, kNatures};
-const ChoixParOctet kFichesUsuelles{kFichePFP3.preparation, kFiches};
-const ChoixParOctet kFiabilitesUsuelles{kFiabilite.preparation, kFiabilites};
+constexpr ChoixParOctet kNaturesUsuelles{kNature.preparation, kNatures};
+constexpr ChoixParOctet kFichesUsuelles{kFichePFP3.preparation, kFiches};
+constexpr ChoixParOctet kFiabilitesUsuelles{kFiabilite.preparation, kFiabilites};
 static_assert(kFiabPlan.preparation == kFiabAlt.preparation);
-const ChoixParOctet kOuiNonUsuels{kFiabPlan.preparation, kOuiNon};
+constexpr ChoixParOctet kOuiNonUsuels{kFiabPlan.preparation, kOuiNon};
 
 // The two-digit topics that a line may carry, by their number.
 constexpr std::array<bool, 100> kThemeLu = [] {

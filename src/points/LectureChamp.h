@@ -92,7 +92,7 @@ constexpr bool Egaux(std::string_view a, std::string_view b) {
 }
 
 template <std::size_t N>
-bool Choisir(std::string_view texte, const Choix (&choix)[N], std::int32_t& code) {
+constexpr bool Choisir(std::string_view texte, const Choix (&choix)[N], std::int32_t& code) {
   for (const Choix& c : choix) {
     if (Egaux(c.texte, texte)) {
       code = c.code;
@@ -102,17 +102,20 @@ bool Choisir(std::string_view texte, const Choix (&choix)[N], std::int32_t& code
   return false;
 }
 
-// What a choice gives each window of one character, prepared as its field is: the field
-// reader's answer, worked out once for every byte, so that the usual readings look it up.
+// What a choice gives each window of one character, prepared as its field is (as Preparer
+// does): the field reader's answer, worked out for every byte when the program is built, so that
+// the usual readings look it up.
 class ChoixParOctet {
  public:
   template <std::size_t N>
-  ChoixParOctet(Preparation preparation, const Choix (&choix)[N]) {
+  constexpr ChoixParOctet(Preparation preparation, const Choix (&choix)[N]) {
     for (std::size_t octet = 0; octet < reponses_.size(); ++octet) {
-      const char c = static_cast<char>(octet);
-      std::string majuscules;
+      char c = static_cast<char>(octet);
+      if (preparation == Preparation::Majuscules) c = MajusculeWindows1252(c);
+      const std::string_view fenetre(&c, 1);
       Reponse& reponse = reponses_[octet];
-      reponse.accepte = Choisir(Preparer(preparation, {&c, 1}, majuscules), choix, reponse.code);
+      reponse.accepte = Choisir(preparation == Preparation::Rognee ? SansBlancs(fenetre) : fenetre,
+                                choix, reponse.code);
     }
   }
 
