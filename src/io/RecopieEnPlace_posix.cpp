@@ -2,8 +2,6 @@
 // putting the old bytes back never needs more room than the file already holds.
 #include "io/RecopieEnPlace_posix.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "io/NomTemporaire.h"
+#include "io/OperationsDossier_posix.h"
 
 namespace morvalis {
 
@@ -42,26 +41,11 @@ bool Recopier(int de, int vers) {
   return taille >= 0 && ftruncate(vers, taille) == 0 && fsync(vers) == 0;
 }
 
-// The copy of the earlier bytes under its own hidden name, readable by its owner only.
-int CreerCopie(int dossier, std::string& nom) {
-  for (int essai = 0; essai < kEssaisNomTemporaire; ++essai) {
-    nom = NomCopieAncienne();
-    const int fd =
-        openat(dossier, nom.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
 }  // namespace
-
-bool SynchroniserNomsDossier(int dossier) {
-  return fsync(dossier) == 0 || errno == EBADF || errno == EINVAL || errno == EROFS;
-}
 
 bool RecopierAvecCopieAncienne(int nouveau, int cible, int dossier) {
   std::string nomCopie;
-  const int copie = CreerCopie(dossier, nomCopie);
+  const int copie = CreerFichierCache(dossier, NomCopieAncienne, nomCopie);
   if (copie < 0) return false;
   const bool gardee = Recopier(cible, copie) && SynchroniserNomsDossier(dossier);
   bool restauree = false;

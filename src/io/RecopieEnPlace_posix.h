@@ -9,8 +9,4 @@ namespace morvalis {
 // when even that fails, or the run is killed: it is then what the earlier file was.
 bool RecopierAvecCopieAncienne(int nouveau, int cible, int dossier);
 
-// Has the folder keep its names on disk. A folder opened as a path, or a file system that syncs
-// no folder, has nothing to sync.
-bool SynchroniserNomsDossier(int dossier);
-
 }  // namespace morvalis

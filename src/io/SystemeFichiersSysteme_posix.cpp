@@ -19,6 +19,7 @@
 #include "io/AttenteSignal_posix.h"
 #include "io/ModeNouveauFichier.h"
 #include "io/NomTemporaire.h"
+#include "io/OperationsDossier_posix.h"
 #include "io/RecopieEnPlace_posix.h"
 
 namespace morvalis {
@@ -151,25 +152,14 @@ int OuvrirAncien(const Emplacement& ancien, struct stat& etat) {
 // removed it between its creation and the lock leaves a lock on no name, and another is tried.
 int CreerTemporaireNomme(int dossier, std::string& nomTemporaire) {
   for (int essai = 0; essai < kEssaisNomTemporaire; ++essai) {
-    const std::string nom = NomTemporaireCache();
-    const int fd =
-        openat(dossier, nom.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-      if (errno != EEXIST) break;
-      continue;
-    }
-    struct stat ouvert;
-    struct stat nomme;
+    const int fd = CreerFichierCache(dossier, NomTemporaireCache, nomTemporaire);
+    if (fd < 0) break;
     // A file system without locks keeps its temporary files from no sweep, and has none.
     const bool verrou = flock(fd, LOCK_EX) == 0 || errno == ENOLCK || errno == EOPNOTSUPP;
-    if (verrou && fstat(fd, &ouvert) == 0 &&
-        fstatat(dossier, nom.c_str(), &nomme, AT_SYMLINK_NOFOLLOW) == 0 &&
-        ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino) {
-      nomTemporaire = nom;
-      return fd;
-    }
+    if (verrou && NomAtteint(dossier, nomTemporaire.c_str(), fd)) return fd;
     close(fd);
   }
+  nomTemporaire.clear();
   return -1;
 }
 
@@ -177,11 +167,9 @@ int CreerTemporaireNomme(int dossier, std::string& nomTemporaire) {
 void RetirerSiAbandonne(int dossier, const char* nom) {
   const int fd = openat(dossier, nom, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return;
-  struct stat ouvert;
-  struct stat nomme;
-  if (fstat(fd, &ouvert) == 0 && S_ISREG(ouvert.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-      fstatat(dossier, nom, &nomme, AT_SYMLINK_NOFOLLOW) == 0 &&
-      ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino)
+  struct stat etat;
+  if (fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      NomAtteint(dossier, nom, fd))
     unlinkat(dossier, nom, 0);
   close(fd);
 }

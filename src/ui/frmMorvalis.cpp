@@ -8,8 +8,6 @@
 #include <QVBoxLayout>
 #include <exception>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "conversion/ConvertirPtPrecFiabEnPtTQ27.h"
 #include "conversion/ConvertirPtPrecFiabEnPtVal.h"
@@ -58,32 +56,28 @@ const GenreSource* GenreDeLExtension(const QString& extension) {
   return nullptr;
 }
 
-// "name (*.ext)|*.ext", one pair for each format.
-QString Filtre(const std::vector<std::pair<std::string_view, std::string_view>>& formats) {
-  QStringList paires;
-  for (const auto& [nom, extension] : formats) {
-    const QString motif = QStringLiteral("*") + QString::fromUtf8(extension);
-    paires << QStringLiteral("%1 (%2)|%2").arg(QString::fromUtf8(nom), motif);
-  }
-  return paires.join(QLatin1Char('|'));
+// "name (*.ext)|*.ext": the pair of a format in a dialog's filter text.
+QString PaireDuFiltre(std::string_view nom, const DescripteurFormat& format) {
+  const QString motif = QStringLiteral("*") + QString::fromUtf8(format.extension);
+  return QStringLiteral("%1 (%2)|%2").arg(QString::fromUtf8(nom), motif);
 }
 
 QString FiltreOuverture() {
-  std::vector<std::pair<std::string_view, std::string_view>> formats;
+  QStringList paires;
   for (const GenreSource& genre : kGenresSource) {
     const DescripteurFormat& format = DescripteurDe(genre.genre);
-    formats.emplace_back(format.nomOuverture, format.extension);
+    paires << PaireDuFiltre(format.nomOuverture, format);
   }
-  return Filtre(formats);
+  return paires.join(QLatin1Char('|'));
 }
 
 // The targets of a source of that kind.
 QString FiltreEnregistrement(std::int32_t typeSource) {
   const GenreSource* genre = GenreDuType(typeSource);
-  std::vector<std::pair<std::string_view, std::string_view>> formats;
+  QStringList paires;
   for (const DescripteurFormat* cible : CiblesDe(genre ? genre->genre : GenreFormat::Ptp))
-    formats.emplace_back(cible->nomEnregistrement, cible->extension);
-  return Filtre(formats);
+    paires << PaireDuFiltre(cible->nomEnregistrement, *cible);
+  return paires.join(QLatin1Char('|'));
 }
 
 // The conversion of a .ptp source that each filter of the save dialog stands for.
