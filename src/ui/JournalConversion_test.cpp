@@ -1,6 +1,6 @@
 // The log read back: header, one entry per source line with messages, its copy of the source
 // line, the statistics after the last entry.
-#include "ui/JournalConversion.h"
+#include "ui/logique/JournalConversion.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "ui/JournalConversion.h"
+#include "ui/logique/JournalConversion.h"
 
 namespace morvalis {
 

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "ui/PointsDuPlan.h"
+#include "ui/logique/PointsDuPlan.h"
 
 namespace morvalis {
 

@@ -1,6 +1,6 @@
 // The source's points for the plan: their coordinates by format, their kind from the log and
 // the run's topic filter, and the lines that have no place.
-#include "ui/PointsDuPlan.h"
+#include "ui/logique/PointsDuPlan.h"
 
 #include <QTest>
 

@@ -7,7 +7,7 @@
 #include "ui/FenetreDeTest.h"
 #include "ui/ModeleJournal.h"
 #include "ui/PlanPoints.h"
-#include "ui/PointsDuPlan.h"
+#include "ui/logique/PointsDuPlan.h"
 
 namespace morvalis {
 namespace {

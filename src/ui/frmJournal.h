@@ -13,10 +13,10 @@
 #include <QWidget>
 #include <string>
 
-#include "ui/JournalConversion.h"
+#include "ui/logique/JournalConversion.h"
 #include "ui/ModeleJournal.h"
 #include "ui/PlanPoints.h"
-#include "ui/PointsDuPlan.h"
+#include "ui/logique/PointsDuPlan.h"
 
 namespace morvalis {
 

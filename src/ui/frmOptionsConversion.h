@@ -14,7 +14,7 @@
 
 #include "conversion/ProcedureConversion.h"
 #include "state/DeclarationsGlobales.h"
-#include "ui/PointsDuPlan.h"
+#include "ui/logique/PointsDuPlan.h"
 #include "ui/ServicesFenetre.h"
 
 namespace morvalis {

@@ -1,4 +1,4 @@
-#include "ui/JournalConversion.h"
+#include "ui/logique/JournalConversion.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "ui/PointsDuPlan.h"
+#include "ui/logique/PointsDuPlan.h"
 
 #include "conversion/TableConversions.h"
 #include "exchange/FormatPtm.h"

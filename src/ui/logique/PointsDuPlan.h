@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "points/GenreFormat.h"
-#include "ui/JournalConversion.h"
+#include "ui/logique/JournalConversion.h"
 
 namespace morvalis {
 
