@@ -61,14 +61,14 @@ bool PoserQuestion(QWidget* parent, const QString& titre, const QString& questio
   return boite.exec() == QMessageBox::Yes;
 }
 
-std::optional<FichierChoisi> DialogueFichierQt::Afficher(QWidget* parent,
+std::optional<FichierChoisiQt> DialogueFichierQt::Afficher(QWidget* parent,
                                                          const DemandeFichier& demande) {
   const QStringList filtres = FiltresQt(demande.filtre);
   DialogueFichierPoints dialogue(parent, demande.titre, demande.dossier);
   PreparerDialogue(dialogue, demande, filtres);
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
     return std::nullopt;
-  return FichierChoisi{dialogue.selectedFiles().constFirst(),
+  return FichierChoisiQt{dialogue.selectedFiles().constFirst(),
                        static_cast<int>(filtres.indexOf(dialogue.selectedNameFilter())) + 1};
 }
 

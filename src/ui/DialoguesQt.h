@@ -15,7 +15,7 @@ namespace morvalis {
 // and asks before replacing a file.
 class DialogueFichierQt final : public DialogueFichier {
  public:
-  std::optional<FichierChoisi> Afficher(QWidget* parent, const DemandeFichier& demande) override;
+  std::optional<FichierChoisiQt> Afficher(QWidget* parent, const DemandeFichier& demande) override;
 };
 
 // A modal box with one OK button over the active window; "critical" gives it the error icon.

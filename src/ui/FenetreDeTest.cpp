@@ -7,7 +7,7 @@
 
 namespace morvalis::test {
 
-std::optional<FichierChoisi> DialoguesRepondus::Afficher(QWidget*, const DemandeFichier& demande) {
+std::optional<FichierChoisiQt> DialoguesRepondus::Afficher(QWidget*, const DemandeFichier& demande) {
   demandes.push_back(demande);
   if (reponses.empty()) return std::nullopt;
   const Reponse reponse = reponses.front();

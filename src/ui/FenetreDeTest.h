@@ -20,15 +20,15 @@ namespace morvalis::test {
 // Answers each showing with the next scripted answer; nothing (a cancellation) once none is left.
 class DialoguesRepondus : public DialogueFichier {
  public:
-  std::optional<FichierChoisi> Afficher(QWidget* parent, const DemandeFichier& demande) override;
+  std::optional<FichierChoisiQt> Afficher(QWidget* parent, const DemandeFichier& demande) override;
   void Repondre(const QString& nom, int indexFiltre) {
-    reponses.push_back({false, FichierChoisi{nom, indexFiltre}});
+    reponses.push_back({false, FichierChoisiQt{nom, indexFiltre}});
   }
   void Annuler() { reponses.push_back({true, {}}); }
 
   struct Reponse {
     bool annulee;
-    FichierChoisi choix;
+    FichierChoisiQt choix;
   };
   std::deque<Reponse> reponses;
   std::vector<DemandeFichier> demandes;

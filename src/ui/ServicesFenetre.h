@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "io/UtilitairesLog.h"
 #include "shell/Registre.h"
+#include "ui/logique/ContenuBilan.h"
+#include "ui/logique/FenetrePrincipale.h"
+#include "ui/logique/LanceurProgramme.h"
 
 namespace morvalis {
-
-enum class SensDialogue { Ouvrir, Enregistrer };
 
 // One showing of a file dialog.
 struct DemandeFichier {
@@ -30,7 +30,7 @@ struct DemandeFichier {
   QString nomPropose;
 };
 
-struct FichierChoisi {
+struct FichierChoisiQt {
   QString nom;
   // 1-based index of the pair the user left selected.
   int indexFiltre = 1;
@@ -40,14 +40,7 @@ class DialogueFichier {
  public:
   virtual ~DialogueFichier() = default;
   // Shows the dialog, modal over `parent`; nothing when the user cancels.
-  virtual std::optional<FichierChoisi> Afficher(QWidget* parent, const DemandeFichier& demande) = 0;
-};
-
-// The statistics of a completed run, and where its files are (system file names).
-struct BilanAvecFichiers {
-  BilanConversion lignes;
-  std::string nomCible;
-  std::string nomJournal;
+  virtual std::optional<FichierChoisiQt> Afficher(QWidget* parent, const DemandeFichier& demande) = 0;
 };
 
 class BoiteBilan {
@@ -55,14 +48,6 @@ class BoiteBilan {
   virtual ~BoiteBilan() = default;
   // Shows the statistics box, modal over `parent`; true when the user asked to see the log.
   virtual bool Afficher(QWidget* parent, const BilanAvecFichiers& bilan) = 0;
-};
-
-class LanceurProgramme {
- public:
-  virtual ~LanceurProgramme() = default;
-  // Starts the program at `chemin` (a system file name), without a shell and without waiting
-  // for it; false when it cannot be started.
-  virtual bool Demarrer(const std::string& chemin) = 0;
 };
 
 struct ServicesFenetre {

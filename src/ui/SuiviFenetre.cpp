@@ -19,12 +19,6 @@ namespace morvalis {
 
 namespace {
 
-constexpr TexteAnsi kConversionInterrompue{
-    "Conversion interrompue : le fichier cible n'a pas été modifié."};
-
-// The bar counts in thousandths of the source.
-constexpr int kGraduations = 1000;
-
 QString TitreProgramme() {
   return QString::fromUtf8(kTitreProgramme.data(), kTitreProgramme.size());
 }
@@ -53,9 +47,9 @@ SuiviFenetre::SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai)
       fenetre_(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       texte_(Nommer(new QLabel(&fenetre_), "lblProgression")),
       barre_(Nommer(new QProgressBar(&fenetre_), "barProgression")),
-      btnAnnuler_(Nommer(new QPushButton(QStringLiteral("Annuler"), &fenetre_), "btnAnnuler")),
+      btnAnnuler_(Nommer(new QPushButton(DepuisUtf8(kLibelleAnnuler), &fenetre_), "btnAnnuler")),
       garde_(std::make_unique<GardeFermeture>([this](QObject* fenetre) { FermetureVue(fenetre); })),
-      delai_(delai) {
+      logique_(*this, delai) {
   fenetre_.setObjectName(QStringLiteral("frmProgression"));
   fenetre_.setWindowTitle(TitreProgramme());
   barre_->setFormat(QStringLiteral("%p %"));
@@ -72,29 +66,27 @@ SuiviFenetre::SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai)
   fenetre_.setMinimumWidth(360);
   fenetre_.installEventFilter(garde_.get());
   if (principale_ != nullptr) principale_->installEventFilter(garde_.get());
-  duree_.start();
 }
 
 SuiviFenetre::~SuiviFenetre() { Retablir(); }
 
-bool SuiviFenetre::Avancer(const AvanceeConversion& avancee) {
-  if (fenetre_.isHidden() && duree_.elapsed() < delai_.count()) return true;
-  texte_->setText(QStringLiteral("Conversion en cours : %1 ligne(s) lues")
-                      .arg(NombreAffiche(avancee.lignesLues)));
-  if (avancee.tailleSource > 0) {
-    barre_->setRange(0, kGraduations);
-    const auto lus = std::min(avancee.octetsLus, avancee.tailleSource);
-    barre_->setValue(static_cast<int>(lus * kGraduations / avancee.tailleSource));
+void SuiviFenetre::Actualiser(const Progression& progression) {
+  texte_->setText(DepuisUtf8(TexteProgression(NombreAffiche(progression.lignesLues).toStdString())));
+  if (progression.milliemes) {
+    barre_->setRange(0, kMilliemes);
+    barre_->setValue(*progression.milliemes);
   } else {
-    // A pipe or a device has no size: the bar only shows that the run goes on.
     barre_->setRange(0, 0);
   }
-  if (fenetre_.isHidden()) Montrer();
-  QCoreApplication::processEvents();
-  return !arretDemande_;
 }
 
-void SuiviFenetre::TerminerLecture() {
+void SuiviFenetre::TraiterEvenements() { QCoreApplication::processEvents(); }
+
+bool SuiviFenetre::Confirmer(std::string_view question) {
+  return PoserQuestion(&fenetre_, TitreProgramme(), DepuisUtf8(question));
+}
+
+void SuiviFenetre::Cacher() {
   fenetre_.hide();
   Retablir();
 }
@@ -121,24 +113,25 @@ void SuiviFenetre::Retablir() {
 }
 
 void SuiviFenetre::DemanderArret() {
-  arretDemande_ = true;
+  logique_.DemanderArret();
   btnAnnuler_->setEnabled(false);
 }
 
 void SuiviFenetre::FermetureVue(QObject* fenetre) {
   // The dialog's own close box, where a window manager gives it one, is its "Annuler".
   if (fenetre == &fenetre_) return DemanderArret();
-  if (arretDemande_) return;
-  if (PoserQuestion(&fenetre_, TitreProgramme(),
-                    QStringLiteral("Une conversion est en cours. L'interrompre et quitter ? Le "
-                                   "fichier cible ne sera pas modifié."))) {
-    fermetureDemandee_ = true;
-    DemanderArret();
-  }
+  logique_.DemanderFermeture();
+  if (logique_.ArretDemande()) btnAnnuler_->setEnabled(false);
 }
 
 void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, const ServicesFenetre& services,
-                       GenreConversion genre,
+                       const ConversionDemandee& demande) {
+  ExecuterAvecSuivi(etat, parent, services, demande,
+                    [&] { return ExecuterConversionDemandee(etat, demande); });
+}
+
+void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, const ServicesFenetre& services,
+                       const ConversionDemandee& demande,
                        const std::function<ResultatConversion()>& conversion) {
   ResultatConversion resultat;
   bool fermer = false;
@@ -152,20 +145,27 @@ void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, const ServicesFenetre&
     resultat = conversion();
     fermer = suivi.FermetureDemandee();
   }
-  if (!resultat.arret) {
-    if (services.bilans.Afficher(parent,
-                                 {resultat.bilan, etat.NomFichierCible, etat.NomFichierLog}))
-      OuvrirJournal(parent->window(), etat.services.fichiers,
-                    {etat.NomFichierLog, etat.NomFichierSource, genre.source, genre.filtreTq27});
-  } else if (resultat.arret->EstFatal()) {
-    const int statut = ArreterSurErreurFatale(etat, *resultat.arret);
-    for (QWidget* fenetre : QApplication::topLevelWidgets()) fenetre->hide();
-    QCoreApplication::exit(statut);
-  } else if (fermer) {
-    // The question already said that the target stays as it was.
-    parent->window()->close();
-  } else {
-    etat.services.boite.Afficher(kConversionInterrompue, kTitreProgramme, false);
+  switch (IssueDe(resultat, fermer)) {
+    case IssueExecution::Bilan:
+      if (services.bilans.Afficher(parent,
+                                   {resultat.bilan, etat.NomFichierCible, etat.NomFichierLog}))
+        OuvrirJournal(parent->window(), etat.services.fichiers,
+                      {etat.NomFichierLog, etat.NomFichierSource, demande.source,
+                       demande.FiltreTq27()});
+      break;
+    case IssueExecution::ErreurFatale: {
+      const int statut = ArreterSurErreurFatale(etat, *resultat.arret);
+      for (QWidget* fenetre : QApplication::topLevelWidgets()) fenetre->hide();
+      QCoreApplication::exit(statut);
+      break;
+    }
+    case IssueExecution::FermerFenetre:
+      // The question already said that the target stays as it was.
+      parent->window()->close();
+      break;
+    case IssueExecution::Interrompue:
+      etat.services.boite.Afficher(kConversionInterrompue, kTitreProgramme, false);
+      break;
   }
 }
 

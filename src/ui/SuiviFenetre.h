@@ -2,7 +2,6 @@
 // once the run has returned.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -15,34 +14,32 @@
 
 #include "conversion/ProcedureConversion.h"
 #include "state/DeclarationsGlobales.h"
-#include "ui/logique/PointsDuPlan.h"
 #include "ui/ServicesFenetre.h"
+#include "ui/logique/SuiviExecution.h"
 
 namespace morvalis {
-
-// What the log viewer needs to know of a run beyond its files.
-struct GenreConversion {
-  GenreFormat source = GenreFormat::Ptp;
-  bool filtreTq27 = false;
-};
 
 // Appears once the run has lasted `delai`, shows the lines read and the share of the source
 // read, and disappears when the reading ends. While it shows, the other windows take no input:
 // its "Annuler" button stops the run, and closing the window of `parent` asks whether to stop it
 // and quit.
-class SuiviFenetre final : public SuiviConversion {
+class SuiviFenetre final : public SuiviConversion, private VueSuivi {
  public:
   SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai);
   ~SuiviFenetre() override;
-  bool Avancer(const AvanceeConversion& avancee) override;
-  void TerminerLecture() override;
+  bool Avancer(const AvanceeConversion& avancee) override { return logique_.Avancer(avancee); }
+  void TerminerLecture() override { logique_.TerminerLecture(); }
 
   // The run was stopped by closing the window of `parent`, which is to close once the run has
   // returned.
-  bool FermetureDemandee() const { return fermetureDemandee_; }
+  bool FermetureDemandee() const { return logique_.FermetureDemandee(); }
 
  private:
-  void Montrer();
+  void Montrer() override;
+  void Actualiser(const Progression& progression) override;
+  void Cacher() override;
+  void TraiterEvenements() override;
+  bool Confirmer(std::string_view question) override;
   void Retablir();
   void DemanderArret();
   void FermetureVue(QObject* fenetre);
@@ -55,10 +52,7 @@ class SuiviFenetre final : public SuiviConversion {
   std::unique_ptr<QObject> garde_;
   // The windows that take no input while the dialog shows.
   std::vector<QPointer<QWidget>> suspendues_;
-  QElapsedTimer duree_;
-  std::chrono::milliseconds delai_;
-  bool arretDemande_ = false;
-  bool fermetureDemandee_ = false;
+  SuiviExecution logique_;
 };
 
 // Runs `conversion` with a progress dialog over `parent`, the state knowing of it for the time of
@@ -67,7 +61,10 @@ class SuiviFenetre final : public SuiviConversion {
 // by the user says that the target was not touched, or, stopped by closing the main window,
 // closes it now. After a fatal error window mode ends with the error's exit status.
 void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, const ServicesFenetre& services,
-                       GenreConversion genre,
+                       const ConversionDemandee& demande,
                        const std::function<ResultatConversion()>& conversion);
+// The same for the conversion module of `demande`.
+void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, const ServicesFenetre& services,
+                       const ConversionDemandee& demande);
 
 }  // namespace morvalis

@@ -12,6 +12,10 @@ QString DepuisWindows1252(std::string_view texte) {
   return QString::fromStdString(Windows1252VersUtf8(texte));
 }
 
+QString DepuisUtf8(std::string_view texte) {
+  return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
+
 QString DepuisNomSysteme(const std::string& nom) {
   return QFile::decodeName(QByteArray::fromStdString(nom));
 }

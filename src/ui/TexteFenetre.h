@@ -10,6 +10,8 @@
 namespace morvalis {
 
 QString DepuisWindows1252(std::string_view texte);
+// A text of the window logic, which speaks UTF-8.
+QString DepuisUtf8(std::string_view texte);
 // A file name as the system holds it, and back.
 QString DepuisNomSysteme(const std::string& nom);
 std::string NomSysteme(const QString& nom);

@@ -1,57 +1,33 @@
 #include "ui/frmAPropos.h"
 
 #include <QGridLayout>
-#include <filesystem>
 
-#include "io/Windows1252.h"
-#include "shell/Version.h"
 #include "ui/CadreDialogue.h"
 #include "ui/IconeProgramme.h"
 #include "ui/TexteFenetre.h"
+#include "ui/logique/ContenuBilan.h"
 
 namespace morvalis {
 
-namespace {
-
-const std::string kCleSysInfo = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-const std::string kValeurSysInfo = "PATH";
-const std::string kCleDossierSysInfo = "SOFTWARE\\Microsoft\\Shared Tools Location";
-const std::string kValeurDossierSysInfo = "MSINFO";
-const std::string kFichierSysInfo = "\\MSINFO32.EXE";
-constexpr TexteAnsi kSysInfoIndisponible{"System Information Is Unavailable At This Time"};
-
-QString Titre() { return QString::fromUtf8(kTitreProgramme.data(), kTitreProgramme.size()); }
-
-QString TexteVersion() {
-  return QStringLiteral("Version %1.%2.%3")
-      .arg(kVersionMajeure)
-      .arg(kVersionMineure)
-      .arg(kVersionRevision);
-}
-
-}  // namespace
-
 frmAPropos::frmAPropos(EtatGlobal& etat, const ServicesFenetre& services, QWidget* parent)
     : QDialog(parent),
+      textes_(TextesDeLAPropos()),
       picIcon(Nommer(new QLabel(this), "picIcon")),
-      lblTitle(Nommer(new QLabel(Titre(), this), "lblTitle")),
-      lblVersion(Nommer(new QLabel(TexteVersion(), this), "lblVersion")),
+      lblTitle(Nommer(new QLabel(DepuisUtf8(textes_.titre), this), "lblTitle")),
+      lblVersion(Nommer(new QLabel(DepuisUtf8(textes_.version), this), "lblVersion")),
       lblDescription(Nommer(
-          new QLabel(QStringLiteral("Utilitaire de conversion de fichiers de points TQ27"), this),
+          new QLabel(DepuisUtf8(textes_.description), this),
           "lblDescription")),
       Line1(Nommer(new QFrame(this), "Line1")),
-      lblDisclaimer(Nommer(new QLabel(QStringLiteral("Cette application est fournie \"en l'état\", "
-                                                     "sans aucune garantie, ni explicite, ni "
-                                                     "implicite"),
-                                      this),
+      lblDisclaimer(Nommer(new QLabel(DepuisUtf8(textes_.avertissement), this),
                            "lblDisclaimer")),
-      cmdOK(Nommer(new QPushButton(QStringLiteral("OK"), this), "cmdOK")),
-      cmdSysInfo(Nommer(new QPushButton(QStringLiteral("&System Info..."), this), "cmdSysInfo")),
+      cmdOK(Nommer(new QPushButton(DepuisUtf8(kLibelleOK), this), "cmdOK")),
+      cmdSysInfo(Nommer(new QPushButton(DepuisUtf8(kLibelleSysInfo), this), "cmdSysInfo")),
       boite_(etat.services.boite),
       registre_(services.registre),
       lanceur_(services.lanceur) {
   setObjectName(QStringLiteral("frmAPropos"));
-  PreparerCadreDialogue(*this, QStringLiteral("A propos de ") + Titre(), QSize(382, 237));
+  PreparerCadreDialogue(*this, DepuisUtf8(textes_.titreFenetre), QSize(kLargeurAPropos, kHauteurAPropos));
   picIcon->setPixmap(IconeProgramme().pixmap(32, 32));
   picIcon->setFixedSize(32, 32);
   QFont grand = lblTitle->font();
@@ -86,21 +62,8 @@ frmAPropos::frmAPropos(EtatGlobal& etat, const ServicesFenetre& services, QWidge
   connect(this, &QDialog::finished, this, &QObject::deleteLater);
 }
 
-bool frmAPropos::TrouverSysInfo(std::string& chemin) {
-  if (GetKeyValue(registre_, kHkeyLocalMachine, kCleSysInfo, kValeurSysInfo, chemin)) return true;
-  std::string dossier;
-  if (!GetKeyValue(registre_, kHkeyLocalMachine, kCleDossierSysInfo, kValeurDossierSysInfo,
-                   dossier))
-    return false;
-  chemin = dossier + kFichierSysInfo;
-  std::error_code erreur;
-  return std::filesystem::exists(chemin, erreur);
-}
-
 void frmAPropos::StartSysInfo() {
-  std::string chemin;
-  if (TrouverSysInfo(chemin) && lanceur_.Demarrer(chemin)) return;
-  boite_.Afficher(kSysInfoIndisponible, kTitreProgramme, false);
+  morvalis::StartSysInfo(registre_, existence_, lanceur_, boite_);
 }
 
 }  // namespace morvalis

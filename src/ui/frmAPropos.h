@@ -10,11 +10,16 @@
 
 #include "state/DeclarationsGlobales.h"
 #include "ui/ServicesFenetre.h"
+#include "ui/logique/APropos.h"
 
 namespace morvalis {
 
 class frmAPropos final : public QDialog {
   Q_OBJECT
+
+ private:
+  // Set first: the labels are made from them.
+  TextesAPropos textes_;
 
  public:
   frmAPropos(EtatGlobal& etat, const ServicesFenetre& services, QWidget* parent);
@@ -32,12 +37,10 @@ class frmAPropos final : public QDialog {
   void StartSysInfo();
 
  private:
-  // The tool's path from the registry's first place, else from its second if the file is there.
-  bool TrouverSysInfo(std::string& chemin);
-
   BoiteMessage& boite_;
   Registre& registre_;
   LanceurProgramme& lanceur_;
+  ExistenceSysteme existence_;
 };
 
 }  // namespace morvalis

@@ -2,39 +2,40 @@
 
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
-#include <charconv>
 
-#include "shell/Version.h"
 #include "ui/CadreDialogue.h"
 #include "ui/IconeProgramme.h"
 #include "ui/TexteFenetre.h"
 
 namespace morvalis {
 
-QString LigneBilanAffichee(std::string_view ligne) {
-  std::int64_t nombre = 0;
-  const auto lu = std::from_chars(ligne.data(), ligne.data() + ligne.size(), nombre);
-  if (lu.ec != std::errc() || lu.ptr == ligne.data()) return DepuisWindows1252(ligne);
-  const auto chiffres = static_cast<std::size_t>(lu.ptr - ligne.data());
-  return NombreAffiche(nombre) + DepuisWindows1252(ligne.substr(chiffres));
+namespace {
+
+QString LigneAffichee(const LigneBilan& ligne) {
+  return (ligne.nombre ? NombreAffiche(*ligne.nombre) : QString()) + DepuisUtf8(ligne.suite);
 }
+
+}  // namespace
+
+QString LigneBilanAffichee(std::string_view ligne) { return LigneAffichee(LireLigneBilan(ligne)); }
 
 frmBilan::frmBilan(const BilanAvecFichiers& bilan, QWidget* parent)
     : QDialog(parent),
       lblBilan(Nommer(new QLabel(this), "lblBilan")),
       lblCible(Nommer(new QLabel(this), "lblCible")),
       lblJournal(Nommer(new QLabel(this), "lblJournal")),
-      cmdOK(Nommer(new QPushButton(QStringLiteral("OK"), this), "cmdOK")),
+      cmdOK(Nommer(new QPushButton(DepuisUtf8(kLibelleOK), this), "cmdOK")),
       cmdVoirJournal(
-          Nommer(new QPushButton(QStringLiteral("Voir le journal"), this), "cmdVoirJournal")) {
+          Nommer(new QPushButton(DepuisUtf8(kLibelleVoirJournal), this), "cmdVoirJournal")) {
+  const ContenuBilan contenu = ContenuDuBilan(bilan);
   setObjectName(QStringLiteral("frmBilan"));
-  setWindowTitle(QString::fromUtf8(kTitreProgramme.data(), kTitreProgramme.size()));
+  setWindowTitle(DepuisUtf8(contenu.titre));
   setWindowIcon(IconeProgramme());
   QStringList lignes;
-  for (const std::string& ligne : bilan.lignes) lignes << LigneBilanAffichee(ligne);
+  for (const LigneBilan& ligne : contenu.lignes) lignes << LigneAffichee(ligne);
   lblBilan->setText(lignes.join(u'\n'));
-  lblCible->setText(QStringLiteral("Fichier cible : ") + DepuisNomSysteme(bilan.nomCible));
-  lblJournal->setText(QStringLiteral("Journal : ") + DepuisNomSysteme(bilan.nomJournal));
+  lblCible->setText(DepuisUtf8(contenu.cible));
+  lblJournal->setText(DepuisUtf8(contenu.journal));
   for (QLabel* libelle : {lblBilan, lblCible, lblJournal}) {
     libelle->setTextFormat(Qt::PlainText);
     libelle->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -9,10 +9,14 @@ class frmConvertirPtDCEnPtVal final : public frmOptionsConversion {
   Q_OBJECT
 
  public:
-  frmConvertirPtDCEnPtVal(EtatGlobal& etat, const ServicesFenetre& services, QWidget* parent);
+  frmConvertirPtDCEnPtVal(DialogueOptions& logique, EtatGlobal& etat,
+                          const ServicesFenetre& services, QWidget* parent)
+      : frmOptionsConversion(logique, etat, services, parent),
+        lblTheme(Libelle(0)),
+        lstTheme(Liste(0)) {}
 
- private:
-  void Convertir() override;
+  QLabel* lblTheme;
+  QComboBox* lstTheme;
 };
 
 }  // namespace morvalis

@@ -9,16 +9,18 @@ class frmConvertirPtValEnPtPrecFiab final : public frmOptionsConversion {
   Q_OBJECT
 
  public:
-  frmConvertirPtValEnPtPrecFiab(EtatGlobal& etat, const ServicesFenetre& services, QWidget* parent);
+  frmConvertirPtValEnPtPrecFiab(DialogueOptions& logique, EtatGlobal& etat,
+                                const ServicesFenetre& services, QWidget* parent)
+      : frmOptionsConversion(logique, etat, services, parent),
+        lblEchelle(Libelle(0)),
+        lstEchelle(Liste(0)),
+        lblTheme(Libelle(1)),
+        lstTheme(Liste(1)) {}
 
   QLabel* lblEchelle;
   QComboBox* lstEchelle;
-
-  // 1 to 6 for the scales 250, 500, 1000, 2000, 4000 and 5000.
-  std::int16_t CodeEchelle = 0;
-
- private:
-  void Convertir() override;
+  QLabel* lblTheme;
+  QComboBox* lstTheme;
 };
 
 }  // namespace morvalis

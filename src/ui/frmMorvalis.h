@@ -10,6 +10,7 @@
 
 #include "state/DeclarationsGlobales.h"
 #include "ui/ServicesFenetre.h"
+#include "ui/logique/FenetrePrincipale.h"
 
 namespace morvalis {
 
@@ -22,6 +23,8 @@ class frmMorvalis final : public QMainWindow {
 
  public:
   frmMorvalis(EtatGlobal& etat, const ServicesFenetre& services, QWidget* parent = nullptr);
+  // The option dialogs go first: their logic is this window's.
+  ~frmMorvalis() override;
 
   QMenu* mnuFichier;
   QAction* mnuOuvrir;
@@ -60,21 +63,16 @@ class frmMorvalis final : public QMainWindow {
   void mnuQuitter_Click();
   void mnuAPropos_Click();
 
-  void ActiverMenus(bool actif);
-  // The steps of Open once a file and its kind are known.
-  void OuvrirSource(const QString& nom, std::int32_t typeSource);
+  // The menus, the source shown and the option dialogs as the logic stands.
+  void Actualiser();
   void DeposerFichiers(const QList<QUrl>& fichiers);
-  // An option dialog belongs to the source it was shown for.
-  void CacherOptions();
-  void MontrerSource(bool ouverte);
-  void ConvertirPtp(int indexFiltre);
+  void MontrerOptions(GenreFormat source);
   // Every window disappears and the end of the program is asked for.
   void Terminer();
 
   EtatGlobal& etat_;
   ServicesFenetre services_;
-  // The folder of the last file chosen in either dialog: where Open starts.
-  QString dernierDossier_;
+  FenetrePrincipale logique_;
   QPointer<frmConvertirPtValEnPtPrecFiab> optionsPtv_;
   QPointer<frmConvertirPtDCEnPtVal> optionsPts_;
   QPointer<frmAPropos> aPropos_;

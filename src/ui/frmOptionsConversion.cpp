@@ -10,21 +10,23 @@ namespace {
 
 constexpr int kColonneBoutons = 2;
 
+
 }  // namespace
 
-frmOptionsConversion::frmOptionsConversion(EtatGlobal& etat, const ServicesFenetre& services,
-                                           const QString& titre, QSize taille, QWidget* parent)
+frmOptionsConversion::frmOptionsConversion(DialogueOptions& logique, EtatGlobal& etat,
+                                           const ServicesFenetre& services, QWidget* parent)
     : QWidget(parent),
-      btnConvertir(Nommer(new QPushButton(QStringLiteral("Convertir"), this), "btnConvertir")),
-      btnAbandonner(Nommer(new QPushButton(QStringLiteral("Abandonner"), this), "btnAbandonner")),
-      lblTheme(
-          Nommer(new QLabel(QStringLiteral("Thème pour Points de situation:"), this), "lblTheme")),
-      lstTheme(Nommer(new QComboBox(this), "lstTheme")),
+      btnConvertir(Nommer(new QPushButton(DepuisUtf8(kLibelleConvertir), this), "btnConvertir")),
+      btnAbandonner(
+          Nommer(new QPushButton(DepuisUtf8(kLibelleAbandonner), this), "btnAbandonner")),
+      logique_(logique),
       etat_(etat),
       services_(services),
-      grille_(new QGridLayout(this)),
-      dernierDansOrdre_(btnAbandonner) {
-  PreparerCadreDialogue(*this, titre, taille);
+      grille_(new QGridLayout(this)) {
+  const DescriptionOptions& description = logique_.Description();
+  setObjectName(DepuisUtf8(description.nom));
+  PreparerCadreDialogue(*this, DepuisUtf8(description.titre),
+                        QSize(description.largeur, description.hauteur));
   // The close box unloads the dialog: the next showing starts from its defaults again.
   setAttribute(Qt::WA_DeleteOnClose);
   ElargirBouton(*btnConvertir);
@@ -33,44 +35,50 @@ frmOptionsConversion::frmOptionsConversion(EtatGlobal& etat, const ServicesFenet
   grille_->addWidget(btnAbandonner, 1, kColonneBoutons);
   grille_->setColumnStretch(1, 1);
   setTabOrder(btnConvertir, btnAbandonner);
+  for (std::size_t ligne = 0; ligne < description.lignes.size(); ++ligne) AjouterLigne(ligne);
   btnConvertir->setFocus();
   connect(btnConvertir, &QPushButton::clicked, this, &frmOptionsConversion::btnConvertir_Click);
   connect(btnAbandonner, &QPushButton::clicked, this, &frmOptionsConversion::btnAbandonner_Click);
 }
 
-void frmOptionsConversion::AjouterLigne(QLabel* libelle, QComboBox* liste,
-                                        std::span<const ChoixListe> choix,
-                                        std::function<void(std::int32_t)> choisir) {
-  grille_->addWidget(libelle, lignes_, 0);
-  grille_->addWidget(liste, lignes_, 1);
-  ++lignes_;
-  setTabOrder(dernierDansOrdre_, liste);
-  dernierDansOrdre_ = liste;
-  connect(liste, &QComboBox::currentIndexChanged, this, [liste, choix, choisir] {
-    for (const ChoixListe& c : choix)
-      if (liste->currentText() == QLatin1String(c.texte)) choisir(c.code);
+void frmOptionsConversion::AjouterLigne(std::size_t ligne) {
+  const LigneOptions& options = logique_.Description().lignes[ligne];
+  auto* libelle = new QLabel(DepuisUtf8(options.libelle), this);
+  libelle->setObjectName(DepuisUtf8(options.nomLibelle));
+  auto* liste = new QComboBox(this);
+  liste->setObjectName(DepuisUtf8(options.nomListe));
+  const int rangee = static_cast<int>(ligne);
+  grille_->addWidget(libelle, rangee, 0);
+  grille_->addWidget(liste, rangee, 1);
+  setTabOrder(listes_.empty() ? btnAbandonner : static_cast<QWidget*>(listes_.back()), liste);
+  libelles_.push_back(libelle);
+  listes_.push_back(liste);
+  for (const ChoixListe& choix : options.choix) liste->addItem(DepuisUtf8(choix.texte));
+  liste->setCurrentIndex(static_cast<int>(logique_.Selection(ligne)));
+  connect(liste, &QComboBox::currentIndexChanged, this, [this, ligne](int rang) {
+    if (rang >= 0) logique_.Choisir(ligne, static_cast<std::size_t>(rang));
   });
-  choisir(choix.front().code);
-  for (const ChoixListe& c : choix) liste->addItem(QLatin1String(c.texte));
-  liste->setCurrentIndex(0);
 }
 
-void frmOptionsConversion::AjouterLigneTheme() {
-  static constexpr ChoixListe kThemes[] = {{"CS", 2}, {"OD", 3}};
-  AjouterLigne(lblTheme, lstTheme, kThemes, [this](std::int32_t code) { ThemeSituation = code; });
-}
-
-void frmOptionsConversion::ExecuterConversion(
-    GenreFormat source, const std::function<ResultatConversion(EtatGlobal&)>& conversion) {
-  ExecuterAvecSuivi(etat_, parentWidget(), services_, {source, false},
-                    [&] { return conversion(etat_); });
+void frmOptionsConversion::Actualiser() {
+  if (!logique_.EstMontre()) {
+    hide();
+    return;
+  }
+  show();
+  raise();
+  activateWindow();
 }
 
 void frmOptionsConversion::btnConvertir_Click() {
+  const ConversionDemandee demande = logique_.Convertir();
   hide();
-  Convertir();
+  ExecuterAvecSuivi(etat_, parentWidget(), services_, demande);
 }
 
-void frmOptionsConversion::btnAbandonner_Click() { hide(); }
+void frmOptionsConversion::btnAbandonner_Click() {
+  logique_.Abandonner();
+  hide();
+}
 
 }  // namespace morvalis

@@ -1,6 +1,6 @@
-// What the two conversion option dialogs share: rows of a label and a drop-down list, the topic
-// for situation points, the Convertir and Abandonner buttons, and their lifecycle: the buttons
-// hide the dialog, which keeps its choices; the close box unloads it.
+// What the two conversion option dialogs share, drawn from their logic: rows of a label and a
+// drop-down list, the Convertir and Abandonner buttons. The buttons hide the dialog, which keeps
+// its choices; the close box unloads it (the form is deleted, and its logic with it).
 #pragma once
 
 #include <QComboBox>
@@ -9,21 +9,13 @@
 #include <QPushButton>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
-#include <span>
+#include <vector>
 
-#include "conversion/ProcedureConversion.h"
 #include "state/DeclarationsGlobales.h"
-#include "ui/logique/PointsDuPlan.h"
 #include "ui/ServicesFenetre.h"
+#include "ui/logique/DialogueOptions.h"
 
 namespace morvalis {
-
-// An item of a drop-down list and the code its choice gives.
-struct ChoixListe {
-  const char* texte;
-  std::int32_t code;
-};
 
 class frmOptionsConversion : public QWidget {
   Q_OBJECT
@@ -31,37 +23,34 @@ class frmOptionsConversion : public QWidget {
  public:
   QPushButton* btnConvertir;
   QPushButton* btnAbandonner;
-  QLabel* lblTheme;
-  QComboBox* lstTheme;
 
-  // The topic given to situation points: 2 for "CS", 3 for "OD".
-  std::int32_t ThemeSituation = 0;
+  // The codes the lists give now.
+  std::int16_t CodeEchelle() const { return logique_.CodeEchelle(); }
+  std::int32_t ThemeSituation() const { return logique_.ThemeSituation(); }
+
+  // Shows or hides the form as its logic stands.
+  void Actualiser();
 
  protected:
-  frmOptionsConversion(EtatGlobal& etat, const ServicesFenetre& services, const QString& titre,
-                       QSize taille, QWidget* parent);
+  // `logique` lives as long as the form.
+  frmOptionsConversion(DialogueOptions& logique, EtatGlobal& etat, const ServicesFenetre& services,
+                       QWidget* parent);
 
-  // Adds the next row. A choice in the list, the user's or the program's, hands the code of the
-  // selected text to `choisir`; the row starts with its first item selected.
-  void AjouterLigne(QLabel* libelle, QComboBox* liste, std::span<const ChoixListe> choix,
-                    std::function<void(std::int32_t)> choisir);
-  void AjouterLigneTheme();
-
-  // Runs the dialog's conversion with its options, a progress dialog showing if it lasts.
-  void ExecuterConversion(GenreFormat source,
-                          const std::function<ResultatConversion(EtatGlobal&)>& conversion);
+  // The label and the list of a row, in the order of the logic's rows.
+  QLabel* Libelle(std::size_t ligne) const { return libelles_[ligne]; }
+  QComboBox* Liste(std::size_t ligne) const { return listes_[ligne]; }
 
  private:
-  virtual void Convertir() = 0;
-
+  void AjouterLigne(std::size_t ligne);
   void btnConvertir_Click();
   void btnAbandonner_Click();
 
+  DialogueOptions& logique_;
   EtatGlobal& etat_;
   ServicesFenetre services_;
   QGridLayout* grille_;
-  int lignes_ = 0;
-  QWidget* dernierDansOrdre_;
+  std::vector<QLabel*> libelles_;
+  std::vector<QComboBox*> listes_;
 };
 
 }  // namespace morvalis

@@ -77,7 +77,8 @@ void VerifierCadre(const QWidget& dialogue, const QString& titre, QSize taille) 
   QVERIFY(!dialogue.isModal());
 }
 
-void VerifierBoutons(const frmOptionsConversion& dialogue) {
+template <class Forme>
+void VerifierBoutons(const Forme& dialogue) {
   QCOMPARE(dialogue.btnConvertir->text(), QStringLiteral("Convertir"));
   QCOMPARE(dialogue.btnAbandonner->text(), QStringLiteral("Abandonner"));
   for (const QPushButton* bouton : {dialogue.btnConvertir, dialogue.btnAbandonner})
@@ -129,17 +130,17 @@ class EssaiDialoguesOptions : public QObject {
   void eachChoiceGivesItsCode() {
     BancPtv banc(".ptv", 1);
     auto* dialogue = banc.EnregistrerSous("cible.ptp");
-    QCOMPARE(dialogue->CodeEchelle, 1);
-    QCOMPARE(dialogue->ThemeSituation, 2);
+    QCOMPARE(dialogue->CodeEchelle(), 1);
+    QCOMPARE(dialogue->ThemeSituation(), 2);
     const QStringList echelles = {"250", "500", "1000", "2000", "4000", "5000"};
     // Backwards, so that every item is a change of selection.
     for (int code = 6; code >= 1; --code) {
       dialogue->lstEchelle->setCurrentText(echelles[code - 1]);
-      QCOMPARE(dialogue->CodeEchelle, code);
+      QCOMPARE(dialogue->CodeEchelle(), code);
     }
     for (const auto& [theme, code] : {std::pair{"OD", 3}, std::pair{"CS", 2}}) {
       dialogue->lstTheme->setCurrentText(QLatin1String(theme));
-      QCOMPARE(dialogue->ThemeSituation, code);
+      QCOMPARE(dialogue->ThemeSituation(), code);
     }
   }
 
@@ -181,8 +182,8 @@ class EssaiDialoguesOptions : public QObject {
     QVERIFY(dialogue != nullptr);
     QCOMPARE(dialogue->lstEchelle->currentText(), QStringLiteral("250"));
     QCOMPARE(dialogue->lstTheme->currentText(), QStringLiteral("CS"));
-    QCOMPARE(dialogue->CodeEchelle, 1);
-    QCOMPARE(dialogue->ThemeSituation, 2);
+    QCOMPARE(dialogue->CodeEchelle(), 1);
+    QCOMPARE(dialogue->ThemeSituation(), 2);
   }
 
   void dcTopicKeptUntilTheCloseBox() {
@@ -195,11 +196,11 @@ class EssaiDialoguesOptions : public QObject {
               return ConvertirPtDCEnPtVal(etat, 3);
             }).cible);
     QCOMPARE(banc.EnregistrerSous("encore.ptv"), dialogue);
-    QCOMPARE(dialogue->ThemeSituation, 3);
+    QCOMPARE(dialogue->ThemeSituation(), 3);
     dialogue->close();
     dialogue = banc.EnregistrerSous("neuf.ptv");
     QCOMPARE(dialogue->lstTheme->currentText(), QStringLiteral("CS"));
-    QCOMPARE(dialogue->ThemeSituation, 2);
+    QCOMPARE(dialogue->ThemeSituation(), 2);
   }
 
   // Buttons keep room around their texts, and with a font twice as large the dialog grows
