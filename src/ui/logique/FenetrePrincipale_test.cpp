@@ -9,6 +9,18 @@ namespace {
 
 using Action = SuiteEnregistrement::Action;
 
+// Two absolute folders in the system's own form.
+#ifdef _WIN32
+const std::string kD = "C:\\d";
+const std::string kE = "C:\\e";
+const std::string kSeparateur = "\\";
+#else
+const std::string kD = "/d";
+const std::string kE = "/e";
+const std::string kSeparateur = "/";
+#endif
+std::string DansD(const std::string& nom) { return kD + kSeparateur + nom; }
+
 struct Fenetre : ::testing::Test {
   test::EtatDeTest t;
   EtatGlobal& etat = t.etat;
@@ -122,19 +134,19 @@ TEST_F(Fenetre, SaveAsFollowsTheSourceKindAndTheFilter) {
 }
 
 TEST_F(Fenetre, SaveAsProposesTheSourcesNameInItsFolder) {
-  Ouvrir("/d/lot.b.ptp", 2);
+  Ouvrir(DansD("lot.b.ptp"), 2);
   const DemandeFichierPoints demande = fenetre.DemandeEnregistrement();
   EXPECT_EQ(demande.nomPropose, "lot.b");
-  EXPECT_EQ(demande.dossier, "/d");
+  EXPECT_EQ(demande.dossier, kD);
   EXPECT_EQ(NomPropose(demande.nomPropose, demande.filtres[1]), "lot.b.ptm");
 }
 
 TEST_F(Fenetre, OpenStartsWhereTheLastFileWasChosen) {
   EXPECT_EQ(fenetre.DemandeOuverture().dossier, "");
-  Ouvrir("/d/lot.ptp", 2);
-  EXPECT_EQ(fenetre.DemandeOuverture().dossier, "/d");
-  fenetre.Enregistrer({"/e/cible.ptv", 1});
-  EXPECT_EQ(fenetre.DemandeOuverture().dossier, "/e");
+  Ouvrir(DansD("lot.ptp"), 2);
+  EXPECT_EQ(fenetre.DemandeOuverture().dossier, kD);
+  fenetre.Enregistrer({kE + kSeparateur + "cible.ptv", 1});
+  EXPECT_EQ(fenetre.DemandeOuverture().dossier, kE);
 }
 
 TEST_F(Fenetre, AnOptionDialogBelongsToItsSource) {
@@ -220,14 +232,8 @@ TEST_F(Fenetre, DroppedFiles) {
 TEST_F(Fenetre, TheSourceShownWithItsKindAndFolder) {
   EXPECT_EQ(fenetre.TexteSource(),
             "Aucune source ouverte : Fichier > Ouvrir..., ou déposez ici un fichier de points.");
-  Ouvrir("/d/lot.ptv", 2);
-#ifdef _WIN32
-  const char* dossier = "\\d";
-#else
-  const char* dossier = "/d";
-#endif
-  EXPECT_EQ(fenetre.TexteSource(),
-            std::string("Source : lot.ptv (Points avec précisions)\n") + dossier);
+  Ouvrir(DansD("lot.ptv"), 2);
+  EXPECT_EQ(fenetre.TexteSource(), "Source : lot.ptv (Points avec précisions)\n" + kD);
   fenetre.Fermer();
   EXPECT_EQ(fenetre.TexteSource().rfind("Aucune source", 0), 0u);
 }
