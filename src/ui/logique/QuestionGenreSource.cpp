@@ -1,0 +1,51 @@
+#include "ui/logique/QuestionGenreSource.h"
+
+#include "conversion/TableConversions.h"
+#include "io/Windows1252.h"
+#include "ui/logique/GenreSelonNom.h"
+#include "ui/logique/NomAffiche.h"
+
+namespace morvalis {
+
+namespace {
+
+constexpr TexteAnsi kNomDe{"Le nom de "};
+constexpr TexteAnsi kSeTerminePar{" se termine par "};
+constexpr TexteAnsi kExtensionDes{", l'extension des "};
+constexpr TexteAnsi kMaisLeFiltre{", mais le filtre choisi ouvre des "};
+constexpr TexteAnsi kQuelFormat{". Quel format le fichier contient-il ?"};
+
+// "points avec valeur", as a sentence names the kind.
+std::string NomDansLaPhrase(const DescripteurFormat& format) {
+  std::string nom = TexteSystemeVersWindows1252(format.nomOuverture);
+  if (!nom.empty() && nom[0] >= 'A' && nom[0] <= 'Z') nom[0] = static_cast<char>(nom[0] + 0x20);
+  return nom;
+}
+
+std::string Libelle(const DescripteurFormat& format) {
+  return TexteSystemeVersWindows1252(format.nomOuverture) + " (" + std::string(format.extension) +
+         ")";
+}
+
+}  // namespace
+
+std::optional<QuestionGenreSource> QuestionGenre(const std::string& nom, GenreFormat filtre) {
+  const std::optional<GenreFormat> annonce = GenreSourceSelonNom(nom);
+  if (!annonce || *annonce == filtre) return std::nullopt;
+  const DescripteurFormat& selonNom = DescripteurDe(*annonce);
+  const DescripteurFormat& selonFiltre = DescripteurDe(filtre);
+  std::string texte = MessageAutourDuNom{kNomDe, kSeTerminePar}.Pour(nom);
+  texte += selonNom.extension;
+  texte += kExtensionDes;
+  texte += NomDansLaPhrase(selonNom);
+  texte += kMaisLeFiltre;
+  texte += NomDansLaPhrase(selonFiltre);
+  texte += " (";
+  texte += selonFiltre.extension;
+  texte += ")";
+  texte += kQuelFormat;
+  return QuestionGenreSource{
+      std::move(texte), {{{*annonce, Libelle(selonNom)}, {filtre, Libelle(selonFiltre)}}}};
+}
+
+}  // namespace morvalis
