@@ -1,7 +1,6 @@
 #include "ui/logique/GardeFousCible.h"
 
 #include "io/UtilitairesFichiers.h"
-#include "io/Windows1252.h"
 #include "ui/logique/EmplacementResolu.h"
 #include "ui/logique/NomAffiche.h"
 
@@ -67,22 +66,22 @@ std::optional<RefusCible> VerifierCible(SystemeFichiers& systeme, const std::str
 
 namespace {
 
-constexpr TexteAnsi kFichier{"Le fichier "};
-constexpr TexteAnsi kDossierInaccessible{
+constexpr std::string_view kFichier{"Le fichier "};
+constexpr std::string_view kDossierInaccessible{
     " ne peut pas être enregistré : son dossier n'existe pas ou ne peut pas être ouvert. "
     "Choisissez un dossier existant."};
-constexpr TexteAnsi kEstUnDossier{
+constexpr std::string_view kEstUnDossier{
     " est un dossier : ouvrez-le, puis choisissez-y un nom de fichier."};
-constexpr TexteAnsi kEstLaSource{
+constexpr std::string_view kEstLaSource{
     " est la source de la conversion, qui doit rester intacte : choisissez un autre nom pour "
     "le fichier cible."};
-constexpr TexteAnsi kEstLeJournal{
+constexpr std::string_view kEstLeJournal{
     " est le journal que la conversion écrit à côté de la source : choisissez un autre nom "
     "pour le fichier cible."};
-constexpr TexteAnsi kAucunFichier{"Aucun fichier ne peut être créé dans le dossier de "};
-constexpr TexteAnsi kDossierNonInscriptible{" : choisissez un dossier où vous pouvez écrire."};
-constexpr TexteAnsi kJournal{"Le journal "};
-constexpr TexteAnsi kJournalImpossible{
+constexpr std::string_view kAucunFichier{"Aucun fichier ne peut être créé dans le dossier de "};
+constexpr std::string_view kDossierNonInscriptible{" : choisissez un dossier où vous pouvez écrire."};
+constexpr std::string_view kJournal{"Le journal "};
+constexpr std::string_view kJournalImpossible{
     " ne peut pas être écrit à côté de la source : copiez la source dans un dossier où vous "
     "pouvez écrire, puis ouvrez-la de là."};
 

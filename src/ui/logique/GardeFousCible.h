@@ -31,7 +31,7 @@ struct RefusCible {
 std::optional<RefusCible> VerifierCible(SystemeFichiers& systeme, const std::string& cible,
                                         const std::string& source, const std::string& journal);
 
-// What the dialog says, staying open: what is wrong and what to do. Windows-1252.
+// What the dialog says, staying open: what is wrong and what to do. UTF-8.
 std::string MessageRefusCible(const RefusCible& refus);
 
 }  // namespace morvalis

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "io/Windows1252.h"
 #include "testing/EtatDeTest.h"
 
 namespace morvalis {
@@ -133,7 +132,7 @@ TEST_F(GardeFousCible, ALogThatIsAFolderCannotBeWritten) {
   EXPECT_EQ(Verifier(Chemin("lot.ptv")), (RefusCible{MotifRefusCible::JournalImpossible, journal_}));
 }
 
-TEST(MessageRefusCible, NamesTheFileAloneInTheCodePageAndDiffersByReason) {
+TEST(MessageRefusCible, NamesTheFileAloneAndDiffersByReason) {
   const std::string nom = "dossier/relev\xC3\xA9.ptv";  // a UTF-8 name, as the system gives it
   std::vector<std::string> messages;
   for (const MotifRefusCible motif :
@@ -141,14 +140,14 @@ TEST(MessageRefusCible, NamesTheFileAloneInTheCodePageAndDiffersByReason) {
         MotifRefusCible::EstLaSource, MotifRefusCible::EstLeJournal,
         MotifRefusCible::DossierNonInscriptible, MotifRefusCible::JournalImpossible}) {
     const std::string message = MessageRefusCible({motif, nom});
-    EXPECT_NE(message.find("relev\xE9.ptv"), std::string::npos) << message;
+    EXPECT_NE(message.find("relev\xC3\xA9.ptv"), std::string::npos) << message;
     EXPECT_EQ(message.find("dossier/"), std::string::npos) << message;
     EXPECT_TRUE(message.ends_with('.')) << message;
     messages.push_back(message);
   }
   std::sort(messages.begin(), messages.end());
   EXPECT_EQ(std::adjacent_find(messages.begin(), messages.end()), messages.end());
-  EXPECT_EQ(Windows1252VersUtf8(MessageRefusCible({MotifRefusCible::EstLaSource, "a/lot.ptp"})),
+  EXPECT_EQ((MessageRefusCible({MotifRefusCible::EstLaSource, "a/lot.ptp"})),
             "Le fichier lot.ptp est la source de la conversion, qui doit rester intacte : "
             "choisissez un autre nom pour le fichier cible.");
 }

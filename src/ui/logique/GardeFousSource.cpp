@@ -1,6 +1,5 @@
 #include "ui/logique/GardeFousSource.h"
 
-#include "io/Windows1252.h"
 #include "ui/logique/EmplacementResolu.h"
 #include "ui/logique/NomAffiche.h"
 
@@ -40,13 +39,13 @@ std::optional<RefusSource> VerifierSource(SystemeFichiers& systeme, const std::s
 
 namespace {
 
-constexpr TexteAnsi kFichier{"Le fichier "};
-constexpr TexteAnsi kAbsent{" n'existe pas : choisissez un fichier existant."};
-constexpr TexteAnsi kEstUnDossier{
+constexpr std::string_view kFichier{"Le fichier "};
+constexpr std::string_view kAbsent{" n'existe pas : choisissez un fichier existant."};
+constexpr std::string_view kEstUnDossier{
     " est un dossier : choisissez-y un fichier de points (.ptv, .ptp ou .pts)."};
-constexpr TexteAnsi kPasUnFichier{
+constexpr std::string_view kPasUnFichier{
     " n'est pas un fichier ordinaire : choisissez un fichier de points (.ptv, .ptp ou .pts)."};
-constexpr TexteAnsi kIllisible{
+constexpr std::string_view kIllisible{
     " ne peut pas être lu : vérifiez que vous avez le droit de le lire et qu'aucun autre "
     "programme ne le retient, puis ouvrez-le à nouveau."};
 

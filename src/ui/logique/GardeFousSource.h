@@ -25,7 +25,7 @@ struct RefusSource {
 // Nothing when `nom` is a file that can be opened for reading; it is closed again at once.
 std::optional<RefusSource> VerifierSource(SystemeFichiers& systeme, const std::string& nom);
 
-// What the window says: what is wrong and what to do. Windows-1252.
+// What the window says: what is wrong and what to do. UTF-8.
 std::string MessageRefusSource(const RefusSource& refus);
 
 }  // namespace morvalis

@@ -4,7 +4,10 @@
 
 #include <filesystem>
 
-#include "io/Windows1252.h"
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "testing/EtatDeTest.h"
 
 namespace morvalis {
@@ -50,19 +53,32 @@ TEST(GardeFousSource, AFileTheSystemWillNotOpenIsUnreadable) {
   EXPECT_EQ(VerifierSource(systeme, nom), (RefusSource{MotifRefusSource::Illisible, nom}));
 }
 
-TEST(MessageRefusSource, NamesTheFileAloneInTheCodePageAndDiffersByReason) {
+#ifndef _WIN32
+// Opening a pipe for reading would wait for a writer: it is refused by its kind, unopened.
+// (Windows has no pipes among the files of a folder.)
+TEST(GardeFousSource, APipeIsRefusedWithoutBeingOpened) {
+  DossierTemporaire dossier;
+  const std::string nom = dossier.Chemin("tube.ptp");
+  ASSERT_EQ(mkfifo(nom.c_str(), 0600), 0);
+  test::SystemeFichiersDefaillant systeme;
+  EXPECT_EQ(VerifierSource(systeme, nom), (RefusSource{MotifRefusSource::PasUnFichier, nom}));
+  EXPECT_EQ(systeme.Appels(SystemeFichiers::Operation::OuvrirLecture), 0);
+}
+#endif
+
+TEST(MessageRefusSource, NamesTheFileAloneAndDiffersByReason) {
   const std::string nom = "d/relev\xC3\xA9.pts";
   std::vector<std::string> messages;
   for (const MotifRefusSource motif : {MotifRefusSource::Absent, MotifRefusSource::EstUnDossier,
                                        MotifRefusSource::PasUnFichier, MotifRefusSource::Illisible}) {
     const std::string message = MessageRefusSource({motif, nom});
-    EXPECT_NE(message.find("relev\xE9.pts"), std::string::npos) << message;
+    EXPECT_NE(message.find("relev\xC3\xA9.pts"), std::string::npos) << message;
     EXPECT_EQ(message.find("d/"), std::string::npos) << message;
     messages.push_back(message);
   }
   std::sort(messages.begin(), messages.end());
   EXPECT_EQ(std::adjacent_find(messages.begin(), messages.end()), messages.end());
-  EXPECT_EQ(Windows1252VersUtf8(MessageRefusSource({MotifRefusSource::EstUnDossier, "dossier.ptp"})),
+  EXPECT_EQ((MessageRefusSource({MotifRefusSource::EstUnDossier, "dossier.ptp"})),
             "dossier.ptp est un dossier : choisissez-y un fichier de points (.ptv, .ptp ou .pts).");
 }
 

@@ -5,9 +5,23 @@
 
 namespace morvalis {
 
+namespace {
+
+bool EstUtf8(std::string_view texte) {
+  std::size_t pos = 0;
+  while (pos < texte.size())
+    if (!windows1252::DecoderUtf8(texte, pos)) return false;
+  return true;
+}
+
+}  // namespace
+
 std::string NomAffiche(const std::string& nom) {
-  const std::filesystem::path dernier = CheminSysteme(nom).filename();
-  return TexteSystemeVersWindows1252(dernier.empty() ? nom : NomSysteme(dernier));
+  // Read as text first: only a Linux name can be other bytes, and a Windows name is split in
+  // UTF-16, where such bytes would be lost.
+  const std::string utf8 = EstUtf8(nom) ? nom : Windows1252VersUtf8(nom);
+  const std::filesystem::path dernier = CheminSysteme(utf8).filename();
+  return dernier.empty() ? utf8 : NomSysteme(dernier);
 }
 
 std::string MessageAutourDuNom::Pour(const std::string& nom) const {

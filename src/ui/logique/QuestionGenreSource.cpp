@@ -1,7 +1,6 @@
 #include "ui/logique/QuestionGenreSource.h"
 
 #include "conversion/TableConversions.h"
-#include "io/Windows1252.h"
 #include "ui/logique/GenreSelonNom.h"
 #include "ui/logique/NomAffiche.h"
 
@@ -9,22 +8,21 @@ namespace morvalis {
 
 namespace {
 
-constexpr TexteAnsi kNomDe{"Le nom de "};
-constexpr TexteAnsi kSeTerminePar{" se termine par "};
-constexpr TexteAnsi kExtensionDes{", l'extension des "};
-constexpr TexteAnsi kMaisLeFiltre{", mais le filtre choisi ouvre des "};
-constexpr TexteAnsi kQuelFormat{". Quel format le fichier contient-il ?"};
+constexpr std::string_view kNomDe{"Le nom de "};
+constexpr std::string_view kSeTerminePar{" se termine par "};
+constexpr std::string_view kExtensionDes{", l'extension des "};
+constexpr std::string_view kMaisLeFiltre{", mais le filtre choisi ouvre des "};
+constexpr std::string_view kQuelFormat{". Quel format le fichier contient-il ?"};
 
 // "points avec valeur", as a sentence names the kind.
 std::string NomDansLaPhrase(const DescripteurFormat& format) {
-  std::string nom = TexteSystemeVersWindows1252(format.nomOuverture);
+  std::string nom(format.nomOuverture);
   if (!nom.empty() && nom[0] >= 'A' && nom[0] <= 'Z') nom[0] = static_cast<char>(nom[0] + 0x20);
   return nom;
 }
 
 std::string Libelle(const DescripteurFormat& format) {
-  return TexteSystemeVersWindows1252(format.nomOuverture) + " (" + std::string(format.extension) +
-         ")";
+  return std::string(format.nomOuverture) + " (" + std::string(format.extension) + ")";
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ struct QuestionGenreSource {
     GenreFormat genre;
     std::string libelle;  // the button's caption, such as "Points avec valeur (.ptv)"
   };
-  std::string texte;
-  // The kind the name announces, then the filter's. Windows-1252, as the text.
+  std::string texte;  // UTF-8, as the captions
+  // The kind the name announces, then the filter's.
   std::array<Reponse, 2> reponses;
 };
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "io/Windows1252.h"
 
 namespace morvalis {
 namespace {
@@ -38,12 +37,12 @@ TEST(QuestionGenreSource, AskedOnlyWhenTheNameAnnouncesAnotherSourceKindThanTheF
 TEST(QuestionGenreSource, SaysWhatTheNameAndTheFilterEachAnnounce) {
   const auto question = QuestionGenre("d/relev\xC3\xA9.ptp", GenreFormat::Ptv);
   ASSERT_TRUE(question.has_value());
-  EXPECT_EQ(Windows1252VersUtf8(question->texte),
+  EXPECT_EQ((question->texte),
             "Le nom de relevé.ptp se termine par .ptp, l'extension des points avec précisions, "
             "mais le filtre choisi ouvre des points avec valeur (.ptv). Quel format le fichier "
             "contient-il ?");
-  EXPECT_EQ(Windows1252VersUtf8(question->reponses[0].libelle), "Points avec précisions (.ptp)");
-  EXPECT_EQ(Windows1252VersUtf8(question->reponses[1].libelle), "Points avec valeur (.ptv)");
+  EXPECT_EQ((question->reponses[0].libelle), "Points avec précisions (.ptp)");
+  EXPECT_EQ((question->reponses[1].libelle), "Points avec valeur (.ptv)");
 }
 
 }  // namespace
