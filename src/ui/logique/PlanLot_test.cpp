@@ -25,7 +25,10 @@ class PlanLotTest : public ::testing::Test {
     }
     std::filesystem::create_directory(CheminSysteme(Chemin("cibles")));
   }
-  std::string Chemin(const std::string& nom) const { return dossier_.Chemin(nom); }
+  // In the system's own form, its separators included, as the plan gives names.
+  std::string Chemin(const std::string& nom) const {
+    return NomSysteme(CheminSysteme(dossier_.Chemin(nom)).make_preferred());
+  }
   std::variant<PlanLot, RefusLot> Planifier(const std::vector<std::string>& noms,
                                             GenreFormat genreCible,
                                             const std::string& dossierCible = "cibles") {
