@@ -32,7 +32,8 @@ EtatFichierLot EtatApres(const ResultatConversion& resultat) {
 std::string_view LibelleEtat(EtatFichierLot etat) { return LibellesDe(etat).ligne; }
 
 BilanLot::BilanLot(const PlanLot& plan) {
-  for (const FichierDuLot& fichier : plan.fichiers) lignes_.push_back({fichier, EtatFichierLot::NonCommence, {}});
+  for (const FichierDuLot& fichier : plan.fichiers)
+    lignes_.push_back({fichier, EtatFichierLot::NonCommence, {}});
 }
 
 std::optional<std::size_t> BilanLot::Suivant() const {

@@ -79,7 +79,8 @@ constexpr std::string_view kEstLeJournal{
     " est le journal que la conversion écrit à côté de la source : choisissez un autre nom "
     "pour le fichier cible."};
 constexpr std::string_view kAucunFichier{"Aucun fichier ne peut être créé dans le dossier de "};
-constexpr std::string_view kDossierNonInscriptible{" : choisissez un dossier où vous pouvez écrire."};
+constexpr std::string_view kDossierNonInscriptible{
+    " : choisissez un dossier où vous pouvez écrire."};
 constexpr std::string_view kJournal{"Le journal "};
 constexpr std::string_view kJournalImpossible{
     " ne peut pas être écrit à côté de la source : copiez la source dans un dossier où vous "

@@ -129,7 +129,8 @@ TEST_F(GardeFousCible, AFolderWhereNothingCanBeCreatedRefusesTheTargetOrTheLog) 
 TEST_F(GardeFousCible, ALogThatIsAFolderCannotBeWritten) {
   std::filesystem::remove(CheminSysteme(journal_));
   std::filesystem::create_directory(CheminSysteme(journal_));
-  EXPECT_EQ(Verifier(Chemin("lot.ptv")), (RefusCible{MotifRefusCible::JournalImpossible, journal_}));
+  EXPECT_EQ(Verifier(Chemin("lot.ptv")),
+            (RefusCible{MotifRefusCible::JournalImpossible, journal_}));
 }
 
 TEST(MessageRefusCible, NamesTheFileAloneAndDiffersByReason) {

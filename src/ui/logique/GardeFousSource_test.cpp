@@ -69,8 +69,9 @@ TEST(GardeFousSource, APipeIsRefusedWithoutBeingOpened) {
 TEST(MessageRefusSource, NamesTheFileAloneAndDiffersByReason) {
   const std::string nom = "d/relev\xC3\xA9.pts";
   std::vector<std::string> messages;
-  for (const MotifRefusSource motif : {MotifRefusSource::Absent, MotifRefusSource::EstUnDossier,
-                                       MotifRefusSource::PasUnFichier, MotifRefusSource::Illisible}) {
+  for (const MotifRefusSource motif :
+       {MotifRefusSource::Absent, MotifRefusSource::EstUnDossier, MotifRefusSource::PasUnFichier,
+        MotifRefusSource::Illisible}) {
     const std::string message = MessageRefusSource({motif, nom});
     EXPECT_NE(message.find("relev\xC3\xA9.pts"), std::string::npos) << message;
     EXPECT_EQ(message.find("d/"), std::string::npos) << message;

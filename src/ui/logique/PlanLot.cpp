@@ -5,12 +5,17 @@
 #include "conversion/TableConversions.h"
 #include "io/NomsSysteme.h"
 #include "io/UtilitairesFichiers.h"
-#include "ui/logique/GenreSelonNom.h"
+#include "ui/logique/FiltresPoints.h"
 #include "ui/logique/NomAffiche.h"
 
 namespace morvalis {
 
 namespace {
+
+// A source's kind, by its extension.
+std::optional<GenreFormat> GenreDe(const std::string& source) {
+  return GenreSourceDeLExtension(ExtensionDuNom(source));
+}
 
 // The log of a source, as Open names it.
 std::string JournalDe(const std::string& source) { return source + ".log"; }
@@ -26,9 +31,9 @@ std::string CibleDe(const std::string& source, const std::string& dossierCible,
 std::optional<RefusLot> RefuserGenres(const std::vector<std::string>& sources,
                                       GenreFormat genreCible) {
   if (sources.empty()) return RefusLot{MotifRefusLot::AucuneSource, {}};
-  const std::optional<GenreFormat> premier = GenreSourceSelonNom(sources.front());
+  const std::optional<GenreFormat> premier = GenreDe(sources.front());
   for (const std::string& source : sources) {
-    const std::optional<GenreFormat> genre = GenreSourceSelonNom(source);
+    const std::optional<GenreFormat> genre = GenreDe(source);
     if (!genre) return RefusLot{MotifRefusLot::SansGenre, source};
     if (genre != premier) return RefusLot{MotifRefusLot::GenresMelanges, source};
   }
@@ -44,7 +49,8 @@ std::optional<RefusLot> RefuserCroisements(SystemeFichiers& systeme,
   std::vector<Identite> sourcesEtJournaux;
   for (const FichierDuLot& fichier : fichiers)
     for (const std::string* nom : {&fichier.source, &fichier.journal})
-      if (const auto identite = IdentiteDuNom(systeme, *nom)) sourcesEtJournaux.push_back(*identite);
+      if (const auto identite = IdentiteDuNom(systeme, *nom))
+        sourcesEtJournaux.push_back(*identite);
   std::vector<Identite> cibles;
   const auto contient = [](const std::vector<Identite>& liste, const Identite& identite) {
     return std::find(liste.begin(), liste.end(), identite) != liste.end();
@@ -68,7 +74,7 @@ std::variant<PlanLot, RefusLot> PlanifierLot(SystemeFichiers& systeme,
                                              const std::string& dossierCible,
                                              GenreFormat genreCible) {
   if (auto refus = RefuserGenres(sources, genreCible)) return *refus;
-  PlanLot plan{*GenreSourceSelonNom(sources.front()), genreCible, {}};
+  PlanLot plan{*GenreDe(sources.front()), genreCible, {}};
   for (const std::string& source : sources) {
     FichierDuLot fichier{source, CibleDe(source, dossierCible, genreCible), JournalDe(source)};
     if (const auto refus = VerifierSource(systeme, source))

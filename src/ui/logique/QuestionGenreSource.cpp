@@ -1,7 +1,7 @@
 #include "ui/logique/QuestionGenreSource.h"
 
 #include "conversion/TableConversions.h"
-#include "ui/logique/GenreSelonNom.h"
+#include "ui/logique/FiltresPoints.h"
 #include "ui/logique/NomAffiche.h"
 
 namespace morvalis {
@@ -28,7 +28,7 @@ std::string Libelle(const DescripteurFormat& format) {
 }  // namespace
 
 std::optional<QuestionGenreSource> QuestionGenre(const std::string& nom, GenreFormat filtre) {
-  const std::optional<GenreFormat> annonce = GenreSourceSelonNom(nom);
+  const std::optional<GenreFormat> annonce = GenreSourceDeLExtension(ExtensionDuNom(nom));
   if (!annonce || *annonce == filtre) return std::nullopt;
   const DescripteurFormat& selonNom = DescripteurDe(*annonce);
   const DescripteurFormat& selonFiltre = DescripteurDe(filtre);

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "io/NomsSysteme.h"
-#include "ui/logique/GenreSelonNom.h"
+#include "ui/logique/FiltresPoints.h"
 
 namespace morvalis {
 
@@ -21,7 +21,7 @@ std::optional<std::vector<std::string>> SourcesDuDossier(const std::string& doss
     std::error_code genre;
     if (!entrees->is_regular_file(genre)) continue;
     std::string nom = NomSysteme(entrees->path());
-    if (GenreSourceSelonNom(nom)) sources.push_back(std::move(nom));
+    if (GenreSourceDeLExtension(ExtensionDuNom(nom))) sources.push_back(std::move(nom));
   }
   std::sort(sources.begin(), sources.end());
   return sources;
