@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/logique/ModelePlan.h"
+
 namespace morvalis {
 
 namespace {
@@ -45,10 +47,10 @@ std::optional<EtatPoint> DensitePlan::EtatMontre(int x, int y) const {
                             static_cast<std::size_t>(x)]);
 }
 
-void DensitePlan::Peindre(std::span<std::uint32_t> pixels, const CouleursEtats& couleurs) const {
-  const std::size_t nombre = std::min(pixels.size(), pixels_.size());
+void DensitePlan::Peindre(ImagePlan& image) const {
+  const std::size_t nombre = std::min(image.pixels.size(), pixels_.size());
   for (std::size_t i = 0; i < nombre; ++i)
-    if (const auto etat = EtatMontre(pixels_[i])) pixels[i] = couleurs[Rang(*etat)];
+    if (const auto etat = EtatMontre(pixels_[i])) image.pixels[i] = CouleurDe(*etat);
 }
 
 }  // namespace morvalis

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
+#include "ui/logique/ImagePlan.h"
 #include "ui/logique/PointsDuPlan.h"
 
 namespace morvalis {
@@ -16,8 +16,6 @@ namespace morvalis {
 inline constexpr std::size_t kNombreEtatsPoint = 3;
 // A count for each EtatPoint, by its value.
 using ComptesEtats = std::array<std::int64_t, kNombreEtatsPoint>;
-// A colour for each EtatPoint, as the front end's buffer holds one (0xAARRGGBB, say).
-using CouleursEtats = std::array<std::uint32_t, kNombreEtatsPoint>;
 
 class DensitePlan {
  public:
@@ -32,9 +30,9 @@ class DensitePlan {
   // The points placed on each pixel so far, all pixels together.
   const ComptesEtats& Totaux() const { return totaux_; }
 
-  // Gives each pixel with points the colour of the kind it shows, in a buffer of the same size,
-  // rows from the top; the other pixels keep theirs.
-  void Peindre(std::span<std::uint32_t> pixels, const CouleursEtats& couleurs) const;
+  // Gives each pixel with points the plan's colour of the kind it shows (CouleurDe), in an image
+  // of the same size; the other pixels keep theirs.
+  void Peindre(ImagePlan& image) const;
 
  private:
   using ComptesPixel = std::array<std::uint32_t, kNombreEtatsPoint>;

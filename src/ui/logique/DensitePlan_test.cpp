@@ -4,11 +4,10 @@
 
 #include <algorithm>
 
+#include "ui/logique/ModelePlan.h"
+
 namespace morvalis {
 namespace {
-
-constexpr CouleursEtats kCouleurs = {0xFF1F5FBF, 0xFFD01010, 0xFFA0A0A0};  // by EtatPoint
-constexpr std::uint32_t kFond = 0xFFFFFFFF;
 
 struct Nombres {
   int ecrits;
@@ -57,12 +56,15 @@ TEST(DensitePlan, ScatteredRefusedPointsNoLongerPaintTheWholeOverview) {
   for (int y = 0; y < kCote; ++y)
     for (int x = 0; x < kCote; ++x) Placer(densite, x, y, {20, 1, 2});
   Placer(densite, 3, 4, {0, 40, 0});
-  std::vector<std::uint32_t> pixels(kCote * kCote, kFond);
-  densite.Peindre(pixels, kCouleurs);
-  const auto rouges = std::count(pixels.begin(), pixels.end(), kCouleurs[1]);
-  EXPECT_EQ(rouges, 1);
-  EXPECT_EQ(pixels[4 * kCote + 3], kCouleurs[1]);
-  EXPECT_EQ(std::count(pixels.begin(), pixels.end(), kCouleurs[0]), kCote * kCote - 1);
+  ImagePlan image;
+  image.Dimensionner(kCote, kCote);
+  densite.Peindre(image);
+  const auto& pixels = image.pixels;
+  const CouleurArgb rouge = CouleurDe(EtatPoint::AvecMessages);
+  EXPECT_EQ(std::count(pixels.begin(), pixels.end(), rouge), 1);
+  EXPECT_EQ(image.Pixel(3, 4), rouge);
+  EXPECT_EQ(std::count(pixels.begin(), pixels.end(), CouleurDe(EtatPoint::Ecrit)),
+            kCote * kCote - 1);
   EXPECT_EQ(densite.Totaux(), (ComptesEtats{20 * kCote * kCote, kCote * kCote + 40,
                                             2 * kCote * kCote}));
 }
@@ -74,9 +76,11 @@ TEST(DensitePlan, PointsOutsideAreNeitherShownNorCountedAndEmptyPixelsKeepTheirC
     densite.Ajouter(x, y, EtatPoint::AvecMessages);
   densite.Ajouter(2, 1, EtatPoint::Ignore);
   EXPECT_EQ(densite.Totaux(), (ComptesEtats{0, 0, 1}));
-  std::vector<std::uint32_t> pixels(6, kFond);
-  densite.Peindre(pixels, kCouleurs);
-  EXPECT_EQ(pixels, (std::vector<std::uint32_t>{kFond, kFond, kFond, kFond, kFond, kCouleurs[2]}));
+  ImagePlan image;
+  image.Dimensionner(3, 2);
+  densite.Peindre(image);
+  EXPECT_EQ(image.pixels, (std::vector<CouleurArgb>{kBlanc, kBlanc, kBlanc, kBlanc, kBlanc,
+                                                    CouleurDe(EtatPoint::Ignore)}));
   // A new size starts empty.
   densite.Dimensionner(3, 2);
   EXPECT_EQ(densite.EtatMontre(2, 1), std::nullopt);
