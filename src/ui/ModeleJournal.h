@@ -1,12 +1,10 @@
-// The rows of the log viewer: one per source line that had messages, filtered by kind of
-// message and by a text, drawn from the log as read without a copy per row.
+// The log viewer's rows as a Qt table: the viewer's model drawn, cell by cell, without a copy
+// per row.
 #pragma once
 
 #include <QAbstractTableModel>
-#include <array>
-#include <vector>
 
-#include "ui/logique/JournalConversion.h"
+#include "ui/logique/ModeleVisionneuse.h"
 
 namespace morvalis {
 
@@ -14,7 +12,6 @@ class ModeleJournal final : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Colonne { kColonneLigne, kColonneMessages, kColonneSource, kNombreColonnes };
   // Under Qt::UserRole: the number of the row's source line.
   static constexpr int kRoleNumeroLigne = Qt::UserRole;
 
@@ -22,17 +19,10 @@ class ModeleJournal final : public QAbstractTableModel {
 
   // The log read lives as long as the model uses it.
   void Montrer(const JournalConversion* journal);
-  // Rows with read messages, rows with write messages, and rows whose log lines hold `texte`
-  // (any case; empty for all).
+  // `texte` as typed, searched for in the log's own bytes.
   void Filtrer(bool lecture, bool ecriture, const QString& texte);
 
-  // The row of a source line among the rows shown, or -1.
-  int RangDeLigne(std::int64_t numeroLigne) const;
-  const EntreeJournal& Entree(int rang) const;
-  // The row's messages, one per line, each with its kind ("LECTURE: ..." or "ECRITURE: ...").
-  QString Messages(int rang) const;
-  QString LigneSource(int rang) const;
-  int NombreEntrees() const;
+  const ModeleVisionneuse& Visionneuse() const { return visionneuse_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,13 +30,7 @@ class ModeleJournal final : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
-  bool Correspond(const EntreeJournal& entree, std::string_view cherche) const;
-
-  const JournalConversion* journal_ = nullptr;
-  // Entries shown, by their index among the log's entries.
-  std::vector<std::uint32_t> visibles_;
-  // Each Windows-1252 byte in upper case, for searching without regard to case.
-  std::array<char, 256> majuscules_;
+  ModeleVisionneuse visionneuse_;
 };
 
 }  // namespace morvalis

@@ -85,8 +85,8 @@ QWidget* frmJournal::CreerOngletJournal() {
   // Rows of one height, never measured one by one: a million rows scroll as ten.
   lstLignes->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   lstLignes->horizontalHeader()->setStretchLastSection(true);
-  lstLignes->setColumnWidth(ModeleJournal::kColonneLigne, 70);
-  lstLignes->setColumnWidth(ModeleJournal::kColonneMessages, 420);
+  lstLignes->setColumnWidth(kColonneLigne, 70);
+  lstLignes->setColumnWidth(kColonneMessages, 420);
 
   txtDetail->setReadOnly(true);
   txtDetail->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -187,9 +187,10 @@ void frmJournal::EffacerFiltres() {
 void frmJournal::AppliquerFiltres() {
   attenteRecherche_.stop();
   modele_.Filtrer(chkLecture->isChecked(), chkEcriture->isChecked(), txtRecherche->text());
-  lblNombre->setText(
-      QStringLiteral("%1 ligne(s) sur %2")
-          .arg(NombreAffiche(modele_.rowCount()), NombreAffiche(modele_.NombreEntrees())));
+  const ModeleVisionneuse& rangees = modele_.Visionneuse();
+  lblNombre->setText(DepuisUtf8(TexteNombreRangees(
+      NombreAffiche(static_cast<std::int64_t>(rangees.NombreRangees())).toStdString(),
+      NombreAffiche(static_cast<std::int64_t>(rangees.NombreEntrees())).toStdString())));
   MontrerDetail();
 }
 
@@ -199,15 +200,23 @@ void frmJournal::MontrerDetail() {
     txtDetail->clear();
     return;
   }
-  txtDetail->setPlainText(QStringLiteral("Ligne %1\n").arg(modele_.Entree(rang).numeroLigne) +
-                          modele_.Messages(rang) + u'\n' + modele_.LigneSource(rang));
+  const ModeleVisionneuse& rangees = modele_.Visionneuse();
+  const auto choisie = static_cast<std::size_t>(rang);
+  txtDetail->setPlainText(
+      QStringLiteral("Ligne %1\n").arg(rangees.Entree(choisie).numeroLigne) +
+      DepuisWindows1252(rangees.Messages(choisie)) + u'\n' +
+      DepuisWindows1252(rangees.LigneSource(choisie)));
 }
 
 bool frmJournal::MontrerLigne(std::int64_t numeroLigne) {
   if (journal_.EntreeDeLigne(numeroLigne) < 0) return false;
   // A row that the filters hide comes back with them cleared.
-  if (modele_.RangDeLigne(numeroLigne) < 0) EffacerFiltres();
-  const QModelIndex index = modele_.index(modele_.RangDeLigne(numeroLigne), 0);
+  auto rang = modele_.Visionneuse().RangDeLigne(numeroLigne);
+  if (!rang) {
+    EffacerFiltres();
+    rang = modele_.Visionneuse().RangDeLigne(numeroLigne);
+  }
+  const QModelIndex index = modele_.index(static_cast<int>(*rang), 0);
   lstLignes->setCurrentIndex(index);
   lstLignes->scrollTo(index, QAbstractItemView::PositionAtCenter);
   tabVues->setCurrentIndex(0);

@@ -32,8 +32,9 @@ struct Banc {
   std::string journal() const { return dossier.Chemin("lot.ptp.log"); }
   QStringList Lignes() const {
     QStringList lignes;
-    for (int rang = 0; rang < fenetre.Modele().rowCount(); ++rang)
-      lignes << QString::number(fenetre.Modele().Entree(rang).numeroLigne);
+    const ModeleVisionneuse& rangees = fenetre.Modele().Visionneuse();
+    for (std::size_t rang = 0; rang < rangees.NombreRangees(); ++rang)
+      lignes << QString::number(rangees.Entree(rang).numeroLigne);
     return lignes;
   }
   const PointPlan& Point(std::int64_t ligne) const {

@@ -667,8 +667,9 @@ class EssaiFrmMorvalis : public QObject {
     // with messages.
     QVERIFY(journal->lblBilan->text().startsWith(QStringLiteral("36 ligne(s) lues")));
     QStringList lignes;
-    for (int rang = 0; rang < journal->Modele().rowCount(); ++rang)
-      lignes << QString::number(journal->Modele().Entree(rang).numeroLigne);
+    const ModeleVisionneuse& rangees = journal->Modele().Visionneuse();
+    for (std::size_t rang = 0; rang < rangees.NombreRangees(); ++rang)
+      lignes << QString::number(rangees.Entree(rang).numeroLigne);
     QStringList attendues;
     for (const std::string& ligne : journalPendant) {
       MessageLu message;
