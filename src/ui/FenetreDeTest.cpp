@@ -67,6 +67,11 @@ void SupprimerFenetresFermees() {
 
 QString Q(const std::string& texte) { return QString::fromStdString(texte); }
 
+QPointF PositionSurPlan(const PlanPoints& plan, double est, double nord) {
+  const PositionEcran position = plan.Modele().VersEcran(est, nord);
+  return {position.x, position.y};
+}
+
 }  // namespace morvalis::test
 
 namespace morvalis::test {

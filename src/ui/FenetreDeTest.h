@@ -13,6 +13,7 @@
 #include "state/DeclarationsGlobales.h"
 #include "testing/EtatDeTest.h"
 #include "testing/RegistreDeTest.h"
+#include "ui/PlanPoints.h"
 #include "ui/ServicesFenetre.h"
 
 namespace morvalis::test {
@@ -104,6 +105,9 @@ class Repondeur : public QObject {
 void SupprimerFenetresFermees();
 
 QString Q(const std::string& texte);
+
+// Where a point of the ground stands on the plan, in the widget's coordinates.
+QPointF PositionSurPlan(const PlanPoints& plan, double est, double nord);
 
 }  // namespace morvalis::test
 

@@ -98,7 +98,7 @@ class BancVisionneuse : public QObject {
     PlanPoints plan;
     plan.resize(900, 600);
     plan.Montrer(&points_);
-    QBENCHMARK { static_cast<void>(plan.PointSous(QPointF(450, 300))); }
+    QBENCHMARK { static_cast<void>(plan.Modele().PointSous({450, 300})); }
   }
 
  private:

@@ -107,8 +107,9 @@ class EssaiFrmJournal : public QObject {
     banc.fenetre.tabVues->setCurrentIndex(1);
     const PointPlan& rouge = banc.Point(31);
     QCOMPARE(rouge.etat, EtatPoint::AvecMessages);
-    QTest::mouseClick(banc.fenetre.picPlan, Qt::LeftButton, {},
-                      banc.fenetre.picPlan->VersEcran(rouge.est, rouge.nord).toPoint());
+    PlanPoints& plan = *banc.fenetre.picPlan;
+    QTest::mouseClick(&plan, Qt::LeftButton, {},
+                      test::PositionSurPlan(plan, rouge.est, rouge.nord).toPoint());
     QCOMPARE(banc.fenetre.tabVues->currentIndex(), 0);
     QCOMPARE(banc.fenetre.lstLignes->currentIndex().row(), 1);
 
@@ -116,12 +117,12 @@ class EssaiFrmJournal : public QObject {
     const PointPlan& gris = banc.Point(6);
     QCOMPARE(gris.etat, EtatPoint::Ignore);
     // Line 16 lies 30 m away, under the same pixel in the overall view: zoom in on line 6 first.
-    const QPointF ici = banc.fenetre.picPlan->VersEcran(gris.est, gris.nord);
+    const QPointF ici = test::PositionSurPlan(plan, gris.est, gris.nord);
     QWheelEvent roue(ici, banc.fenetre.picPlan->mapToGlobal(ici), {}, QPoint(0, 1200), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(banc.fenetre.picPlan, &roue);
-    QTest::mouseClick(banc.fenetre.picPlan, Qt::LeftButton, {},
-                      banc.fenetre.picPlan->VersEcran(gris.est, gris.nord).toPoint());
+    QTest::mouseClick(&plan, Qt::LeftButton, {},
+                      test::PositionSurPlan(plan, gris.est, gris.nord).toPoint());
     QCOMPARE(banc.fenetre.tabVues->currentIndex(), 1);
     QCOMPARE(banc.fenetre.lblPoint->text(),
              QStringLiteral("Ligne 6 : laissée de côté par le filtre des thèmes, sans message"));
