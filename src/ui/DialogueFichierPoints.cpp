@@ -1,20 +1,24 @@
 #include "ui/DialogueFichierPoints.h"
 
-#include <QFileInfo>
 #include <QMessageBox>
 
 #include "ui/DialoguesQt.h"
 #include "ui/FiltresFichier.h"
+#include "ui/TexteFenetre.h"
+#include "ui/logique/ControleNomCible.h"
 
 namespace morvalis {
 
-QString QuestionExtension(const QString& extensionTapee, const QString& filtreQt) {
-  QString description = filtreQt.left(filtreQt.lastIndexOf(QStringLiteral(" (")));
-  if (!description.isEmpty()) description[0] = description[0].toLower();
-  return QStringLiteral(
-             "Le nom se termine par .%1 mais le filtre choisi écrit des %2 (.%3). "
-             "Continuer ?")
-      .arg(extensionTapee, description, ExtensionDuFiltre(filtreQt));
+DialogueFichierPoints::DialogueFichierPoints(QWidget* parent, const QString& titre,
+                                             const QString& dossier,
+                                             std::vector<PaireFiltre> paires)
+    : QFileDialog(parent, titre, dossier), paires_(std::move(paires)) {
+  setNameFilters(FiltresQt(DepuisUtf8(TexteFiltre(paires_))));
+}
+
+const PaireFiltre* DialogueFichierPoints::Paire(const QString& filtreQt) const {
+  const qsizetype index = nameFilters().indexOf(filtreQt);
+  return index < 0 ? nullptr : &paires_[static_cast<std::size_t>(index)];
 }
 
 void DialogueFichierPoints::accept() {
@@ -24,26 +28,25 @@ void DialogueFichierPoints::accept() {
 
 bool DialogueFichierPoints::NomAcceptable() {
   const QStringList noms = selectedFiles();
-  if (noms.isEmpty()) return true;
-  const QFileInfo nom(noms.constFirst());
-  // A folder's name opens the folder, as Qt does.
-  if (nom.isDir()) return true;
-  if (!QFileInfo(nom.absolutePath()).isDir()) {
-    QMessageBox boite(QMessageBox::Warning, windowTitle(),
-                      QStringLiteral("Le dossier %1 n'existe pas : choisissez un dossier existant.")
-                          .arg(QDir::toNativeSeparators(nom.absolutePath())),
-                      QMessageBox::Ok, this);
-    PreparerBoite(boite);
-    boite.exec();
-    return false;
+  const PaireFiltre* paire = Paire(selectedNameFilter());
+  if (noms.isEmpty() || paire == nullptr) return true;
+  ExistenceSysteme existence;
+  const ControleNomCible controle =
+      ControlerNomCible(NomSysteme(noms.constFirst()), *paire, existence);
+  switch (controle.verdict) {
+    case VerdictNomCible::Accepte:
+      return true;
+    case VerdictNomCible::DossierAbsent: {
+      QMessageBox boite(QMessageBox::Warning, windowTitle(), DepuisUtf8(controle.texte),
+                        QMessageBox::Ok, this);
+      PreparerBoite(boite);
+      boite.exec();
+      return false;
+    }
+    case VerdictNomCible::AConfirmer:
+      return PoserQuestion(this, windowTitle(), DepuisUtf8(controle.texte));
   }
-  const QString filtre = selectedNameFilter();
-  const QString ecrite = ExtensionDuFiltre(filtre);
-  const QString tapee = nom.suffix();
-  if (ecrite.isEmpty() || !EstExtensionDePoints(tapee) ||
-      tapee.compare(ecrite, Qt::CaseInsensitive) == 0)
-    return true;
-  return PoserQuestion(this, windowTitle(), QuestionExtension(tapee, filtre));
+  return false;
 }
 
 }  // namespace morvalis

@@ -1,26 +1,33 @@
-// Qt's file dialog with the checks that a save of point files needs before it closes.
+// Qt's file dialog over the filters of a point file dialog, with the checks that a save of point
+// files needs before it closes.
 #pragma once
 
 #include <QFileDialog>
+#include <vector>
+
+#include "ui/logique/FiltresPoints.h"
 
 namespace morvalis {
 
-// In save mode the dialog stays open, saying why, on a name in a folder that does not exist
-// (the conversion would stop the program on it), and asks before taking a name whose point
-// extension is not the one the selected filter writes (the filter, not the name, decides the
-// format). Open mode is Qt's own.
+// In save mode the dialog stays open on what the name check refuses, saying why, and asks what
+// it asks about. Open mode is Qt's own.
 class DialogueFichierPoints final : public QFileDialog {
   Q_OBJECT
 
  public:
-  using QFileDialog::QFileDialog;
+  // One name filter per pair, in their order.
+  DialogueFichierPoints(QWidget* parent, const QString& titre, const QString& dossier,
+                        std::vector<PaireFiltre> paires);
+
+  // The pair of one of the dialog's name filters; null for any other text.
+  const PaireFiltre* Paire(const QString& filtreQt) const;
+
   void accept() override;
 
  private:
   bool NomAcceptable();
-};
 
-// The question asked for a name ending in `.extensionTapee` saved with the filter `filtreQt`.
-QString QuestionExtension(const QString& extensionTapee, const QString& filtreQt);
+  std::vector<PaireFiltre> paires_;
+};
 
 }  // namespace morvalis

@@ -8,7 +8,6 @@
 
 #include "shell/Version.h"
 #include "ui/DialogueFichierPoints.h"
-#include "ui/FiltresFichier.h"
 #include "ui/IconeProgramme.h"
 #include "ui/TexteFenetre.h"
 
@@ -16,24 +15,27 @@ namespace morvalis {
 
 namespace {
 
-void PreparerDialogue(QFileDialog& dialogue, const DemandeFichier& demande,
-                      const QStringList& filtres) {
+// The extension Qt gives to a name typed without one, without its dot.
+QString Suffixe(const PaireFiltre* paire) {
+  return paire == nullptr ? QString() : DepuisUtf8(ExtensionDuFiltre(*paire).substr(1));
+}
+
+void PreparerDialogue(DialogueFichierPoints& dialogue, const DemandeFichier& demande) {
   const bool ouvrir = demande.sens == SensDialogue::Ouvrir;
   dialogue.setOption(QFileDialog::DontUseNativeDialog);
   dialogue.setAcceptMode(ouvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialogue.setFileMode(ouvrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialogue.setNameFilters(filtres);
-  const QString selectionne = filtres.value(demande.indexFiltre - 1);
+  const QString selectionne = dialogue.nameFilters().value(demande.indexFiltre - 1);
   dialogue.selectNameFilter(selectionne);
   if (ouvrir) return;
-  const QString extension = ExtensionDuFiltre(selectionne);
-  dialogue.setDefaultSuffix(extension);
+  const PaireFiltre* paire = dialogue.Paire(selectionne);
+  dialogue.setDefaultSuffix(Suffixe(paire));
   // Qt's dialog itself changes the extension of the name when the filter changes.
-  if (!demande.nomPropose.isEmpty() && !extension.isEmpty())
-    dialogue.selectFile(demande.nomPropose + u'.' + extension);
+  if (!demande.nomPropose.isEmpty() && paire != nullptr)
+    dialogue.selectFile(DepuisNomSysteme(NomPropose(NomSysteme(demande.nomPropose), *paire)));
   QObject::connect(&dialogue, &QFileDialog::filterSelected, &dialogue,
                    [&dialogue](const QString& filtreQt) {
-                     dialogue.setDefaultSuffix(ExtensionDuFiltre(filtreQt));
+                     dialogue.setDefaultSuffix(Suffixe(dialogue.Paire(filtreQt)));
                    });
 }
 
@@ -63,13 +65,13 @@ bool PoserQuestion(QWidget* parent, const QString& titre, const QString& questio
 
 std::optional<FichierChoisiQt> DialogueFichierQt::Afficher(QWidget* parent,
                                                          const DemandeFichier& demande) {
-  const QStringList filtres = FiltresQt(demande.filtre);
-  DialogueFichierPoints dialogue(parent, demande.titre, demande.dossier);
-  PreparerDialogue(dialogue, demande, filtres);
+  DialogueFichierPoints dialogue(parent, demande.titre, demande.dossier, demande.filtres);
+  PreparerDialogue(dialogue, demande);
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
     return std::nullopt;
-  return FichierChoisiQt{dialogue.selectedFiles().constFirst(),
-                       static_cast<int>(filtres.indexOf(dialogue.selectedNameFilter())) + 1};
+  return FichierChoisiQt{
+      dialogue.selectedFiles().constFirst(),
+      static_cast<int>(dialogue.nameFilters().indexOf(dialogue.selectedNameFilter())) + 1};
 }
 
 void BoiteMessageQt::Afficher(std::string_view texte, std::string_view titre, bool iconeCritique) {

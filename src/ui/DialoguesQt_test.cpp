@@ -27,8 +27,6 @@ using test::Repondeur;
 const QString kFiltreOuverture = QStringLiteral(
     "Points avec valeur (*.ptv)|*.ptv|Points avec précisions (*.ptp)|*.ptp|"
     "Points au format DC (*.pts)|*.pts");
-const QString kFiltrePtp =
-    QStringLiteral("Points avec valeur (*.ptv)|*.ptv|Points au format TQ27 (*.ptm)|*.ptm");
 const QStringList kFiltresOuverture = {
     "Points avec valeur (*.ptv)", "Points avec précisions (*.ptp)", "Points au format DC (*.pts)"};
 
@@ -83,25 +81,6 @@ class EssaiDialoguesQt : public QObject {
     QCOMPARE(FiltresQt(filtre), filtresQt);
   }
 
-  void extensionOfAFilter_data() {
-    QTest::addColumn<QString>("filtreQt");
-    QTest::addColumn<QString>("extension");
-    QTest::newRow("un motif") << "Points au format TQ27 (*.ptm)"
-                              << "ptm";
-    QTest::newRow("deux motifs") << "Points (*.ptv *.ptp)"
-                                 << "";
-    QTest::newRow("tout") << "Tous (*)"
-                          << "";
-    QTest::newRow("sans parenthèses") << "Points"
-                                      << "";
-  }
-
-  void extensionOfAFilter() {
-    QFETCH(QString, filtreQt);
-    QFETCH(QString, extension);
-    QCOMPARE(ExtensionDuFiltre(filtreQt), extension);
-  }
-
   void openDialogReportsTheFileAndTheFilterLeftSelected() {
     test::DossierTemporaire dossier;
     const std::string existant = dossier.Chemin("lot.pts");
@@ -119,7 +98,7 @@ class EssaiDialoguesQt : public QObject {
     DialogueFichierQt dialogues;
     const auto choix = dialogues.Afficher(nullptr, {SensDialogue::Ouvrir,
                                                     QStringLiteral("Ouvrir un fichier points"),
-                                                    kFiltreOuverture,
+                                                    FiltresOuverture(),
                                                     1,
                                                     test::Racine(dossier),
                                                     {}});
@@ -140,8 +119,6 @@ class EssaiDialoguesQt : public QObject {
 
   void saveDialogGivesTheExtensionOfTheFilterChosen() {
     test::DossierTemporaire dossier;
-    const QString filtre =
-        QStringLiteral("Points avec valeur (*.ptv)|*.ptv|Points au format TQ27 (*.ptm)|*.ptm");
     DialogueVu vu;
     Repondeur repondeur([&](QWidget* modale) {
       auto* dialogue = qobject_cast<QFileDialog*>(modale);
@@ -158,7 +135,7 @@ class EssaiDialoguesQt : public QObject {
     const auto choix =
         dialogues.Afficher(nullptr, {SensDialogue::Enregistrer,
                                      QStringLiteral("Enregistrer le fichier de points sous"),
-                                     filtre,
+                                     FiltresEnregistrement(GenreFormat::Ptp),
                                      1,
                                      test::Racine(dossier),
                                      {}});
@@ -187,10 +164,13 @@ class EssaiDialoguesQt : public QObject {
       QTest::keyClick(saisie, Qt::Key_Return);
     });
     DialogueFichierQt dialogues;
-    const auto choix = dialogues.Afficher(
-        nullptr,
-        {SensDialogue::Enregistrer, QStringLiteral("Enregistrer le fichier de points sous"),
-         kFiltrePtp, 1, test::Racine(dossier), QStringLiteral("lot-12")});
+    const auto choix =
+        dialogues.Afficher(nullptr, {SensDialogue::Enregistrer,
+                                     QStringLiteral("Enregistrer le fichier de points sous"),
+                                     FiltresEnregistrement(GenreFormat::Ptp),
+                                     1,
+                                     test::Racine(dossier),
+                                     QStringLiteral("lot-12")});
     QVERIFY(repondeur.vu);
     QCOMPARE(noms, QStringList({"lot-12.ptv", "lot-12.ptm"}));
     QVERIFY(choix.has_value());
@@ -226,7 +206,7 @@ class EssaiDialoguesQt : public QObject {
     const auto choix =
         dialogues.Afficher(nullptr, {SensDialogue::Enregistrer,
                                      QStringLiteral("Enregistrer le fichier de points sous"),
-                                     kFiltrePtp,
+                                     FiltresEnregistrement(GenreFormat::Ptp),
                                      1,
                                      test::Racine(dossier),
                                      {}});
@@ -282,7 +262,7 @@ class EssaiDialoguesQt : public QObject {
     const auto choix =
         dialogues.Afficher(nullptr, {SensDialogue::Enregistrer,
                                      QStringLiteral("Enregistrer le fichier de points sous"),
-                                     kFiltrePtp,
+                                     FiltresEnregistrement(GenreFormat::Ptp),
                                      1,
                                      test::Racine(dossier),
                                      {}});
@@ -297,7 +277,7 @@ class EssaiDialoguesQt : public QObject {
     DialogueFichierQt dialogues;
     const auto choix = dialogues.Afficher(nullptr, {SensDialogue::Ouvrir,
                                                     QStringLiteral("Ouvrir un fichier points"),
-                                                    kFiltreOuverture,
+                                                    FiltresOuverture(),
                                                     1,
                                                     {},
                                                     {}});

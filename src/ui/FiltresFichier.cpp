@@ -1,7 +1,5 @@
 #include "ui/FiltresFichier.h"
 
-#include <QRegularExpression>
-
 namespace morvalis {
 
 QStringList FiltresQt(const QString& filtre) {
@@ -18,18 +16,6 @@ QStringList FiltresQt(const QString& filtre) {
     filtres << description + QStringLiteral(" (") + QString(motifs).replace(u';', u' ') + u')';
   }
   return filtres;
-}
-
-QString ExtensionDuFiltre(const QString& filtreQt) {
-  static const QRegularExpression kMotifSimple(QStringLiteral(R"(\(\*\.(\w+)\)$)"));
-  const auto trouve = kMotifSimple.match(filtreQt);
-  return trouve.hasMatch() ? trouve.captured(1) : QString();
-}
-
-bool EstExtensionDePoints(const QString& extension) {
-  for (const char* point : {"ptv", "ptp", "pts", "ptm"})
-    if (extension.compare(QLatin1String(point), Qt::CaseInsensitive) == 0) return true;
-  return false;
 }
 
 }  // namespace morvalis

@@ -13,11 +13,4 @@ namespace morvalis {
 // separated by blanks, as Qt wants them. A last description without a pattern is dropped.
 QStringList FiltresQt(const QString& filtre);
 
-// The extension a name filter gives to a name typed without one: "ptv" for "... (*.ptv)";
-// empty when the filter has not exactly one pattern of the form "*.ext".
-QString ExtensionDuFiltre(const QString& filtreQt);
-
-// True for the extension, without its point and in any case, of one of the four point formats.
-bool EstExtensionDePoints(const QString& extension);
-
 }  // namespace morvalis

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/Registre.h"
 #include "ui/logique/ContenuBilan.h"
@@ -20,8 +21,7 @@ namespace morvalis {
 struct DemandeFichier {
   SensDialogue sens = SensDialogue::Ouvrir;
   QString titre;
-  // Pairs "description|pattern" joined by "|".
-  QString filtre;
+  std::vector<PaireFiltre> filtres;
   // 1-based index of the pair selected when the dialog opens.
   int indexFiltre = 1;
   // Where the dialog starts; empty for the current folder.

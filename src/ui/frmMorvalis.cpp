@@ -27,7 +27,7 @@ namespace {
 DemandeFichier DemandeQt(const DemandeFichierPoints& demande) {
   return {demande.sens,
           DepuisUtf8(demande.titre),
-          DepuisUtf8(TexteFiltre(demande.filtres)),
+          demande.filtres,
           demande.indexFiltre,
           DepuisNomSysteme(demande.dossier),
           DepuisNomSysteme(demande.nomPropose)};

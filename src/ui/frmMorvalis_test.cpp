@@ -213,7 +213,7 @@ class EssaiFrmMorvalis : public QObject {
     const DemandeFichier& demande = banc.t.dialogues.demandes.at(0);
     QVERIFY(demande.sens == SensDialogue::Ouvrir);
     QCOMPARE(demande.titre, QStringLiteral("Ouvrir un fichier points"));
-    QCOMPARE(demande.filtre,
+    QCOMPARE(DepuisUtf8(TexteFiltre(demande.filtres)),
              QStringLiteral("Points avec valeur (*.ptv)|*.ptv|Points avec précisions "
                             "(*.ptp)|*.ptp|Points au format DC (*.pts)|*.pts"));
     QCOMPARE(demande.indexFiltre, 1);
@@ -248,7 +248,7 @@ class EssaiFrmMorvalis : public QObject {
     const DemandeFichier& demande = banc.t.dialogues.demandes.at(1);
     QVERIFY(demande.sens == SensDialogue::Enregistrer);
     QCOMPARE(demande.titre, QStringLiteral("Enregistrer le fichier de points sous"));
-    QCOMPARE(demande.filtre, filtreCible);
+    QCOMPARE(DepuisUtf8(TexteFiltre(demande.filtres)), filtreCible);
     QCOMPARE(demande.indexFiltre, 1);
     QCOMPARE(banc.t.etat.NomFichierCible, banc.Chemin("cible"));
     QStringList attendues = {"frmMorvalis"};

@@ -33,6 +33,21 @@ TEST(FiltresPoints, AFilterIndexOutsideTheListGivesNoPair) {
   EXPECT_FALSE(PaireDIndex(paires, 3));
 }
 
+TEST(FiltresPoints, TheExtensionAFilterWrites) {
+  struct Cas {
+    std::vector<PaireFiltre> paires;
+    std::vector<std::string_view> extensions;
+  };
+  const Cas cas[] = {{FiltresOuverture(), {".ptv", ".ptp", ".pts"}},
+                     {FiltresEnregistrement(GenreFormat::Ptp), {".ptv", ".ptm"}},
+                     {FiltresEnregistrement(GenreFormat::Ptv), {".ptp"}}};
+  for (const Cas& c : cas) {
+    std::vector<std::string_view> extensions;
+    for (const PaireFiltre& paire : c.paires) extensions.push_back(ExtensionDuFiltre(paire));
+    EXPECT_EQ(extensions, c.extensions) << TexteFiltre(c.paires);
+  }
+}
+
 TEST(FiltresPoints, ExtensionOfTheLastComponentOnly) {
   struct Cas {
     const char* nom;
