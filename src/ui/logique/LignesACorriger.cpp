@@ -14,10 +14,16 @@ using Issue = ResultatLignesACorriger::Issue;
 
 ResultatLignesACorriger Echec(Issue issue) { return {.issue = issue}; }
 
-ResultatLignesACorriger SourceRefusee(SystemeFichiers& systeme, const std::string& source) {
+ResultatLignesACorriger SourceIllisible(const std::string& source) {
   return {.issue = Issue::SourceRefusee,
-          .refusSource = VerifierSource(systeme, source)
-                             .value_or(RefusSource{MotifRefusSource::Illisible, source})};
+          .refusSource = RefusSource{MotifRefusSource::Illisible, source}};
+}
+
+// Why the source did not open: what Open would say of it.
+ResultatLignesACorriger SourceRefusee(SystemeFichiers& systeme, const std::string& source) {
+  if (auto refus = VerifierSource(systeme, source))
+    return {.issue = Issue::SourceRefusee, .refusSource = std::move(refus)};
+  return SourceIllisible(source);
 }
 
 ResultatLignesACorriger SourceChangee(std::int64_t ligne) {
@@ -43,10 +49,7 @@ std::optional<ResultatLignesACorriger> LireLignes(SystemeFichiers& systeme,
   }
   const bool lue = flux.Arreter() == FluxLecture::Arret::Aucun;
   FermerFichierTexte(flux);
-  // A reading that failed halfway: the file is there, but cannot be read.
-  if (!lue) return ResultatLignesACorriger{.issue = Issue::SourceRefusee,
-                                           .refusSource = RefusSource{MotifRefusSource::Illisible,
-                                                                      source}};
+  if (!lue) return SourceIllisible(source);
   // The source is shorter than it was.
   if (lues.size() < voulues.size()) return SourceChangee(voulues[lues.size()].numero);
   return std::nullopt;

@@ -65,6 +65,15 @@ TEST_F(LignesACorrigerTest, RefusesWhatOpenAndSaveAsRefuse) {
   EXPECT_EQ(absente.issue, Issue::SourceRefusee);
   EXPECT_EQ(absente.refusSource,
             (RefusSource{MotifRefusSource::Absent, dossier_.Chemin("absent.ptp")}));
+  for (const auto operation :
+       {SystemeFichiers::Operation::OuvrirLecture, SystemeFichiers::Operation::Lire}) {
+    test::SystemeFichiersDefaillant systeme;
+    systeme.FaireEchouer(operation, 1);
+    const auto illisible =
+        EnregistrerLignesACorriger(systeme, source_, journal_, cible_, {{1, std::nullopt}});
+    EXPECT_EQ(illisible.refusSource, (RefusSource{MotifRefusSource::Illisible, source_}));
+    EXPECT_FALSE(std::filesystem::exists(CheminSysteme(cible_)));
+  }
   for (const auto& [cible, motif] : {std::pair{source_, MotifRefusCible::EstLaSource},
                                      std::pair{journal_, MotifRefusCible::EstLeJournal}}) {
     const auto resultat = Enregistrer({{1, "un"}}, cible);
