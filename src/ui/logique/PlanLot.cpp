@@ -28,20 +28,6 @@ std::string CibleDe(const std::string& source, const std::string& dossierCible,
   return NomSysteme(CheminSysteme(dossierCible) / nom);
 }
 
-std::optional<RefusLot> RefuserGenres(const std::vector<std::string>& sources,
-                                      GenreFormat genreCible) {
-  if (sources.empty()) return RefusLot{MotifRefusLot::AucuneSource, {}};
-  const std::optional<GenreFormat> premier = GenreDe(sources.front());
-  for (const std::string& source : sources) {
-    const std::optional<GenreFormat> genre = GenreDe(source);
-    if (!genre) return RefusLot{MotifRefusLot::SansGenre, source};
-    if (genre != premier) return RefusLot{MotifRefusLot::GenresMelanges, source};
-  }
-  if (ConversionDe(*premier, genreCible) == nullptr)
-    return RefusLot{MotifRefusLot::ConversionInconnue, sources.front()};
-  return std::nullopt;
-}
-
 // Each target against every source and log of the batch and every target before it, by what
 // the system resolves their names to.
 std::optional<RefusLot> RefuserCroisements(SystemeFichiers& systeme,
@@ -69,12 +55,27 @@ std::optional<RefusLot> RefuserCroisements(SystemeFichiers& systeme,
 
 }  // namespace
 
+std::variant<GenreFormat, RefusLot> GenreDuLot(const std::vector<std::string>& sources) {
+  if (sources.empty()) return RefusLot{MotifRefusLot::AucuneSource, {}};
+  const std::optional<GenreFormat> premier = GenreDe(sources.front());
+  for (const std::string& source : sources) {
+    const std::optional<GenreFormat> genre = GenreDe(source);
+    if (!genre) return RefusLot{MotifRefusLot::SansGenre, source};
+    if (genre != premier) return RefusLot{MotifRefusLot::GenresMelanges, source};
+  }
+  return *premier;
+}
+
 std::variant<PlanLot, RefusLot> PlanifierLot(SystemeFichiers& systeme,
                                              const std::vector<std::string>& sources,
                                              const std::string& dossierCible,
                                              GenreFormat genreCible) {
-  if (auto refus = RefuserGenres(sources, genreCible)) return *refus;
-  PlanLot plan{*GenreDe(sources.front()), genreCible, {}};
+  const auto genre = GenreDuLot(sources);
+  if (const auto* refus = std::get_if<RefusLot>(&genre)) return *refus;
+  const GenreFormat genreSource = std::get<GenreFormat>(genre);
+  if (ConversionDe(genreSource, genreCible) == nullptr)
+    return RefusLot{MotifRefusLot::ConversionInconnue, sources.front()};
+  PlanLot plan{genreSource, genreCible, {}};
   for (const std::string& source : sources) {
     FichierDuLot fichier{source, CibleDe(source, dossierCible, genreCible), JournalDe(source)};
     if (const auto refus = VerifierSource(systeme, source))

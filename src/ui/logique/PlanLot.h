@@ -46,6 +46,11 @@ struct RefusLot {
   bool operator==(const RefusLot&) const = default;
 };
 
+// The one kind of the sources, told by their extensions, which gives the save dialog its
+// filters (FiltresEnregistrement); refused for no source, a file of no source kind or mixed
+// kinds, so that Open and a drop can refuse them before Save as is asked.
+std::variant<GenreFormat, RefusLot> GenreDuLot(const std::vector<std::string>& sources);
+
 // Checks every source as Open does and every target as Save as does, then the batch as a whole
 // (one kind, distinct targets, none of them a source or a log, by what the system resolves the
 // names to). Nothing is written.

@@ -121,6 +121,15 @@ TEST_F(PlanLotTest, EachFileOfThePlanConvertsAsOneFileWould) {
   }
 }
 
+TEST_F(PlanLotTest, TheSourcesKindGivesTheSaveDialogsFiltersBeforeAnyTargetIsChosen) {
+  EXPECT_EQ(std::get<GenreFormat>(GenreDuLot({Chemin("sources/c.ptv")})), GenreFormat::Ptv);
+  EXPECT_EQ(std::get<GenreFormat>(GenreDuLot({Chemin("sources/a.ptp"), Chemin("autres/a.ptp")})),
+            GenreFormat::Ptp);
+  EXPECT_EQ(std::get<RefusLot>(GenreDuLot({Chemin("sources/a.ptp"), Chemin("sources/c.ptv")})),
+            (RefusLot{MotifRefusLot::GenresMelanges, Chemin("sources/c.ptv")}));
+  EXPECT_EQ(std::get<RefusLot>(GenreDuLot({})), (RefusLot{MotifRefusLot::AucuneSource, ""}));
+}
+
 TEST(MessageRefusLot, SpeaksOfTheFileWithTheDialogsOwnWordsForOneFile) {
   EXPECT_EQ(MessageRefusLot({MotifRefusCible::EstLaSource, "d/a.ptp"}),
             MessageRefusCible({MotifRefusCible::EstLaSource, "d/a.ptp"}));
