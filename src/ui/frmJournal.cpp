@@ -1,7 +1,6 @@
 #include "ui/frmJournal.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,6 +8,7 @@
 
 #include "ui/IconeProgramme.h"
 #include "ui/TexteFenetre.h"
+#include "ui/logique/TextesVisionneuse.h"
 
 namespace morvalis {
 
@@ -120,8 +120,7 @@ QWidget* frmJournal::CreerOngletPlan() {
 
 void frmJournal::Charger(SystemeFichiers& systeme, const SujetJournal& sujet) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  setWindowTitle(QStringLiteral("Journal de conversion - ") +
-                 QFileInfo(DepuisNomSysteme(sujet.nomJournal)).fileName());
+  setWindowTitle(DepuisUtf8(TitreVisionneuse(sujet.nomJournal)));
   const bool journalLu = journal_.Charger(systeme, sujet.nomJournal);
   MontrerEnTete(sujet, journalLu);
   const bool sourceLue =
@@ -134,38 +133,24 @@ void frmJournal::Charger(SystemeFichiers& systeme, const SujetJournal& sujet) {
 
 void frmJournal::MontrerEnTete(const SujetJournal& sujet, bool lu) {
   if (!lu) {
-    lblEnTete->setText(QStringLiteral("Le journal %1 ne peut pas être lu.")
-                           .arg(DepuisNomSysteme(sujet.nomJournal)));
+    lblEnTete->setText(DepuisUtf8(JournalIllisible(sujet.nomJournal)));
     lblBilan->clear();
     return;
   }
-  QStringList enTete;
-  const std::size_t lignes = std::min(journal_.NombreLignes(), JournalConversion::kLignesEnTete);
-  for (std::size_t i = 0; i < lignes; ++i) enTete << DepuisWindows1252(journal_.Ligne(i));
-  // Title and date, then each file's label beside its name.
-  QStringList rangees;
-  for (int i = 0; i < enTete.size(); i += 2)
-    rangees << (i + 1 < enTete.size() ? enTete[i] + u' ' + enTete[i + 1] : enTete[i]);
-  lblEnTete->setText(rangees.join(u'\n'));
-  QStringList bilan;
-  for (std::uint32_t ligne : journal_.LignesFinales())
-    bilan << DepuisWindows1252(journal_.Ligne(ligne));
-  lblBilan->setText(bilan.join(u'\n'));
+  lblEnTete->setText(DepuisWindows1252(EnTeteJournal(journal_)));
+  lblBilan->setText(DepuisWindows1252(BilanJournal(journal_)));
 }
 
 void frmJournal::MontrerPoints(const SujetJournal& sujet, bool lu) {
-  std::int64_t nombres[3] = {0, 0, 0};
-  for (const PointPlan& point : points_.points) ++nombres[static_cast<int>(point.etat)];
+  const auto nombres = NombresParEtat(points_);
   lblLegende->setText(
       QStringLiteral("%1 écrits dans la cible : %2 &nbsp; %3 avec messages : %4 &nbsp; "
                      "%5 ignorés : %6")
           .arg(Carre(EtatPoint::Ecrit), NombreAffiche(nombres[0]), Carre(EtatPoint::AvecMessages),
                NombreAffiche(nombres[1]), Carre(EtatPoint::Ignore), NombreAffiche(nombres[2])));
   lblIllisibles->setText(
-      lu ? QStringLiteral("%1 ligne(s) sans coordonnées lisibles, absentes du plan")
-               .arg(NombreAffiche(points_.illisibles))
-         : QStringLiteral("La source %1 ne peut pas être lue.")
-               .arg(DepuisNomSysteme(sujet.nomSource)));
+      DepuisUtf8(lu ? TexteIllisibles(NombreAffiche(points_.illisibles).toStdString())
+                    : SourceIllisible(sujet.nomSource)));
   lblPoint->clear();
   picPlan->Montrer(&points_);
 }
@@ -200,12 +185,8 @@ void frmJournal::MontrerDetail() {
     txtDetail->clear();
     return;
   }
-  const ModeleVisionneuse& rangees = modele_.Visionneuse();
-  const auto choisie = static_cast<std::size_t>(rang);
   txtDetail->setPlainText(
-      QStringLiteral("Ligne %1\n").arg(rangees.Entree(choisie).numeroLigne) +
-      DepuisWindows1252(rangees.Messages(choisie)) + u'\n' +
-      DepuisWindows1252(rangees.LigneSource(choisie)));
+      DepuisWindows1252(DetailRangee(modele_.Visionneuse(), static_cast<std::size_t>(rang))));
 }
 
 bool frmJournal::MontrerLigne(std::int64_t numeroLigne) {
@@ -224,15 +205,8 @@ bool frmJournal::MontrerLigne(std::int64_t numeroLigne) {
 }
 
 void frmJournal::PointChoisi(std::int64_t numeroLigne) {
-  if (MontrerLigne(numeroLigne)) return;
-  const auto point = std::find_if(points_.points.begin(), points_.points.end(),
-                                  [&](const PointPlan& p) { return p.ligne == numeroLigne; });
-  const bool ignore = point != points_.points.end() && point->etat == EtatPoint::Ignore;
-  lblPoint->setText(
-      ignore ? QStringLiteral("Ligne %1 : laissée de côté par le filtre des thèmes, "
-                              "sans message")
-                   .arg(numeroLigne)
-             : QStringLiteral("Ligne %1 : écrite dans la cible, sans message").arg(numeroLigne));
+  if (!MontrerLigne(numeroLigne))
+    lblPoint->setText(DepuisUtf8(PointSansMessage(points_, numeroLigne)));
 }
 
 frmJournal* OuvrirJournal(QWidget* principale, SystemeFichiers& systeme,

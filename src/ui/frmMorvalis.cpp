@@ -62,14 +62,9 @@ frmMorvalis::frmMorvalis(EtatGlobal& etat, const ServicesFenetre& services, QWid
       Aide(Nommer(menuBar()->addMenu(QStringLiteral("?")), "Aide")),
       mnuAPropos(Nommer(Aide->addAction(QStringLiteral("A &Propos de...")), "mnuAPropos")),
       lblSource(Nommer(new QLabel(this), "lblSource")),
-      objOuvrirFichier{
-          SensDialogue::Ouvrir, QStringLiteral("Ouvrir un fichier points"), {}, 1, {}, {}},
-      objEnregistrerFichierSous{SensDialogue::Enregistrer,
-                                QStringLiteral("Enregistrer le fichier de points sous"),
-                                {},
-                                1,
-                                {},
-                                {}},
+      objOuvrirFichier{SensDialogue::Ouvrir, DepuisUtf8(kTitreOuverture), {}, 1, {}, {}},
+      objEnregistrerFichierSous{
+          SensDialogue::Enregistrer, DepuisUtf8(kTitreEnregistrement), {}, 1, {}, {}},
       etat_(etat),
       services_(services),
       logique_(etat) {
@@ -157,7 +152,8 @@ void frmMorvalis::mnuEnregistrerSous_Click() {
   try {
     const auto choix = services_.dialogues.Afficher(this, objEnregistrerFichierSous);
     if (!choix) return;
-    const SuiteEnregistrement suite = logique_.Enregistrer({NomSysteme(choix->nom), choix->indexFiltre});
+    const SuiteEnregistrement suite =
+        logique_.Enregistrer({NomSysteme(choix->nom), choix->indexFiltre});
     switch (suite.action) {
       case SuiteEnregistrement::Action::MontrerOptions:
         MontrerOptions(suite.conversion.source);
