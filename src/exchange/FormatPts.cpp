@@ -2,6 +2,7 @@
 // stores; a check answers why it refuses, since a coordinate has two ways to be wrong.
 #include "exchange/FormatPts.h"
 
+#include "nombres/ColonnesClassees.h"
 #include "nombres/FormesUsuelles.h"
 #include "points/LectureChamp.h"
 #include "state/JournalLignes.h"
@@ -75,6 +76,64 @@ constexpr Choix kNatures[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, 
 static_assert(kNature.preparation == P::Rognee);
 constexpr ChoixParOctet kNaturesUsuelles{kNature.preparation, kNatures};
 
+// The line in the shape the writers leave, its windows checked at once on its classed columns:
+// the commune, the plan and the point number blanks then digits, Y and X filling their windows,
+// the altitude blank or written.
+constexpr std::size_t Indice(const Champ& champ) { return champ.premiereColonne - 1; }
+static_assert(Indice(kAltitude) + kAltitude.largeur <= kColonnesClassees);
+constexpr FormeColonnes kFormePts =
+    FormeColonnes()
+        .Entier(Indice(kCommune), kCommune.largeur)
+        .Entier(Indice(kPlan), kPlan.largeur)
+        .Entier(Indice(kNumeroPoint), kNumeroPoint.largeur)
+        .DecimalPlein<3>(Indice(kCoordY), kCoordY.largeur)
+        .DecimalPlein<3>(Indice(kCoordX), kCoordX.largeur);
+constexpr FormeColonnes kFormePtsAltitude =
+    kFormePts.Decimal<3>(Indice(kAltitude), kAltitude.largeur);
+// A filled window's trimmed text is the whole window, which the millimetre rule judges.
+static_assert(kCoordY.largeur == kLargeurAuMillimetre && kCoordX.largeur == kLargeurAuMillimetre);
+
+// The commune and the plan fill the first seven columns: one word, whose number is the
+// commune's times 10^4 plus the plan's.
+static_assert(kCommune.premiereColonne == 1 && kPlan.premiereColonne == 4 && kPlan.largeur == 4);
+bool LireCommuneEtPlanEcrits(std::string_view ligne, EnregPoint& point) {
+  const std::uint64_t communeEtPlan =
+      ValeurDeHuitChiffres(MotAligneADroite(ligne.data(), 7) & (kChaqueOctet * 0x0F));
+  const auto commune = static_cast<std::int16_t>(communeEtPlan / 10000);
+  const auto plan = static_cast<std::int16_t>(communeEtPlan % 10000);
+  if (!EstCommuneValide(commune) || !EstPlanValide(plan)) return false;
+  point.Commune = commune;
+  point.Plan = plan;
+  return true;
+}
+
+// Inlined into the usual reading, which tries it first.
+[[gnu::always_inline]] inline bool LigneEcrite(std::string_view ligne, std::int32_t ThemeSituation,
+                                               EnregPoint& point) {
+  if (ligne.size() < kFinCoordX) return false;
+  const ColonnesClassees classes = ClasserLigne(ligne);
+  constexpr std::uint64_t kFenetreAltitude =
+      MasqueColonnes(Indice(kAltitude), kAltitude.largeur);
+  const bool sansAltitude = (classes.blancs & kFenetreAltitude) == kFenetreAltitude;
+  const char* nature = Colonnes(ligne, kNature);
+  if (!(sansAltitude ? kFormePts : kFormePtsAltitude).Accepte(classes) ||
+      !LireCommuneEtPlanEcrits(ligne, point) || nature[0] != ' ' ||
+      !kNaturesUsuelles.Lire(nature[1], point.Nature) ||
+      !EntierUsuelDuChamp(ligne, kValeur, EstCodeValeurValide, point.Valeur))
+    return false;
+  // A number as it stands: only checked, never converted.
+  point.NumeroPoint.assign({Colonnes(ligne, kNumeroPoint), kNumeroPoint.largeur});
+  point.CoordY = ValeurDecimaleEcrite<3>(Colonnes(ligne, kCoordY), kCoordY.largeur);
+  point.CoordX = ValeurDecimaleEcrite<3>(Colonnes(ligne, kCoordX), kCoordX.largeur);
+  point.Altitude = sansAltitude
+                       ? Metres()
+                       : ValeurDecimaleEcrite<3>(Colonnes(ligne, kAltitude), kAltitude.largeur);
+  point.Commentaire.assign(Fenetre(ligne, kColonneCommentaire, kLargeurCommentaire));
+  DeterminerThemePts(point.Valeur, std::string_view(nature + 1, 1), point.Commune, ThemeSituation,
+                     point);
+  return true;
+}
+
 }  // namespace
 
 bool LireCommunePts(JournalLignes& journal, std::string_view ligne, std::int16_t& Commune) {
@@ -134,7 +193,12 @@ void DeterminerThemePts(std::int16_t Valeur, std::string_view TexteNature, std::
     point.Theme = kThemeBF;
 }
 
+bool LireLignePtsEcrite(std::string_view ligne, std::int32_t ThemeSituation, EnregPoint& point) {
+  return LigneEcrite(ligne, ThemeSituation, point);
+}
+
 bool LireLignePtsUsuelle(std::string_view ligne, std::int32_t ThemeSituation, EnregPoint& point) {
+  if (LigneEcrite(ligne, ThemeSituation, point)) return true;
   if (ligne.size() < kFinCoordX) return false;
   if (!EntierUsuelDuChamp(ligne, kCommune, EstCommuneValide, point.Commune)) return false;
   if (!EntierUsuelDuChamp(ligne, kPlan, EstPlanValide, point.Plan)) return false;

@@ -25,6 +25,9 @@ bool LireLignePts(JournalLignes& journal, std::string_view ligne, std::int32_t T
 // takes a line whose every field has its usual shape and answers false, without a message, for
 // any other; the field-by-field one takes every line and writes the messages.
 bool LireLignePtsUsuelle(std::string_view ligne, std::int32_t ThemeSituation, EnregPoint& point);
+// Within the usual reading, first: a line whose every number has the shape the writers leave,
+// checked whole at once; false for any other line, which the usual reading then looks at.
+bool LireLignePtsEcrite(std::string_view ligne, std::int32_t ThemeSituation, EnregPoint& point);
 bool LireLignePtsChampParChamp(JournalLignes& journal, std::string_view ligne,
                                std::int32_t ThemeSituation, EnregPoint& point);
 

@@ -392,7 +392,8 @@ TEST(FormatPts, UsualReadingAgreesWithTheFieldByFieldReadingOnEveryPrefixAndVari
   }
 }
 
-TEST(FormatPts, BothReadingsAgreeAtTheLimitsOfEveryField) {
+// Every field at its limits.
+std::vector<test::TextesAuxLimites> ChampsAuxLimites() {
   std::vector<std::string> valeurs = test::DeuxChiffres();
   valeurs.push_back("  ");
   const std::vector<std::string> coordonnees = {"567412.118", "000000.000", "999999.999",
@@ -400,7 +401,7 @@ TEST(FormatPts, BothReadingsAgreeAtTheLimitsOfEveryField) {
                                                 "          ", "67412.118 ", "    567412"};
   const std::vector<std::string> autres = {"-67412.118", "+67412.118", "67412.1180",
                                            "567412,118", " -67412.11", "567412.1 "};
-  const std::vector<test::TextesAuxLimites> champs = {
+  return {
       {1,
        {"  0", "  1", "  2", "399", "400", "401", "040", "999", "   "},
        {" +1", " -1", "+40", "1  ", "40 "}},
@@ -416,9 +417,12 @@ TEST(FormatPts, BothReadingsAgreeAtTheLimitsOfEveryField) {
        {"        ", "   0.000", "   0.001", " 452.316", "9999.999", "       0", "      0."},
        {"  -0.001", "  +1.000", "  -0.000", "   1.   ", " 12.3456", "-9999.99"}},
   };
+}
+
+TEST(FormatPts, BothReadingsAgreeAtTheLimitsOfEveryField) {
   for (const std::int32_t situation : {2, 3}) {
     test::ComparerAuxLimites(
-        {kValidesPts[0], kValidesPts[1], kValidesPts[2]}, champs,
+        {kValidesPts[0], kValidesPts[1], kValidesPts[2]}, ChampsAuxLimites(),
         [&](std::string_view ligne, EnregPoint& point) {
           return LireLignePtsUsuelle(ligne, situation, point);
         },
@@ -426,6 +430,36 @@ TEST(FormatPts, BothReadingsAgreeAtTheLimitsOfEveryField) {
           return LireLignePtsChampParChamp(etat, ligne, situation, point);
         });
   }
+}
+
+// The whole-line check takes only lines that the field-by-field reading takes, into the same
+// point, on the lines of both tests above; and it takes the lines as the writer writes them.
+TEST(FormatPts, WholeLineCheckAgreesWithTheFieldByFieldReading) {
+  std::vector<std::string> lignes = test::LignesEprouvees(kValidesPts, 20261220, 4000);
+  const std::vector<std::string> limites =
+      test::LignesAuxLimites({kValidesPts[0], kValidesPts[1], kValidesPts[2]}, ChampsAuxLimites());
+  lignes.insert(lignes.end(), limites.begin(), limites.end());
+  for (const std::int32_t situation : {2, 3}) {
+    EXPECT_GT(test::ComparerLectures(
+                  lignes,
+                  [&](std::string_view ligne, EnregPoint& point) {
+                    return LireLignePtsEcrite(ligne, situation, point);
+                  },
+                  [&](EtatGlobal& etat, std::string_view ligne, EnregPoint& point) {
+                    return LireLignePtsChampParChamp(etat, ligne, situation, point);
+                  }),
+              400);
+  }
+}
+
+TEST(FormatPts, WrittenLinesTakeTheWholeLineCheck) {
+  // The last line's altitude has fewer decimals than written.
+  for (const std::string& ligne : {kValidesPts[0], kValidesPts[1], kValidesPts[2]}) {
+    EnregPoint point;
+    EXPECT_TRUE(LireLignePtsEcrite(ligne, 2, point)) << ligne;
+  }
+  EnregPoint point;
+  EXPECT_FALSE(LireLignePtsEcrite(kValidesPts[3], 2, point));
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ bool RemplirLigne(JournalLignes& journal, const EnregPoint& point, std::int16_t 
 }  // namespace
 
 bool LireLignePtpUsuelle(std::string_view ligne, EnregPoint& point) {
+  if (LireLignePtpEcrite(ligne, point)) return true;
   if (ligne.size() < kFinCoordX || !LireIdentiteUsuelle(ligne, point)) return false;
   if (!LireMesuresPtpUsuelles(ligne, point)) return false;
   CopierTextes(ligne, point);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "points/LecteursChamps.h"
 #include "testing/DeuxLectures.h"
 
 namespace morvalis {
@@ -41,6 +42,26 @@ std::vector<test::TextesAuxLimites> ChampsAuxLimites() {
 TEST(FormatPtp, BothReadingsAgreeAtTheLimitsOfEveryField) {
   test::ComparerAuxLimites({kValides[0], kValides[1], kValides[2], kValides[3]}, ChampsAuxLimites(),
                            LireLignePtpUsuelle, LireLignePtpChampParChamp);
+}
+
+// The whole-line check takes only lines that the field-by-field reading takes, into the same
+// point, on the lines of both tests above; and it takes the lines as the writer writes them.
+TEST(FormatPtp, WholeLineCheckAgreesWithTheFieldByFieldReading) {
+  std::vector<std::string> lignes = test::LignesEprouvees(kValides, 20261218, 4000);
+  const std::vector<std::string> limites = test::LignesAuxLimites(
+      {kValides[0], kValides[1], kValides[2], kValides[3]}, ChampsAuxLimites());
+  lignes.insert(lignes.end(), limites.begin(), limites.end());
+  EXPECT_GT(test::ComparerLectures(lignes, LireLignePtpEcrite, LireLignePtpChampParChamp), 400);
+}
+
+TEST(FormatPtp, WrittenLinesTakeTheWholeLineCheck) {
+  // The third line ends after X; the fourth has an X without decimals.
+  for (const std::string& ligne : {kValides[0], kValides[1], kValides[2]}) {
+    EnregPoint point;
+    EXPECT_TRUE(LireLignePtpEcrite(ligne, point)) << ligne;
+  }
+  EnregPoint point;
+  EXPECT_FALSE(LireLignePtpEcrite(kValides[3], point));
 }
 
 TEST(FormatPtp, UsualLinesTakeTheUsualReading) {

@@ -67,6 +67,7 @@ bool RemplirLigne(JournalLignes& journal, bool ValeurConnue, const EnregPoint& p
 }  // namespace
 
 bool LireLignePtvUsuelle(std::string_view ligne, EnregPoint& point) {
+  if (LireLignePtvEcrite(ligne, point)) return true;
   if (ligne.size() < kFinCoordX || !LireIdentiteUsuelle(ligne, point)) return false;
   if (!LireMesuresPtvUsuelles(ligne, point)) return false;
   CopierTextes(ligne, point);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "points/LecteursChamps.h"
 #include "testing/DeuxLectures.h"
 
 namespace morvalis {
@@ -22,14 +23,41 @@ TEST(FormatPtv, UsualReadingAgreesWithTheFieldByFieldReadingOnEveryPrefixAndVari
   EXPECT_GT(prises, 400);
 }
 
-TEST(FormatPtv, BothReadingsAgreeAtTheLimitsOfEveryField) {
+// The quality fields of a .ptv line, at their limits.
+std::vector<test::TextesAuxLimites> ChampsAuxLimites() {
   std::vector<test::TextesAuxLimites> champs = test::ChampsCommunsAuxLimites();
   champs.push_back({26, {"R", "r", " ", "O", "N", "0"}, {}});
   std::vector<std::string> valeurs = test::DeuxChiffres();
   valeurs.push_back("  ");
   champs.push_back({28, valeurs, {" 1", "1 ", "+1", "-1", "1."}});
-  test::ComparerAuxLimites({kValides[0], kValides[1], kValides[2], kValides[3]}, champs,
-                           LireLignePtvUsuelle, LireLignePtvChampParChamp);
+  return champs;
+}
+
+TEST(FormatPtv, BothReadingsAgreeAtTheLimitsOfEveryField) {
+  test::ComparerAuxLimites({kValides[0], kValides[1], kValides[2], kValides[3]},
+                           ChampsAuxLimites(), LireLignePtvUsuelle, LireLignePtvChampParChamp);
+}
+
+// The whole-line check takes only lines that the field-by-field reading takes, into the same
+// point, on the lines of both tests above; and it takes the lines as the writer writes them.
+TEST(FormatPtv, WholeLineCheckAgreesWithTheFieldByFieldReading) {
+  std::vector<std::string> lignes = test::LignesEprouvees(kValides, 20261219, 4000);
+  const std::vector<std::string> limites = test::LignesAuxLimites(
+      {kValides[0], kValides[1], kValides[2], kValides[3]}, ChampsAuxLimites());
+  lignes.insert(lignes.end(), limites.begin(), limites.end());
+  EXPECT_GT(test::ComparerLectures(lignes, LireLignePtvEcrite, LireLignePtvChampParChamp), 400);
+}
+
+TEST(FormatPtv, WrittenLinesTakeTheWholeLineCheck) {
+  // The third line's Y and X have fewer decimals than written, the fourth line's Y too.
+  for (const std::string& ligne : {kValides[0], kValides[1]}) {
+    EnregPoint point;
+    EXPECT_TRUE(LireLignePtvEcrite(ligne, point)) << ligne;
+  }
+  for (const std::string& ligne : {kValides[2], kValides[3]}) {
+    EnregPoint point;
+    EXPECT_FALSE(LireLignePtvEcrite(ligne, point)) << ligne;
+  }
 }
 
 TEST(FormatPtv, UsualLinesTakeTheUsualReading) {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "nombres/ColonnesClassees.h"
 #include "nombres/FormesUsuelles.h"
 #include "points/ColonnesCommunes.h"
 #include "points/EcrivainsChamps.h"
@@ -104,7 +105,7 @@ const char* Colonnes(std::string_view ligne, const Champ& champ) {
 }
 
 // Two digits, or two blanks: what the topic's field reader makes of them.
-bool ThemeUsuel(const char* colonnes, std::int32_t& theme) {
+[[gnu::always_inline]] inline bool ThemeUsuel(const char* colonnes, std::int32_t& theme) {
   if (colonnes[0] == ' ' && colonnes[1] == ' ') return ThemeDuTexte({}, theme);
   if (!EstChiffreAscii(colonnes[0]) || !EstChiffreAscii(colonnes[1])) return false;
   return ThemeDuCode((colonnes[0] - '0') * 10 + (colonnes[1] - '0'), theme);
@@ -115,6 +116,77 @@ bool ThemeUsuel(const char* colonnes, std::int32_t& theme) {
   return DecimalUsuel(Colonnes(ligne, kCoordY), kCoordY.largeur, point.CoordY) &&
          DecimalUsuel(Colonnes(ligne, kCoordX), kCoordX.largeur, point.CoordX) &&
          AltitudeUsuelle(ligne, kAltitude, point.Altitude);
+}
+
+// The commune and the plan fill columns 3 to 10 side by side: one word, whose number is the
+// commune's times 10^4 plus the plan's.
+static_assert(kCommune.largeur == 4 && kPlan.premiereColonne == kCommune.premiereColonne + 4 &&
+              kPlan.largeur == 4);
+bool CommuneEtPlanDansLeursPlages(std::uint64_t communeEtPlan, EnregPoint& point) {
+  const auto commune = static_cast<std::int16_t>(communeEtPlan / 10000);
+  const auto plan = static_cast<std::int16_t>(communeEtPlan % 10000);
+  if (!EstCommuneValide(commune) || !EstPlanValide(plan)) return false;
+  point.Commune = commune;
+  point.Plan = plan;
+  return true;
+}
+
+// The nature in its usual shape (a blank, then its digit) and the sheet.
+[[gnu::always_inline]] inline bool NatureEtFicheUsuelles(std::string_view ligne, EnregPoint& point) {
+  const char* nature = Colonnes(ligne, kNature);
+  return nature[0] == ' ' && kNaturesUsuelles.Lire(nature[1], point.Nature) &&
+         kFichesUsuelles.Lire(*Colonnes(ligne, kFichePFP3), point.FichePFP3);
+}
+
+// The readings of the lines whose first 64 columns are classed: the shape of every number
+// window checked at once, the digits then converted unchecked.
+
+// The index of a field's first column among the classed ones.
+constexpr std::size_t Indice(const Champ& champ) { return champ.premiereColonne - 1; }
+static_assert(Indice(kAltitude) + kAltitude.largeur <= kColonnesClassees);
+
+constexpr FormeColonnes kFormeCommune =
+    FormeColonnes()
+        .Entier(Indice(kCommune), kCommune.largeur)
+        .Entier(Indice(kPlan), kPlan.largeur)
+        .Entier(Indice(kNumeroPoint), kNumeroPoint.largeur)
+        .Decimal<3>(Indice(kCoordY), kCoordY.largeur)
+        .Decimal<3>(Indice(kCoordX), kCoordX.largeur);
+constexpr FormeColonnes kFormePtp = kFormeCommune.Decimal<1>(Indice(kPrecPlan), kPrecPlan.largeur);
+// With an altitude; without, its window is blank.
+constexpr FormeColonnes kFormePtvAltitude =
+    kFormeCommune.Decimal<3>(Indice(kAltitude), kAltitude.largeur);
+constexpr FormeColonnes kFormePtpAltitude =
+    kFormePtp.Decimal<3>(Indice(kAltitude), kAltitude.largeur);
+
+bool EstSansAltitudeEcrite(const ColonnesClassees& classes) {
+  constexpr std::uint64_t kFenetre = MasqueColonnes(Indice(kAltitude), kAltitude.largeur);
+  return (classes.blancs & kFenetre) == kFenetre;
+}
+
+template <int Decimales>
+[[gnu::always_inline]] inline NombreFixe<Decimales> DecimalEcrit(std::string_view ligne,
+                                                                 const Champ& champ) {
+  return ValeurDecimaleEcrite<Decimales>(Colonnes(ligne, champ), champ.largeur);
+}
+
+// Columns 1 to 25 of a line whose shape was accepted, as LireIdentiteUsuelle reads them.
+[[gnu::always_inline]] inline bool LireIdentiteEcrite(std::string_view ligne, EnregPoint& point) {
+  if (!ThemeUsuel(Colonnes(ligne, kTheme), point.Theme) ||
+      !CommuneEtPlanDansLeursPlages(ValeurDesColonnes(Colonnes(ligne, kPlan) + kPlan.largeur, 8),
+                                    point))
+    return false;
+  // A number as it stands: only checked, never converted.
+  point.NumeroPoint.assign({Colonnes(ligne, kNumeroPoint), kNumeroPoint.largeur});
+  return NatureEtFicheUsuelles(ligne, point);
+}
+
+// Y, X and the altitude of a line whose shape was accepted.
+[[gnu::always_inline]] inline void LirePositionEcrite(std::string_view ligne, bool sansAltitude,
+                                                      EnregPoint& point) {
+  point.CoordY = DecimalEcrit<3>(ligne, kCoordY);
+  point.CoordX = DecimalEcrit<3>(ligne, kCoordX);
+  point.Altitude = sansAltitude ? Metres() : DecimalEcrit<3>(ligne, kAltitude);
 }
 
 }  // namespace
@@ -233,12 +305,10 @@ bool LireMesuresPtvUsuelles(std::string_view ligne, EnregPoint& point) {
          LirePositionUsuelle(ligne, point);
 }
 
-bool LireMesuresPtpUsuelles(std::string_view ligne, EnregPoint& point) {
-  if (!kOuiNonUsuels.Lire(*Colonnes(ligne, kFiabPlan), point.FiabPlan) ||
-      !DecimalUsuel(Colonnes(ligne, kPrecPlan), kPrecPlan.largeur, point.PrecPlan) ||
-      !LirePositionUsuelle(ligne, point))
-    return false;
-  // The altimetric pair is read against the altitude just read.
+// The altimetric pair, read against the altitude just read; set without looking at its columns
+// when there is no altitude.
+[[gnu::always_inline]] inline bool LireAltimetrieUsuelle(std::string_view ligne,
+                                                         EnregPoint& point) {
   if (point.Altitude.EstNul()) {
     point.FiabAlt = kFiabAltSansAltitude;
     point.PrecAlt = kPrecAltSansAltitude;
@@ -249,24 +319,53 @@ bool LireMesuresPtpUsuelles(std::string_view ligne, EnregPoint& point) {
          DecimalUsuel(Colonnes(ligne, kPrecAlt), kPrecAlt.largeur, point.PrecAlt);
 }
 
+bool LireMesuresPtpUsuelles(std::string_view ligne, EnregPoint& point) {
+  return kOuiNonUsuels.Lire(*Colonnes(ligne, kFiabPlan), point.FiabPlan) &&
+         DecimalUsuel(Colonnes(ligne, kPrecPlan), kPrecPlan.largeur, point.PrecPlan) &&
+         LirePositionUsuelle(ligne, point) && LireAltimetrieUsuelle(ligne, point);
+}
+
 bool LireIdentiteUsuelle(std::string_view ligne, EnregPoint& point) {
   if (!ThemeUsuel(Colonnes(ligne, kTheme), point.Theme)) return false;
-  // The commune and the plan fill columns 3 to 10 side by side: one word.
-  static_assert(kCommune.largeur == 4 && kPlan.premiereColonne == kCommune.premiereColonne + 4 &&
-                kPlan.largeur == 4);
   std::uint64_t communeEtPlan = 0;
-  if (!DeuxFoisBlancsPuisChiffres(MotAligneADroite(Colonnes(ligne, kCommune), 8), communeEtPlan))
+  if (!DeuxFoisBlancsPuisChiffres(MotAligneADroite(Colonnes(ligne, kCommune), 8), communeEtPlan) ||
+      !CommuneEtPlanDansLeursPlages(communeEtPlan, point))
     return false;
-  const auto commune = static_cast<std::int16_t>(communeEtPlan / 10000);
-  const auto plan = static_cast<std::int16_t>(communeEtPlan % 10000);
-  if (!EstCommuneValide(commune) || !EstPlanValide(plan)) return false;
-  point.Commune = commune;
-  point.Plan = plan;
   if (!NumeroUsuel({Colonnes(ligne, kNumeroPoint), kNumeroPoint.largeur}, point.NumeroPoint))
     return false;
-  const char* nature = Colonnes(ligne, kNature);
-  return nature[0] == ' ' && kNaturesUsuelles.Lire(nature[1], point.Nature) &&
-         kFichesUsuelles.Lire(*Colonnes(ligne, kFichePFP3), point.FichePFP3);
+  return NatureEtFicheUsuelles(ligne, point);
+}
+
+bool LireLignePtvEcrite(std::string_view ligne, EnregPoint& point) {
+  if (ligne.size() < C::kFinCoordX) return false;
+  static_assert(Indice(kCoordX) + kCoordX.largeur == C::kFinCoordX);
+  const ColonnesClassees classes = ClasserLigne(ligne);
+  const bool sansAltitude = EstSansAltitudeEcrite(classes);
+  if (!(sansAltitude ? kFormeCommune : kFormePtvAltitude).Accepte(classes) ||
+      !LireIdentiteEcrite(ligne, point) ||
+      !kFiabilitesUsuelles.Lire(*Colonnes(ligne, kFiabilite), point.Fiabilite) ||
+      !EntierUsuelAccepte(Colonnes(ligne, kValeur), kValeur.largeur, EstCodeValeurValide,
+                          point.Valeur))
+    return false;
+  LirePositionEcrite(ligne, sansAltitude, point);
+  CopierTextes(ligne, point);
+  return true;
+}
+
+bool LireLignePtpEcrite(std::string_view ligne, EnregPoint& point) {
+  if (ligne.size() < C::kFinCoordX) return false;
+  static_assert(Indice(kCoordX) + kCoordX.largeur == C::kFinCoordX);
+  const ColonnesClassees classes = ClasserLigne(ligne);
+  const bool sansAltitude = EstSansAltitudeEcrite(classes);
+  if (!(sansAltitude ? kFormePtp : kFormePtpAltitude).Accepte(classes) ||
+      !LireIdentiteEcrite(ligne, point) ||
+      !kOuiNonUsuels.Lire(*Colonnes(ligne, kFiabPlan), point.FiabPlan))
+    return false;
+  point.PrecPlan = DecimalEcrit<1>(ligne, kPrecPlan);
+  LirePositionEcrite(ligne, sansAltitude, point);
+  if (!LireAltimetrieUsuelle(ligne, point)) return false;
+  CopierTextes(ligne, point);
+  return true;
 }
 
 void CopierTextes(std::string_view ligne, EnregPoint& point) {

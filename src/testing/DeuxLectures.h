@@ -130,6 +130,19 @@ inline std::vector<std::string> LignesAvecTextes(const std::vector<std::string>&
   return lignes;
 }
 
+// Every line of ComparerAuxLimites below: each valid line with each text of each field.
+inline std::vector<std::string> LignesAuxLimites(const std::vector<std::string>& valides,
+                                                 const std::vector<TextesAuxLimites>& champs) {
+  std::vector<std::string> lignes;
+  for (const TextesAuxLimites& champ : champs)
+    for (const std::vector<std::string>* textes : {&champ.usuels, &champ.autres}) {
+      const std::vector<std::string> avecTextes =
+          LignesAvecTextes(valides, champ.premiereColonne, *textes);
+      lignes.insert(lignes.end(), avecTextes.begin(), avecTextes.end());
+    }
+  return lignes;
+}
+
 // Holds the two readings to each other at the limits of every field: same point and no message
 // on what the usual one takes, the same messages on what it leaves, and the same answer on every
 // text of the usual shape. The valid lines have the usual shape in every field.
@@ -137,23 +150,16 @@ template <class Usuelle, class Generale>
 void ComparerAuxLimites(const std::vector<std::string>& valides,
                         const std::vector<TextesAuxLimites>& champs, Usuelle&& usuelle,
                         Generale&& generale) {
-  std::vector<std::string> toutes;
   const DossierTemporaire dossier;
   for (const TextesAuxLimites& champ : champs) {
-    const std::vector<std::string> usuelles =
-        LignesAvecTextes(valides, champ.premiereColonne, champ.usuels);
-    for (const std::string& ligne : usuelles) {
+    for (const std::string& ligne : LignesAvecTextes(valides, champ.premiereColonne, champ.usuels)) {
       EnregPoint rapide;
       EnregPoint detaille;
       EtatJournalPartage t(dossier, "limites.log");
       EXPECT_EQ(usuelle(ligne, rapide), generale(t.etat, ligne, detaille)) << '[' << ligne << ']';
-      toutes.push_back(ligne);
     }
-    const std::vector<std::string> autres =
-        LignesAvecTextes(valides, champ.premiereColonne, champ.autres);
-    toutes.insert(toutes.end(), autres.begin(), autres.end());
   }
-  ComparerLectures(toutes, usuelle, generale);
+  ComparerLectures(LignesAuxLimites(valides, champs), usuelle, generale);
 }
 
 // The fields that .ptp and .ptv lines share: topic, commune, plan, point number, nature, sheet,
