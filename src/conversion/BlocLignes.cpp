@@ -3,6 +3,8 @@
 #include "conversion/BlocLignes.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #include "io/FinDeLigne.h"
@@ -27,6 +29,15 @@ class JournalEssai final : public JournalLignes {
   bool aSignale_ = false;
   bool ignoree_ = false;
 };
+
+// The ends among the last bytes of the text, from `debut`, seen beside blanks, which end no
+// line. Out of line: it runs once a block.
+[[gnu::noinline]] std::uint64_t FinsDesDerniersOctets(std::string_view texte, std::size_t debut) {
+  char reste[64];
+  std::memset(reste, ' ', sizeof reste);
+  std::memcpy(reste, texte.data() + debut, texte.size() - debut);
+  return FinsParmi64(reste);
+}
 
 }  // namespace
 
@@ -54,16 +65,28 @@ TamponOctets& BlocLignes::Recommencer() {
 }
 
 // CR LF, a lone LF and a lone CR each end a line, as the reader has it; only the last line may
-// have no end.
+// have no end. The ends are taken 64 bytes at a time from a mask, in which the bits before the
+// next line's start, the LF of a CR LF, are dropped.
 void BlocLignes::Decouper() {
   const std::string_view texte = source_.Vue();
   std::size_t debut = 0;
-  while (debut < texte.size()) {
-    const std::size_t fin = ProchaineFinDeLigne(texte, debut);
+  for (std::size_t base = 0; base < texte.size(); base += 64) {
+    std::uint64_t fins = texte.size() - base >= 64 ? FinsParmi64(texte.data() + base)
+                                                   : FinsDesDerniersOctets(texte, base);
+    if (debut > base) fins &= ~std::uint64_t{0} << (debut - base);
+    while (fins != 0) {
+      const std::size_t fin = base + static_cast<std::size_t>(std::countr_zero(fins));
+      debuts_.push_back(debut);
+      fins_.push_back(fin);
+      const bool crLf = fin + 1 < texte.size() && texte[fin] == '\r' && texte[fin + 1] == '\n';
+      debut = fin + (crLf ? 2 : 1);
+      const std::size_t vus = debut - base;
+      fins = vus >= 64 ? 0 : fins & (~std::uint64_t{0} << vus);
+    }
+  }
+  if (debut < texte.size()) {
     debuts_.push_back(debut);
-    fins_.push_back(fin);
-    const bool crLf = fin + 1 < texte.size() && texte[fin] == '\r' && texte[fin + 1] == '\n';
-    debut = fin + (crLf ? 2 : 1);
+    fins_.push_back(texte.size());
   }
 }
 

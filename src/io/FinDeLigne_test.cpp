@@ -1,9 +1,12 @@
 // The search sixteen bytes a step finds what a byte-by-byte search finds: a CR or an LF at every
-// position of texts around one, two and three steps long, looked for from every position.
+// position of texts around one, two and three steps long, looked for from every position; the
+// mask of 64 bytes marks every CR and LF, and nothing else.
 #include "io/FinDeLigne.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 
 namespace morvalis {
@@ -27,6 +30,19 @@ TEST(FinDeLigne, FindsTheFirstCrOrLfFromAnyPosition) {
               << "size " << taille << ", end at " << position << ", from " << depuis;
       }
     }
+  }
+}
+
+TEST(FinDeLigne, MarksEveryCrAndLfAmongSixtyFourBytes) {
+  std::mt19937 hasard(11);
+  constexpr char kOctets[] = {'\r', '\n', '\x0b', '\x0c', ' ', 'a', '\x8d', '\x8a'};
+  for (int essai = 0; essai < 2000; ++essai) {
+    std::string texte(64, 'a');
+    for (char& c : texte) c = kOctets[hasard() % sizeof kOctets];
+    std::uint64_t attendues = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i)
+      if (texte[i] == '\r' || texte[i] == '\n') attendues |= std::uint64_t{1} << i;
+    ASSERT_EQ(FinsParmi64(texte.data()), attendues) << texte;
   }
 }
 
