@@ -4,6 +4,7 @@
 
 #include "nombres/ColonnesClassees.h"
 #include "nombres/FormesUsuelles.h"
+#include "nombres/LectureNombres.h"
 #include "points/LectureChamp.h"
 #include "state/JournalLignes.h"
 
@@ -77,17 +78,19 @@ static_assert(kNature.preparation == P::Rognee);
 constexpr ChoixParOctet kNaturesUsuelles{kNature.preparation, kNatures};
 
 // The line in the shape the writers leave, its windows checked at once on its classed columns:
-// the commune, the plan and the point number blanks then digits, Y and X filling their windows,
-// the altitude blank or written.
+// the commune, the plan and the point number blanks then digits (or any other number, for the
+// point number), Y and X filling their windows, the altitude blank or written.
 constexpr std::size_t Indice(const Champ& champ) { return champ.premiereColonne - 1; }
 static_assert(Indice(kAltitude) + kAltitude.largeur <= kColonnesClassees);
 constexpr FormeColonnes kFormePts =
     FormeColonnes()
         .Entier(Indice(kCommune), kCommune.largeur)
         .Entier(Indice(kPlan), kPlan.largeur)
-        .Entier(Indice(kNumeroPoint), kNumeroPoint.largeur)
         .DecimalPlein<3>(Indice(kCoordY), kCoordY.largeur)
         .DecimalPlein<3>(Indice(kCoordX), kCoordX.largeur);
+// The point number apart: any other number is kept as well, at the cost of the point-number rule.
+constexpr FormeColonnes kFormeNumeroPoint =
+    FormeColonnes().Entier(Indice(kNumeroPoint), kNumeroPoint.largeur);
 constexpr FormeColonnes kFormePtsAltitude =
     kFormePts.Decimal<3>(Indice(kAltitude), kAltitude.largeur);
 // A filled window's trimmed text is the whole window, which the millimetre rule judges.
@@ -122,7 +125,9 @@ bool LireCommuneEtPlanEcrits(std::string_view ligne, EnregPoint& point) {
       !EntierUsuelDuChamp(ligne, kValeur, EstCodeValeurValide, point.Valeur))
     return false;
   // A number as it stands: only checked, never converted.
-  point.NumeroPoint.assign({Colonnes(ligne, kNumeroPoint), kNumeroPoint.largeur});
+  const std::string_view numero(Colonnes(ligne, kNumeroPoint), kNumeroPoint.largeur);
+  if (!kFormeNumeroPoint.Accepte(classes) && !EstNombre(numero)) return false;
+  point.NumeroPoint.assign(numero);
   point.CoordY = ValeurDecimaleEcrite<3>(Colonnes(ligne, kCoordY), kCoordY.largeur);
   point.CoordX = ValeurDecimaleEcrite<3>(Colonnes(ligne, kCoordX), kCoordX.largeur);
   point.Altitude = sansAltitude

@@ -40,7 +40,8 @@ struct ColonnesClassees {
     const __m128i chiffre =
         _mm_cmpeq_epi8(_mm_min_epu8(depuisZero, _mm_set1_epi8(9)), depuisZero);
     const auto masque = [rang](__m128i egaux) {
-      return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(egaux))} << (16 * rang);
+      // The mask is 16 bits wide already: through uint32_t, no extension is added.
+      return std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(egaux))} << (16 * rang);
     };
     classes.chiffres |= masque(chiffre);
     classes.blancs |= masque(_mm_cmpeq_epi8(octets, _mm_set1_epi8(' ')));

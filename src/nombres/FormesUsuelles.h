@@ -1,8 +1,8 @@
 // The usual shape of a number window, right-aligned as the writers leave it: checked and
 // converted a word of eight columns at a time. Each reader is inlined where it is called, so that
 // its window's width is a constant there and its loads are whole words. Any other shape (a sign,
-// blanks after the digits, more decimals) is left to the general reading, which takes these forms
-// too and gives the same value.
+// blanks after the digits, more decimals than 15 digits allow) is left to the general reading, which takes these
+// forms too and gives the same value.
 #pragma once
 
 #include <cstddef>
@@ -66,34 +66,44 @@ template <int Decimales>
   return true;
 }
 
-// Any other shape that DecimalUsuel takes: no point, or fewer decimals.
+// Any other shape that DecimalUsuel takes: no point, fewer decimals, or more. With more decimals
+// the value is the double nearest the text, as the general reading gives it: up to 15 digits
+// make an exact whole number, and their quotient by an exact power of ten is rounded once.
 template <int Decimales>
 bool DecimalAutreForme(const char* colonnes, std::size_t largeur, NombreFixe<Decimales>& nombre) {
+  static constexpr double kPuissancesDeDix[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   std::size_t i = 0;
   while (i < largeur && colonnes[i] == ' ') ++i;
   std::int64_t unites = 0;
-  bool chiffre = false;
+  int chiffres = 0;
   int decimales = -1;  // -1 until the point
   for (; i < largeur; ++i) {
     const char c = colonnes[i];
     if (EstChiffreAscii(c)) {
       unites = unites * 10 + (c - '0');
-      chiffre = true;
-      if (decimales >= 0 && ++decimales > Decimales) return false;
+      ++chiffres;
+      if (decimales >= 0) ++decimales;
     } else if (c == '.' && decimales < 0) {
       decimales = 0;
     } else {
       return false;
     }
   }
-  if (!chiffre) return false;
+  if (chiffres == 0) return false;
+  if (decimales > Decimales) {
+    if (chiffres > 15) return false;
+    nombre = static_cast<double>(unites) / kPuissancesDeDix[decimales];
+    return true;
+  }
   for (int d = decimales < 0 ? 0 : decimales; d < Decimales; ++d) unites *= 10;
   nombre = NombreFixe<Decimales>::DesUnites(unites);
   return true;
 }
 
-// Blanks, then digits with at most one point and at most Decimales digits after it, at least one
-// digit, up to the last column: true, with the value in units of 10^-Decimales.
+// Blanks, then digits with at most one point and at least one digit, up to the last column:
+// true, with the value in units of 10^-Decimales, or, with more decimals and at most 15 digits,
+// the double the text reads as.
 template <int Decimales>
 [[gnu::always_inline]] inline bool DecimalUsuel(const char* colonnes, std::size_t largeur,
                                                 NombreFixe<Decimales>& nombre) {

@@ -53,8 +53,12 @@ void ComparerDecimaux(std::size_t largeur) {
     double valeur = 0.0;
     ASSERT_TRUE(LireDecimal(fenetre, valeur)) << '[' << fenetre << ']';
     const NombreFixe<Decimales> general(valeur);
-    ASSERT_TRUE(general.EstExacte()) << '[' << fenetre << ']';
-    ASSERT_EQ(usuel.Unites(), general.Unites()) << '[' << fenetre << ']';
+    // More decimals than the units hold: the same double.
+    ASSERT_EQ(usuel.EstExacte(), general.EstExacte()) << '[' << fenetre << ']';
+    if (general.EstExacte())
+      ASSERT_EQ(usuel.Unites(), general.Unites()) << '[' << fenetre << ']';
+    else
+      ASSERT_EQ(usuel.Valeur(), general.Valeur()) << '[' << fenetre << ']';
   }
   EXPECT_GT(prises, 10000) << largeur;
 }

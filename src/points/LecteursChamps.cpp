@@ -6,6 +6,7 @@
 
 #include "nombres/ColonnesClassees.h"
 #include "nombres/FormesUsuelles.h"
+#include "nombres/LectureNombres.h"
 #include "points/ColonnesCommunes.h"
 #include "points/EcrivainsChamps.h"
 #include "points/EnregPoint.h"
@@ -149,9 +150,11 @@ constexpr FormeColonnes kFormeCommune =
     FormeColonnes()
         .Entier(Indice(kCommune), kCommune.largeur)
         .Entier(Indice(kPlan), kPlan.largeur)
-        .Entier(Indice(kNumeroPoint), kNumeroPoint.largeur)
         .Decimal<3>(Indice(kCoordY), kCoordY.largeur)
         .Decimal<3>(Indice(kCoordX), kCoordX.largeur);
+// The point number apart: any other number is kept as well, at the cost of the point-number rule.
+constexpr FormeColonnes kFormeNumeroPoint =
+    FormeColonnes().Entier(Indice(kNumeroPoint), kNumeroPoint.largeur);
 constexpr FormeColonnes kFormePtp = kFormeCommune.Decimal<1>(Indice(kPrecPlan), kPrecPlan.largeur);
 // With an altitude; without, its window is blank.
 constexpr FormeColonnes kFormePtvAltitude =
@@ -170,14 +173,19 @@ template <int Decimales>
   return ValeurDecimaleEcrite<Decimales>(Colonnes(ligne, champ), champ.largeur);
 }
 
-// Columns 1 to 25 of a line whose shape was accepted, as LireIdentiteUsuelle reads them.
-[[gnu::always_inline]] inline bool LireIdentiteEcrite(std::string_view ligne, EnregPoint& point) {
+// Columns 1 to 25 of a line whose shape was accepted, as LireIdentiteUsuelle reads them, the point
+// number included.
+[[gnu::always_inline]] inline bool LireIdentiteEcrite(std::string_view ligne,
+                                                      const ColonnesClassees& classes,
+                                                      EnregPoint& point) {
   if (!ThemeUsuel(Colonnes(ligne, kTheme), point.Theme) ||
       !CommuneEtPlanDansLeursPlages(ValeurDesColonnes(Colonnes(ligne, kPlan) + kPlan.largeur, 8),
                                     point))
     return false;
   // A number as it stands: only checked, never converted.
-  point.NumeroPoint.assign({Colonnes(ligne, kNumeroPoint), kNumeroPoint.largeur});
+  const std::string_view numero(Colonnes(ligne, kNumeroPoint), kNumeroPoint.largeur);
+  if (!kFormeNumeroPoint.Accepte(classes) && !EstNombre(numero)) return false;
+  point.NumeroPoint.assign(numero);
   return NatureEtFicheUsuelles(ligne, point);
 }
 
@@ -342,7 +350,7 @@ bool LireLignePtvEcrite(std::string_view ligne, EnregPoint& point) {
   const ColonnesClassees classes = ClasserLigne(ligne);
   const bool sansAltitude = EstSansAltitudeEcrite(classes);
   if (!(sansAltitude ? kFormeCommune : kFormePtvAltitude).Accepte(classes) ||
-      !LireIdentiteEcrite(ligne, point) ||
+      !LireIdentiteEcrite(ligne, classes, point) ||
       !kFiabilitesUsuelles.Lire(*Colonnes(ligne, kFiabilite), point.Fiabilite) ||
       !EntierUsuelAccepte(Colonnes(ligne, kValeur), kValeur.largeur, EstCodeValeurValide,
                           point.Valeur))
@@ -358,7 +366,7 @@ bool LireLignePtpEcrite(std::string_view ligne, EnregPoint& point) {
   const ColonnesClassees classes = ClasserLigne(ligne);
   const bool sansAltitude = EstSansAltitudeEcrite(classes);
   if (!(sansAltitude ? kFormePtp : kFormePtpAltitude).Accepte(classes) ||
-      !LireIdentiteEcrite(ligne, point) ||
+      !LireIdentiteEcrite(ligne, classes, point) ||
       !kOuiNonUsuels.Lire(*Colonnes(ligne, kFiabPlan), point.FiabPlan))
     return false;
   point.PrecPlan = DecimalEcrit<1>(ligne, kPrecPlan);

@@ -58,7 +58,7 @@ bool LireMesuresPtpUsuelles(std::string_view ligne, EnregPoint& point);
 void CopierTextes(std::string_view ligne, EnregPoint& point);
 
 // Whole lines that hold Y and X, whose every number has the shape the writers leave (digits
-// right-aligned, the decimals all written) and whose point number is blanks then digits: true
+// right-aligned, the decimals all written), the point number being any number: true
 // with the point as the usual readings above store it, texts included; false, leaving some of the
 // fields set, for any other line, which those readings then take or leave.
 bool LireLignePtvEcrite(std::string_view ligne, EnregPoint& point);
