@@ -4,7 +4,6 @@
 
 #include "nombres/ColonnesClassees.h"
 #include "nombres/FormesUsuelles.h"
-#include "nombres/LectureNombres.h"
 #include "points/LectureChamp.h"
 #include "state/JournalLignes.h"
 
@@ -88,11 +87,11 @@ constexpr FormeColonnes kFormePts =
         .Entier(Indice(kPlan), kPlan.largeur)
         .DecimalPlein<3>(Indice(kCoordY), kCoordY.largeur)
         .DecimalPlein<3>(Indice(kCoordX), kCoordX.largeur);
-// The point number apart: any other number is kept as well, at the cost of the point-number rule.
-constexpr FormeColonnes kFormeNumeroPoint =
-    FormeColonnes().Entier(Indice(kNumeroPoint), kNumeroPoint.largeur);
-constexpr FormeColonnes kFormePtsAltitude =
-    kFormePts.Decimal<3>(Indice(kAltitude), kAltitude.largeur);
+constexpr FormeAvecNombre kFormePtsSansAltitude{kFormePts, Indice(kNumeroPoint),
+                                                kNumeroPoint.largeur};
+constexpr FormeAvecNombre kFormePtsAltitude{
+    kFormePts.Decimal<3>(Indice(kAltitude), kAltitude.largeur), Indice(kNumeroPoint),
+    kNumeroPoint.largeur};
 // A filled window's trimmed text is the whole window, which the millimetre rule judges.
 static_assert(kCoordY.largeur == kLargeurAuMillimetre && kCoordX.largeur == kLargeurAuMillimetre);
 
@@ -119,15 +118,13 @@ bool LireCommuneEtPlanEcrits(std::string_view ligne, EnregPoint& point) {
       MasqueColonnes(Indice(kAltitude), kAltitude.largeur);
   const bool sansAltitude = (classes.blancs & kFenetreAltitude) == kFenetreAltitude;
   const char* nature = Colonnes(ligne, kNature);
-  if (!(sansAltitude ? kFormePts : kFormePtsAltitude).Accepte(classes) ||
+  if (!(sansAltitude ? kFormePtsSansAltitude : kFormePtsAltitude).Accepte(ligne.data(), classes) ||
       !LireCommuneEtPlanEcrits(ligne, point) || nature[0] != ' ' ||
       !kNaturesUsuelles.Lire(nature[1], point.Nature) ||
       !EntierUsuelDuChamp(ligne, kValeur, EstCodeValeurValide, point.Valeur))
     return false;
-  // A number as it stands: only checked, never converted.
-  const std::string_view numero(Colonnes(ligne, kNumeroPoint), kNumeroPoint.largeur);
-  if (!kFormeNumeroPoint.Accepte(classes) && !EstNombre(numero)) return false;
-  point.NumeroPoint.assign(numero);
+  // A number as it stands: only checked, with the line's shape, never converted.
+  point.NumeroPoint.assign({Colonnes(ligne, kNumeroPoint), kNumeroPoint.largeur});
   point.CoordY = ValeurDecimaleEcrite<3>(Colonnes(ligne, kCoordY), kCoordY.largeur);
   point.CoordX = ValeurDecimaleEcrite<3>(Colonnes(ligne, kCoordX), kCoordX.largeur);
   point.Altitude = sansAltitude

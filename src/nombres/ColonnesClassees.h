@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "nombres/HuitChiffres.h"
+#include "nombres/LectureNombres.h"
 #include "nombres/NombreFixe.h"
 
 #if defined(__SSE2__)
@@ -111,6 +112,16 @@ class FormeColonnes {
     return forme;
   }
 
+  // Both shapes, on windows that do not overlap.
+  constexpr FormeColonnes Avec(const FormeColonnes& autre) const {
+    FormeColonnes forme = *this;
+    forme.chiffres_ |= autre.chiffres_;
+    forme.chiffresOuBlancs_ |= autre.chiffresOuBlancs_;
+    forme.points_ |= autre.points_;
+    forme.suites_ |= autre.suites_;
+    return forme;
+  }
+
   constexpr bool Accepte(const ColonnesClassees& classes) const {
     return (classes.chiffres & chiffres_) == chiffres_ &&
            ((classes.chiffres | classes.blancs) & chiffresOuBlancs_) == chiffresOuBlancs_ &&
@@ -131,6 +142,25 @@ class FormeColonnes {
   std::uint64_t chiffresOuBlancs_ = 0;  // digits or blanks
   std::uint64_t points_ = 0;            // points
   std::uint64_t suites_ = 0;            // every column of a window but its first
+};
+
+// A line's shape twice: with one whole-number window blanks then digits, the usual case, and
+// without it, for a line whose window holds any other number, which the general rule then judges.
+class FormeAvecNombre {
+ public:
+  constexpr FormeAvecNombre(const FormeColonnes& forme, std::size_t debut, std::size_t largeur)
+      : usuelle_(forme.Entier(debut, largeur)), autre_(forme), debut_(debut), largeur_(largeur) {}
+
+  bool Accepte(const char* ligne, const ColonnesClassees& classes) const {
+    return usuelle_.Accepte(classes) ||
+           (autre_.Accepte(classes) && EstNombre({ligne + debut_, largeur_}));
+  }
+
+ private:
+  FormeColonnes usuelle_;
+  FormeColonnes autre_;
+  std::size_t debut_;
+  std::size_t largeur_;
 };
 
 // Eight bytes ending before `fin`, at least eight columns into the line, the `largeur` last ones

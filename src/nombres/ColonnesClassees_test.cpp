@@ -150,5 +150,21 @@ TEST(ColonnesClassees, AShapeOfSeveralWindowsTakesALineOnlyWhenEachTakesIt) {
   EXPECT_FALSE(accepte("     12.5"));
 }
 
+TEST(ColonnesClassees, AWindowApartTakesAnyNumberButOnlyANumber) {
+  const FormeAvecNombre forme(FormeColonnes().Entier(8, 4), 12, 5);
+  const auto accepte = [&](const std::string& fenetres) {
+    std::string ligne(kColonnesClassees, 'x');
+    ligne.replace(8, fenetres.size(), fenetres);
+    return forme.Accepte(ligne.data(), ClasserColonnes(ligne.data()));
+  };
+  EXPECT_TRUE(accepte("  12   12"));
+  EXPECT_TRUE(accepte("  12  +12"));
+  EXPECT_TRUE(accepte("  12 1.5 "));
+  EXPECT_FALSE(accepte("  12 1 2 "));
+  EXPECT_FALSE(accepte("  12     "));
+  // The other windows keep their shape whatever the number.
+  EXPECT_FALSE(accepte(" 1 2  +12"));
+}
+
 }  // namespace
 }  // namespace morvalis

@@ -6,7 +6,6 @@
 
 #include "nombres/ColonnesClassees.h"
 #include "nombres/FormesUsuelles.h"
-#include "nombres/LectureNombres.h"
 #include "points/ColonnesCommunes.h"
 #include "points/EcrivainsChamps.h"
 #include "points/EnregPoint.h"
@@ -152,15 +151,18 @@ constexpr FormeColonnes kFormeCommune =
         .Entier(Indice(kPlan), kPlan.largeur)
         .Decimal<3>(Indice(kCoordY), kCoordY.largeur)
         .Decimal<3>(Indice(kCoordX), kCoordX.largeur);
-// The point number apart: any other number is kept as well, at the cost of the point-number rule.
-constexpr FormeColonnes kFormeNumeroPoint =
-    FormeColonnes().Entier(Indice(kNumeroPoint), kNumeroPoint.largeur);
-constexpr FormeColonnes kFormePtp = kFormeCommune.Decimal<1>(Indice(kPrecPlan), kPrecPlan.largeur);
-// With an altitude; without, its window is blank.
-constexpr FormeColonnes kFormePtvAltitude =
-    kFormeCommune.Decimal<3>(Indice(kAltitude), kAltitude.largeur);
-constexpr FormeColonnes kFormePtpAltitude =
-    kFormePtp.Decimal<3>(Indice(kAltitude), kAltitude.largeur);
+constexpr FormeColonnes kFormeAltitude =
+    FormeColonnes().Decimal<3>(Indice(kAltitude), kAltitude.largeur);
+constexpr FormeColonnes kFormePtp =
+    kFormeCommune.Decimal<1>(Indice(kPrecPlan), kPrecPlan.largeur);
+// With an altitude or without, whose window is then blank; the point number apart.
+constexpr FormeAvecNombre AvecNumero(const FormeColonnes& forme) {
+  return {forme, Indice(kNumeroPoint), kNumeroPoint.largeur};
+}
+constexpr FormeAvecNombre kFormePtvSansAltitude = AvecNumero(kFormeCommune);
+constexpr FormeAvecNombre kFormePtvAltitude = AvecNumero(kFormeCommune.Avec(kFormeAltitude));
+constexpr FormeAvecNombre kFormePtpSansAltitude = AvecNumero(kFormePtp);
+constexpr FormeAvecNombre kFormePtpAltitude = AvecNumero(kFormePtp.Avec(kFormeAltitude));
 
 bool EstSansAltitudeEcrite(const ColonnesClassees& classes) {
   constexpr std::uint64_t kFenetre = MasqueColonnes(Indice(kAltitude), kAltitude.largeur);
@@ -173,19 +175,14 @@ template <int Decimales>
   return ValeurDecimaleEcrite<Decimales>(Colonnes(ligne, champ), champ.largeur);
 }
 
-// Columns 1 to 25 of a line whose shape was accepted, as LireIdentiteUsuelle reads them, the point
-// number included.
-[[gnu::always_inline]] inline bool LireIdentiteEcrite(std::string_view ligne,
-                                                      const ColonnesClassees& classes,
-                                                      EnregPoint& point) {
+// Columns 1 to 25 of a line whose shape was accepted, as LireIdentiteUsuelle reads them.
+[[gnu::always_inline]] inline bool LireIdentiteEcrite(std::string_view ligne, EnregPoint& point) {
   if (!ThemeUsuel(Colonnes(ligne, kTheme), point.Theme) ||
       !CommuneEtPlanDansLeursPlages(ValeurDesColonnes(Colonnes(ligne, kPlan) + kPlan.largeur, 8),
                                     point))
     return false;
-  // A number as it stands: only checked, never converted.
-  const std::string_view numero(Colonnes(ligne, kNumeroPoint), kNumeroPoint.largeur);
-  if (!kFormeNumeroPoint.Accepte(classes) && !EstNombre(numero)) return false;
-  point.NumeroPoint.assign(numero);
+  // A number as it stands: only checked, with the line's shape, never converted.
+  point.NumeroPoint.assign({Colonnes(ligne, kNumeroPoint), kNumeroPoint.largeur});
   return NatureEtFicheUsuelles(ligne, point);
 }
 
@@ -349,8 +346,8 @@ bool LireLignePtvEcrite(std::string_view ligne, EnregPoint& point) {
   static_assert(Indice(kCoordX) + kCoordX.largeur == C::kFinCoordX);
   const ColonnesClassees classes = ClasserLigne(ligne);
   const bool sansAltitude = EstSansAltitudeEcrite(classes);
-  if (!(sansAltitude ? kFormeCommune : kFormePtvAltitude).Accepte(classes) ||
-      !LireIdentiteEcrite(ligne, classes, point) ||
+  if (!(sansAltitude ? kFormePtvSansAltitude : kFormePtvAltitude).Accepte(ligne.data(), classes) ||
+      !LireIdentiteEcrite(ligne, point) ||
       !kFiabilitesUsuelles.Lire(*Colonnes(ligne, kFiabilite), point.Fiabilite) ||
       !EntierUsuelAccepte(Colonnes(ligne, kValeur), kValeur.largeur, EstCodeValeurValide,
                           point.Valeur))
@@ -365,8 +362,8 @@ bool LireLignePtpEcrite(std::string_view ligne, EnregPoint& point) {
   static_assert(Indice(kCoordX) + kCoordX.largeur == C::kFinCoordX);
   const ColonnesClassees classes = ClasserLigne(ligne);
   const bool sansAltitude = EstSansAltitudeEcrite(classes);
-  if (!(sansAltitude ? kFormePtp : kFormePtpAltitude).Accepte(classes) ||
-      !LireIdentiteEcrite(ligne, classes, point) ||
+  if (!(sansAltitude ? kFormePtpSansAltitude : kFormePtpAltitude).Accepte(ligne.data(), classes) ||
+      !LireIdentiteEcrite(ligne, point) ||
       !kOuiNonUsuels.Lire(*Colonnes(ligne, kFiabPlan), point.FiabPlan))
     return false;
   point.PrecPlan = DecimalEcrit<1>(ligne, kPrecPlan);
