@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "nombres/HuitChiffres.h"
 #include "nombres/LectureNombres.h"
@@ -29,11 +30,13 @@ struct ColonnesClassees {
   std::uint64_t points = 0;
 };
 
-// Classes the 64 characters from `colonnes`, which must all be there.
+// Classes the 16 x Seizaines characters from `colonnes`, which must all be there: the first 64
+// columns of a line, or 16 further on.
+template <int Seizaines = 4>
 [[gnu::always_inline]] inline ColonnesClassees ClasserColonnes(const char* colonnes) {
+  static_assert(Seizaines >= 1 && Seizaines <= 4);
   ColonnesClassees classes;
 #if defined(__SSE2__)
-  // Sixteen columns a step, unrolled: a loop of four steps costs as much as what it does.
   const auto seize = [&classes, colonnes](int rang) {
     const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colonnes + 16 * rang));
     // A digit less '0' is 0 to 9, which the unsigned minimum with 9 leaves as it is.
@@ -48,12 +51,12 @@ struct ColonnesClassees {
     classes.blancs |= masque(_mm_cmpeq_epi8(octets, _mm_set1_epi8(' ')));
     classes.points |= masque(_mm_cmpeq_epi8(octets, _mm_set1_epi8('.')));
   };
-  seize(0);
-  seize(1);
-  seize(2);
-  seize(3);
+  // Unrolled: a loop of four steps costs as much as what it does.
+  [&seize]<int... rangs>(std::integer_sequence<int, rangs...>) {
+    (seize(rangs), ...);
+  }(std::make_integer_sequence<int, Seizaines>{});
 #else
-  for (std::size_t i = 0; i < kColonnesClassees; ++i) {
+  for (std::size_t i = 0; i < 16 * Seizaines; ++i) {
     const char c = colonnes[i];
     classes.chiffres |= std::uint64_t{c >= '0' && c <= '9'} << i;
     classes.blancs |= std::uint64_t{c == ' '} << i;

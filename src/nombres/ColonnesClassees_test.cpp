@@ -28,6 +28,12 @@ TEST(ColonnesClassees, ClassesEveryByteAtEveryColumn) {
       ASSERT_EQ((classes.chiffres & bit) != 0, c >= '0' && c <= '9') << octet << ' ' << colonne;
       ASSERT_EQ((classes.blancs & bit) != 0, c == ' ') << octet << ' ' << colonne;
       ASSERT_EQ((classes.points & bit) != 0, c == '.') << octet << ' ' << colonne;
+      // Sixteen columns alone are classed as the first sixteen of 64, and nothing beyond.
+      const ColonnesClassees seize = ClasserColonnes<1>(ligne.data() + colonne / 16 * 16);
+      const int decalage = static_cast<int>(colonne / 16 * 16);
+      ASSERT_EQ(seize.chiffres, (classes.chiffres >> decalage) & 0xFFFF);
+      ASSERT_EQ(seize.blancs, (classes.blancs >> decalage) & 0xFFFF);
+      ASSERT_EQ(seize.points, (classes.points >> decalage) & 0xFFFF);
     }
   }
 }

@@ -341,6 +341,22 @@ bool LireIdentiteUsuelle(std::string_view ligne, EnregPoint& point) {
   return NatureEtFicheUsuelles(ligne, point);
 }
 
+// The altimetric precision of a line whose altitude was written: its written shape checked on the
+// 16 columns classed from the altitude's first, when the line holds them, or its usual shape.
+[[gnu::always_inline]] inline bool LireAltimetrieEcrite(std::string_view ligne,
+                                                        EnregPoint& point) {
+  constexpr std::size_t kDebut = Indice(kAltitude);
+  constexpr std::size_t kFin = kDebut + 16;
+  static_assert(Indice(kPrecAlt) + kPrecAlt.largeur <= kFin && Indice(kFiabAlt) >= kDebut);
+  constexpr FormeColonnes kForme =
+      FormeColonnes().Decimal<1>(Indice(kPrecAlt) - kDebut, kPrecAlt.largeur);
+  if (point.Altitude.EstNul() || ligne.size() < kFin ||
+      !kForme.Accepte(ClasserColonnes<1>(ligne.data() + kDebut)))
+    return LireAltimetrieUsuelle(ligne, point);
+  point.PrecAlt = DecimalEcrit<1>(ligne, kPrecAlt);
+  return kOuiNonUsuels.Lire(*Colonnes(ligne, kFiabAlt), point.FiabAlt);
+}
+
 bool LireLignePtvEcrite(std::string_view ligne, EnregPoint& point) {
   if (ligne.size() < C::kFinCoordX) return false;
   static_assert(Indice(kCoordX) + kCoordX.largeur == C::kFinCoordX);
@@ -368,7 +384,7 @@ bool LireLignePtpEcrite(std::string_view ligne, EnregPoint& point) {
     return false;
   point.PrecPlan = DecimalEcrit<1>(ligne, kPrecPlan);
   LirePositionEcrite(ligne, sansAltitude, point);
-  if (!LireAltimetrieUsuelle(ligne, point)) return false;
+  if (!LireAltimetrieEcrite(ligne, point)) return false;
   CopierTextes(ligne, point);
   return true;
 }
