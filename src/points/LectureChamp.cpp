@@ -51,10 +51,4 @@ bool LireAltitudeOuAucune(JournalLignes& journal, std::string_view ligne, const 
   return LireNombre(journal, ligne, champ, altitude);
 }
 
-bool EstCodeValeurValide(std::int16_t valeur) {
-  const int unites = valeur % 10;
-  if (valeur < 11 || valeur > 89) return false;
-  return valeur <= 57 ? unites >= 1 && unites <= 7 : unites >= 2 && unites <= 9;
-}
-
 }  // namespace morvalis

@@ -224,6 +224,11 @@ bool LireChoix(JournalLignes& journal, std::string_view ligne, const Champ& cham
 inline bool EstCommuneValide(std::int16_t commune) { return commune >= 1 && commune <= 400; }
 inline bool EstPlanValide(std::int16_t plan) { return plan >= 0 && plan <= 2999; }
 // The Valeur codes a line may carry: 11 to 89, last digit 1 to 7 up to 57 and 2 to 9 from 58.
-bool EstCodeValeurValide(std::int16_t valeur);
+// Inline, as the ranges above: every usual reading of a Valeur asks it.
+inline bool EstCodeValeurValide(std::int16_t valeur) {
+  const int unites = valeur % 10;
+  if (valeur < 11 || valeur > 89) return false;
+  return valeur <= 57 ? unites >= 1 && unites <= 7 : unites >= 2 && unites <= 9;
+}
 
 }  // namespace morvalis
