@@ -21,6 +21,17 @@ struct MotTheme {
 };
 constexpr std::array<MotTheme, 2> kThemes = {{{"CS", 2}, {"OD", 3}}};
 
+bool LireTheme(const std::string& mot, std::int32_t& theme) {
+  const std::string motTheme = MajusculesWindows1252(mot);
+  for (const auto& [motConnu, code] : kThemes) {
+    if (motTheme == motConnu) {
+      theme = code;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> DecouperLigneCommande(std::string_view texteArguments,
@@ -59,14 +70,25 @@ bool LireArguments(std::string_view texteArguments, std::string& source, std::st
     }
   }
   if (!echelleTrouvee) return false;
-  const std::string motTheme = MajusculesWindows1252(mots[4]);
-  for (const auto& [mot, code] : kThemes) {
-    if (motTheme == mot) {
-      theme = code;
-      return true;
-    }
-  }
-  return false;
+  return LireTheme(mots[4], theme);
+}
+
+bool CommenceParFormeDC(std::string_view texteArguments) {
+  const auto mots = DecouperLigneCommande(texteArguments, 1);
+  return mots.size() == 2 && mots[1] == kMotFormeDC;
+}
+
+bool LireArgumentsDC(std::string_view texteArguments, std::string& source, std::string& cible,
+                     std::int32_t& theme) {
+  // One word more than the form has, so that a fifth word shows.
+  const auto mots = DecouperLigneCommande(texteArguments, 5);
+  if (mots.size() != 5 || mots[1] != kMotFormeDC) return false;
+  std::int32_t themeLu = 0;
+  if (!LireTheme(mots[4], themeLu)) return false;
+  source = mots[2];
+  cible = mots[3];
+  theme = themeLu;
+  return true;
 }
 
 }  // namespace morvalis

@@ -19,4 +19,13 @@ std::vector<std::string> DecouperLigneCommande(std::string_view texteArguments,
 bool LireArguments(std::string_view texteArguments, std::string& source, std::string& cible,
                    std::int16_t& echelle, std::int32_t& theme);
 
+// The DC form, "--dc SOURCE TARGET TOPIC": a command line whose first word is this one is that
+// form and no other, whatever follows.
+inline constexpr std::string_view kMotFormeDC = "--dc";
+bool CommenceParFormeDC(std::string_view texteArguments);
+// True for exactly four words, the last a topic word in its list (in any case). Source, target and
+// topic are set only then.
+bool LireArgumentsDC(std::string_view texteArguments, std::string& source, std::string& cible,
+                     std::int32_t& theme);
+
 }  // namespace morvalis

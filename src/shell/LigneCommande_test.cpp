@@ -60,5 +60,41 @@ TEST(LireArguments, SetsTheNamesAsSoonAsTheWordCountIsRight) {
   EXPECT_EQ(cible, "\"b.ptp\"");
 }
 
+struct CasFormeDC {
+  const char* texte;
+  bool formeDC;   // the first word is --dc
+  bool accepte;
+  const char* source;
+  const char* cible;
+  std::int32_t theme;
+};
+
+TEST(LireArgumentsDC, TakesExactlyFourWordsWithATopicInItsList) {
+  const CasFormeDC cas[] = {
+      {"--dc a.pts b.ptv CS", true, true, "a.pts", "b.ptv", 2},
+      {" \t--dc  a.pts\tb.ptv od ", true, true, "a.pts", "b.ptv", 3},
+      {"--dc a b Cs", true, true, "a", "b", 2},  // the form, not the names, chooses
+      {"--dc a.pts b.ptv", true, false, "?", "?", -1},
+      {"--dc a.pts b.ptv CS extra", true, false, "?", "?", -1},
+      {"--dc a.pts b.ptv 1000 CS", true, false, "?", "?", -1},
+      {"--dc a.pts b.ptv XX", true, false, "?", "?", -1},
+      {"--dc", true, false, "?", "?", -1},
+      {"--DC a.pts b.ptv CS", false, false, "?", "?", -1},
+      {"--dc=a.pts b.ptv CS", false, false, "?", "?", -1},
+      {"a.pts --dc b.ptv CS", false, false, "?", "?", -1},
+      {"a.pts b.ptv", false, false, "?", "?", -1},
+      {"", false, false, "?", "?", -1},
+  };
+  for (const auto& c : cas) {
+    std::string source = "?", cible = "?";
+    std::int32_t theme = -1;
+    EXPECT_EQ(CommenceParFormeDC(c.texte), c.formeDC) << c.texte;
+    EXPECT_EQ(LireArgumentsDC(c.texte, source, cible, theme), c.accepte) << c.texte;
+    EXPECT_EQ(source, c.source) << c.texte;
+    EXPECT_EQ(cible, c.cible) << c.texte;
+    EXPECT_EQ(theme, c.theme) << c.texte;
+  }
+}
+
 }  // namespace
 }  // namespace morvalis

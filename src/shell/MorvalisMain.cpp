@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "conversion/ConvertirPtDCEnPtVal.h"
 #include "conversion/TableConversions.h"
 #include "io/Windows1252.h"
 #include "shell/ArretFatal.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr TexteAnsi kUsage{
     "Utilisation : morvalis SOURCE CIBLE [ECHELLE THEME], avec ECHELLE parmi 250, 500, 1000, "
     "2000, 4000, 5000 et THEME parmi CS, OD\r\n"};
+constexpr TexteAnsi kUsageDC{
+    "Utilisation : morvalis --dc SOURCE.pts CIBLE.ptv THEME, avec THEME parmi CS, OD\r\n"};
 constexpr TexteAnsi kAucuneConversion{
     "Aucune conversion ne correspond à ces extensions : .ptv vers .ptp, .ptp vers .ptv ou .ptp "
     "vers .ptm\r\n"};
@@ -44,10 +47,33 @@ void AfficherBilan(EtatGlobal& etat, const BilanConversion& bilan) {
   for (const std::string& ligne : bilan) EcrireConsole(etat, ligne + "\r\n");
 }
 
+void RetenirNoms(EtatGlobal& etat, const std::string& source, const std::string& cible) {
+  etat.NomFichierSource = source;
+  etat.NomFichierCible = cible;
+  etat.NomFichierLog = source + ".log";
+}
+
+// The DC conversion of the window, whose dialog gives the topic that the command line gives here.
+int ExecuterFormeDC(EtatGlobal& etat, std::string_view texteArguments) {
+  std::string source;
+  std::string cible;
+  std::int32_t theme = 0;
+  if (!LireArgumentsDC(texteArguments, source, cible, theme)) {
+    etat.services.erreurs.Ecrire(kUsageDC);
+    return kStatutLigneCommandeRefusee;
+  }
+  RetenirNoms(etat, source, cible);
+  const ResultatConversion resultat = ConvertirPtDCEnPtVal(etat, theme);
+  if (resultat.arret) return ArreterSurErreurFatale(etat, *resultat.arret);
+  AfficherBilan(etat, resultat.bilan);
+  return kStatutTermine;
+}
+
 int ExecuterLot(EtatGlobal& etat, std::string_view texteArguments) {
   etat.ModeInteractif = false;
   AfficherVersion(etat);
   if (const auto statut = RepondreOptionInformative(etat, texteArguments)) return *statut;
+  if (CommenceParFormeDC(texteArguments)) return ExecuterFormeDC(etat, texteArguments);
   std::string source;
   std::string cible;
   std::int16_t echelle = 0;
@@ -56,9 +82,7 @@ int ExecuterLot(EtatGlobal& etat, std::string_view texteArguments) {
     etat.services.erreurs.Ecrire(kUsage);
     return kStatutLigneCommandeRefusee;
   }
-  etat.NomFichierSource = source;
-  etat.NomFichierCible = cible;
-  etat.NomFichierLog = source + ".log";
+  RetenirNoms(etat, source, cible);
 
   bool converti = false;
   for (const RegleLot& regle : kReglesLot) {

@@ -76,6 +76,64 @@ TEST(Main, TwoWordValueToPrecisionRunsWithoutScaleOrTopic) {
   EXPECT_TRUE(std::filesystem::exists(lot.Nom("lot.ptv.log")));
 }
 
+// A DC situation point (nature 6): its topic is the one the command line gives.
+const std::string kLignePts = "138  14      1001  6 12 567412.118118203.457 452.316";
+
+struct CasLigneCommande {
+  const char* texte;  // `@` stands for the scratch folder
+  int statut;
+  const char* titreJournal;  // the title of the log of lot.pts, lot.ptp or lot.ptv; "" for none
+  const char* themeCible;    // the topic columns of the target line; "" for no target
+  const char* erreur;        // the start of the line on standard error; "" for none
+};
+
+TEST(Main, EachCommandLineRunsItsConversionOrNone) {
+  const CasLigneCommande cas[] = {
+      {"--dc @lot.pts @cible.ptv CS", 0, "de DC en Valeur", "02", ""},
+      {"--dc @lot.pts @cible.ptv od", 0, "de DC en Valeur", "03", ""},
+      // The form, not the names, chooses the conversion.
+      {"--dc @lot.pts @cible.ptp CS", 0, "de DC en Valeur", "02", ""},
+      {"--dc @lot.pts @cible.ptv", 2, "", "", "Utilisation : morvalis --dc "},
+      {"--dc @lot.pts @cible.ptv CS en-trop", 2, "", "", "Utilisation : morvalis --dc "},
+      {"--dc @lot.pts @cible.ptv 1000 CS", 2, "", "", "Utilisation : morvalis --dc "},
+      {"--dc @lot.pts @cible.ptv XX", 2, "", "", "Utilisation : morvalis --dc "},
+      // The two- and four-word forms take no .pts source, and know no --dc.
+      {"@lot.pts @cible.ptv", 2, "", "", "Aucune conversion"},
+      {"@lot.pts @cible.ptv 1000 CS", 2, "", "", "Aucune conversion"},
+      {"--DC @lot.pts @cible.ptv CS", 2, "", "", "Utilisation : morvalis SOURCE"},
+      {"@lot.ptp @cible.ptv", 0, "de Prec/Fiab en Valeur", "01", ""},
+      {"@lot.ptv @cible.ptp 1000 CS", 0, "de Valeur en Prec/Fiab", "01", ""},
+  };
+  for (const auto& c : cas) {
+    Lot lot;
+    EcrireFichier(lot.Nom("lot.pts"), kLignePts + "\r\n");
+    EcrireFichier(lot.Nom("lot.ptp"), kLignePtp + "\r\n");
+    EcrireFichier(lot.Nom("lot.ptv"), kLignePtv + "\r\n");
+    std::string texte = c.texte;
+    for (auto pos = texte.find('@'); pos != std::string::npos; pos = texte.find('@'))
+      texte.replace(pos, 1, lot.Nom(""));
+    EXPECT_EQ(lot.Executer(texte), c.statut) << c.texte;
+    EXPECT_EQ(lot.console.sortie.substr(0, kBanniere.size()), kBanniere) << c.texte;
+    EXPECT_EQ(lot.erreurs.sortie.rfind(c.erreur, 0), 0u) << c.texte << ": " << lot.erreurs.sortie;
+    EXPECT_EQ(lot.erreurs.sortie.empty(), *c.erreur == '\0') << c.texte;
+    std::string journaux;
+    for (const char* source : {"lot.pts", "lot.ptp", "lot.ptv"})
+      if (std::filesystem::exists(lot.Nom(std::string(source) + ".log")))
+        journaux += LireFichier(lot.Nom(std::string(source) + ".log"));
+    EXPECT_EQ(journaux.rfind(std::string("Traduction de fichier de point ") + c.titreJournal, 0),
+              *c.titreJournal ? 0u : std::string::npos)
+        << c.texte;
+    std::string themesCibles;
+    for (const char* cible : {"cible.ptv", "cible.ptp"})
+      if (std::filesystem::exists(lot.Nom(cible)))
+        themesCibles += LireFichier(lot.Nom(cible)).substr(0, 2);
+    EXPECT_EQ(themesCibles, c.themeCible) << c.texte;
+    const bool bilan =
+        lot.console.sortie.find("1 ligne(s) lues dans le fichier source\r\n") != std::string::npos;
+    EXPECT_EQ(bilan, c.statut == kStatutTermine) << c.texte;
+  }
+}
+
 TEST(Main, AMissingSourceStopsBeforeAnyFileIsTouched) {
   Lot lot;
   EcrireFichier(lot.Nom("absent.ptp.log"), "ancien journal");

@@ -11,6 +11,7 @@ namespace {
 
 constexpr TexteAnsi kAide{
     "Utilisation : morvalis SOURCE CIBLE [ECHELLE THEME]\r\n"
+    "              morvalis --dc SOURCE.pts CIBLE.ptv THEME\r\n"
     "              morvalis --help | --version\r\n"
     "\r\n"
     "Convertit le fichier de points SOURCE en CIBLE ; les extensions des deux noms\r\n"
@@ -21,6 +22,9 @@ constexpr TexteAnsi kAide{
     "ECHELLE, l'échelle du plan : 250, 500, 1000, 2000, 4000 ou 5000.\r\n"
     "THEME, le thème des points de situation : CS ou OD.\r\n"
     "Seule la conversion de .ptv en .ptp les utilise ; ils vont toujours ensemble.\r\n"
+    "\r\n"
+    "Avec --dc, convertit les points au format DC de SOURCE.pts en points avec valeur\r\n"
+    "dans CIBLE.ptv, comme la fenêtre ; THEME est alors obligatoire.\r\n"
     "Le journal de la conversion est écrit à côté de la source, sous le nom SOURCE.log.\r\n"
     "\r\n"
     "  --help      affiche cette aide\r\n"
