@@ -1,11 +1,12 @@
 # ---- Installation and Debian packages --------------------------------------------------------
 # What `cmake --install` puts in place beside the program and its window module (their own
-# install rules stand with their targets): the manual page, the examples, the licence and the
-# changelog for the program; the desktop entry, the icon and the AppStream metadata for the
-# window. Then the two Debian packages that CPack builds from the same rules (scripts/package),
-# one per install component: `programme` (the package morvalis, which needs no library of the
-# windows) and `fenetre` (morvalis-gui). The title and the version are those of project(): the
-# banner, the About box, the desktop entry, the AppStream metadata, the manual page, the
+# install rules stand with their targets): the manual pages, the examples, the licence and the
+# changelog for the program; the desktop entry, the point files' MIME types, the icon and the
+# AppStream metadata for the window. Then the two Debian packages that CPack builds from the same
+# rules (scripts/package), one per install component: `programme` (the package morvalis, which
+# needs no library of the windows) and `fenetre` (morvalis-gui), each with its debug symbols in a
+# package of its own. The title and the version are those of project(): the
+# banner, the About box, the desktop entry, the AppStream metadata, the manual pages, the
 # Windows version information and the packages all read them from there.
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/JournalDebian.cmake)
@@ -25,8 +26,16 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE MORVALIS_LIGNE_COPYRIGHT REGEX "^Copy
 string(REGEX REPLACE "^Copyright \\(c\\) " "" MORVALIS_COPYRIGHT "${MORVALIS_LIGNE_COPYRIGHT}")
 string(REGEX REPLACE "^[0-9-]+ " "" MORVALIS_AUTEURS "${MORVALIS_COPYRIGHT}")
 
-# The summary of the packages, which the Windows version information gives too.
+# The summary of the packages, in English as Debian wants it, and in French, which the Windows
+# version information and the packages' descriptions give.
+set(MORVALIS_SUMMARY "convert the point files of the official cadastral survey")
 set(MORVALIS_RESUME "conversion des fichiers de points de la mensuration officielle")
+
+# The point files that the window opens, as file managers know them: a MIME type each.
+set(MORVALIS_TYPE_MIME_PTV application/x-morvalis-ptv)
+set(MORVALIS_TYPE_MIME_PTP application/x-morvalis-ptp)
+set(MORVALIS_TYPE_MIME_PTS application/x-morvalis-pts)
+set(MORVALIS_TYPES_MIME ${MORVALIS_TYPE_MIME_PTV} ${MORVALIS_TYPE_MIME_PTP} ${MORVALIS_TYPE_MIME_PTS})
 
 # The changelog: its newest version must be the project's.
 set(MORVALIS_MAINTENEUR "Équipe Morvalis <morvalis@morvalis.invalid>"
@@ -38,7 +47,7 @@ if(NOT MORVALIS_VERSION_JOURNAL VERSION_EQUAL PROJECT_VERSION)
                       "the project is version ${PROJECT_VERSION}")
 endif()
 
-# The examples, which the manual page's EXEMPLES use.
+# The examples, which the manual pages' examples convert.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${MORVALIS_DOCDIR}/examples
   COMPONENT programme)
 
@@ -55,7 +64,7 @@ find_program(MORVALIS_GZIP gzip REQUIRED)
 # at the highest level, without the name and date of the file, so that a package can be built
 # again identically.
 function(morvalis_compresser fichier)
-  get_filename_component(nom ${fichier} NAME)
+  file(RELATIVE_PATH nom ${PROJECT_BINARY_DIR} ${fichier})
   add_custom_command(OUTPUT ${fichier}.gz
     COMMAND ${MORVALIS_GZIP} -9 -n -f -k ${fichier}
     DEPENDS ${fichier}
@@ -64,14 +73,18 @@ function(morvalis_compresser fichier)
   add_custom_target(${cible} ALL DEPENDS ${fichier}.gz)
 endfunction()
 
-# Manual page: written in roff by hand, with the title and version filled in here. A page dated
-# by SOURCE_DATE_EPOCH when set, so that a package can be built again identically.
+# Manual pages: written in roff by hand, in English and in French, with the title and version
+# filled in here; man shows the French one under a French locale. Pages dated by
+# SOURCE_DATE_EPOCH when set, so that a package can be built again identically.
 string(TIMESTAMP MORVALIS_DATE_MANUEL "%Y-%m-%d" UTC)
 set(MORVALIS_DOCDIR_COMPLET ${CMAKE_INSTALL_PREFIX}/${MORVALIS_DOCDIR})
-configure_file(${PROJECT_SOURCE_DIR}/doc/morvalis.1.in ${PROJECT_BINARY_DIR}/doc/morvalis.1 @ONLY)
-morvalis_compresser(${PROJECT_BINARY_DIR}/doc/morvalis.1)
-install(FILES ${PROJECT_BINARY_DIR}/doc/morvalis.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
-  COMPONENT programme)
+foreach(langue IN ITEMS "" fr)
+  configure_file(${PROJECT_SOURCE_DIR}/doc/${langue}/morvalis.1.in
+    ${PROJECT_BINARY_DIR}/doc/${langue}/morvalis.1 @ONLY)
+  morvalis_compresser(${PROJECT_BINARY_DIR}/doc/${langue}/morvalis.1)
+  install(FILES ${PROJECT_BINARY_DIR}/doc/${langue}/morvalis.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/${langue}/man1 COMPONENT programme)
+endforeach()
 
 # The copyright file in Debian's machine-readable format, with the text of LICENSE, and the
 # changelog; each package has its own copy.
@@ -97,11 +110,17 @@ if(TARGET morvalis_ui)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
     RENAME ${MORVALIS_NOM_PAQUET_FENETRE} COMPONENT fenetre)
 
-  # Desktop entry.
+  # Desktop entry, which opens the three kinds of point files, and their MIME types.
+  list(JOIN MORVALIS_TYPES_MIME ";" MORVALIS_TYPES_MIME_LISTE)
+  string(APPEND MORVALIS_TYPES_MIME_LISTE ";")
   configure_file(${PROJECT_SOURCE_DIR}/data/morvalis.desktop.in
     ${PROJECT_BINARY_DIR}/data/${MORVALIS_ID_BUREAU}.desktop @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/data/${MORVALIS_ID_BUREAU}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT fenetre)
+  configure_file(${PROJECT_SOURCE_DIR}/data/morvalis.mime.xml.in
+    ${PROJECT_BINARY_DIR}/data/${MORVALIS_ID_BUREAU}.xml @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/data/${MORVALIS_ID_BUREAU}.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages COMPONENT fenetre)
 
   # AppStream metadata, which software centres show; its release is the changelog's newest.
   set(MORVALIS_DATE_VERSION ${MORVALIS_DATE_JOURNAL})
@@ -121,6 +140,46 @@ if(TARGET morvalis_ui)
   endforeach()
 endif()
 
+# Debug symbols: those of each package's programs in a package of its own, morvalis-dbgsym and
+# morvalis-gui-dbgsym, as Debian names them, taken out of the programs while building
+# (SymbolesDebogage.cmake); CPack then strips the programs, which keep their build ID. A plain
+# `cmake --install` leaves them out. A build without debugging information (Release) gives files
+# of symbol tables only: scripts/package builds with it (RelWithDebInfo).
+find_program(MORVALIS_OBJCOPY objcopy REQUIRED)
+find_program(MORVALIS_READELF readelf REQUIRED)
+# morvalis_symboles(TARGET COMPONENT PACKAGE): the symbols of TARGET, in the package
+# PACKAGE-dbgsym made of the install component symboles_COMPONENT, taken out whenever TARGET
+# is linked again.
+function(morvalis_symboles cible composant paquet)
+  set(dossier ${PROJECT_BINARY_DIR}/symboles/${cible})
+  add_custom_command(OUTPUT ${dossier}.fait
+    COMMAND ${CMAKE_COMMAND} -DFICHIER=$<TARGET_FILE:${cible}> -DDOSSIER=${dossier}
+      -DREADELF=${MORVALIS_READELF} -DOBJCOPY=${MORVALIS_OBJCOPY}
+      -P ${PROJECT_SOURCE_DIR}/cmake/SymbolesDebogage.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${dossier}.fait
+    DEPENDS ${cible} ${PROJECT_SOURCE_DIR}/cmake/SymbolesDebogage.cmake
+    COMMENT "Taking the debug symbols out of ${cible}"
+    VERBATIM)
+  add_custom_target(${cible}_symboles ALL DEPENDS ${dossier}.fait)
+  install(DIRECTORY ${dossier}/ DESTINATION lib/debug/.build-id
+    COMPONENT symboles_${composant} EXCLUDE_FROM_ALL)
+  install(FILES ${PROJECT_BINARY_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${paquet}-dbgsym
+    COMPONENT symboles_${composant} EXCLUDE_FROM_ALL)
+  string(TOUPPER "SYMBOLES_${composant}" variable)
+  set(CPACK_DEBIAN_${variable}_PACKAGE_NAME ${paquet}-dbgsym PARENT_SCOPE)
+  set(CPACK_DEBIAN_${variable}_PACKAGE_SECTION debug PARENT_SCOPE)
+  set(CPACK_DEBIAN_${variable}_PACKAGE_DEPENDS "${paquet} (= ${PROJECT_VERSION})" PARENT_SCOPE)
+  set(CPACK_DEBIAN_${variable}_PACKAGE_SHLIBDEPS OFF PARENT_SCOPE)
+  set(CPACK_DEBIAN_${variable}_DESCRIPTION "debug symbols for ${paquet}
+The debugging information of the programs of the package ${paquet}, which
+debuggers find by the build IDs of the programs." PARENT_SCOPE)
+endfunction()
+morvalis_symboles(morvalis programme ${MORVALIS_NOM_PAQUET})
+if(TARGET morvalis_ui)
+  morvalis_symboles(morvalis_ui fenetre ${MORVALIS_NOM_PAQUET_FENETRE})
+endif()
+
 # Debian packages. They install where the build was configured to install (scripts/package
 # configures /usr), because the program looks for its window module in that folder.
 set(CPACK_GENERATOR DEB)
@@ -138,22 +197,24 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 
 set(MORVALIS_DESCRIPTION_COMMUNE [=[
-Morvalis convertit les fichiers de points levés de la mensuration officielle
-d'un format texte à colonnes fixes à un autre, ligne par ligne : points avec
-valeur (.ptv) et points avec précisions et fiabilités (.ptp) dans les deux
-sens, points avec précisions vers le format d'échange TQ27 (.ptm), et, depuis
-la fenêtre, points au format DC (.pts) vers les points avec valeur.
+Morvalis converts the files of surveyed points of the official cadastral
+survey from one fixed-column text format to another, line by line: points
+with a value (.ptv) and points with precisions and reliabilities (.ptp) both
+ways, points with precisions to the TQ27 exchange format (.ptm), and points
+of the DC format (.pts) to points with a value.
 .
-Chaque champ qui ne peut pas être lu ou écrit est signalé dans un journal
-placé à côté du fichier source, avec la ligne source elle-même, afin de ne
-perdre aucun point refusé.
+Every field that cannot be read or written is reported in a log next to the
+source file, together with the source line itself, so that no rejected point
+is lost. All the texts of the program are in French.
 .]=])
 
 set(CPACK_DEBIAN_PROGRAMME_PACKAGE_NAME ${MORVALIS_NOM_PAQUET})
-set(CPACK_DEBIAN_PROGRAMME_DESCRIPTION "${MORVALIS_RESUME}
+set(CPACK_DEBIAN_PROGRAMME_DESCRIPTION "${MORVALIS_SUMMARY}
 ${MORVALIS_DESCRIPTION_COMMUNE}
-Ce paquet contient le programme en ligne de commande, sa page de manuel et
-des exemples. La fenêtre est dans le paquet ${MORVALIS_NOM_PAQUET_FENETRE}.")
+This package holds the command-line program, its manual pages in English and
+in French, and examples. The window is in the package ${MORVALIS_NOM_PAQUET_FENETRE}.
+.
+En français : ${MORVALIS_RESUME}.")
 
 # A build without the window has the program's component only, which CPack packs as one whole
 # package, described as the program's.
@@ -161,12 +222,18 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PROGRAMME_DESCRIPTION}")
 
 set(CPACK_DEBIAN_FENETRE_PACKAGE_NAME ${MORVALIS_NOM_PAQUET_FENETRE})
 set(CPACK_DEBIAN_FENETRE_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_FENETRE_PACKAGE_DEPENDS "${MORVALIS_NOM_PAQUET} (= ${PROJECT_VERSION})")
+# Qt's translations put its own dialogs ("Regarder dans", "Annuler") in French, as the rest.
+set(CPACK_DEBIAN_FENETRE_PACKAGE_DEPENDS
+    "${MORVALIS_NOM_PAQUET} (= ${PROJECT_VERSION}), qt6-translations-l10n")
 set(CPACK_DEBIAN_FENETRE_DESCRIPTION "\
-fenêtre de conversion des fichiers de points de la mensuration officielle
+window to convert the point files of the official cadastral survey
 ${MORVALIS_DESCRIPTION_COMMUNE}
-Ce paquet contient la fenêtre du programme morvalis, qui l'ouvre quand il est
-lancé sans argument, ainsi que son entrée dans le menu des applications.")
+This package holds the window of the program morvalis, which opens it when
+started without arguments, and its entry in the applications menu, which also
+opens the three kinds of point files.
+.
+En français : fenêtre de conversion des fichiers de points de la mensuration
+officielle.")
 include(CPack)
 
 # The installation test: a scratch install and the packages, checked against the build.

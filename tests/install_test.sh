@@ -41,7 +41,7 @@ ASSAINI=${arg[assaini]}
 
 manquants=()
 for outil in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps man col iconv rsvg-convert \
-  objdump nm ldd gzip lintian; do
+  objdump nm ldd gzip lintian ninja xdg-mime update-mime-database update-desktop-database readelf; do
   command -v "$outil" >/dev/null 2>&1 || manquants+=("$outil")
 done
 if ((${#manquants[@]} > 0)); then
@@ -115,6 +115,96 @@ rendre() {
   MANWIDTH=120 man -l "$1" 2>/dev/null | col -bx
 }
 
+# verifier_types_mime ENTRY: the MIME-info file gives .ptv, .ptp and .pts names (in any case) a
+# type each, and xdg-mime finds the desktop entry as the default application of each type,
+# which the entry declares, in a desktop of the scratch install alone.
+verifier_types_mime() {
+  local entree=$1 mime=$INSTALLE/$DATADIR/mime xdg=$SCRATCH/xdg
+  mkdir -p "$xdg/config" "$xdg/data" "$xdg/applications"
+  cp -r "$mime" "$xdg/data/"
+  cp -- "$entree" "$xdg/applications/"
+  update-mime-database "$xdg/data/mime" >/dev/null 2>&1 || echec "update-mime-database failed"
+  update-desktop-database "$xdg/applications" 2>&1 || echec "update-desktop-database failed"
+  local extension type types=()
+  for extension in ptv ptp pts; do
+    type=$(awk -F: -v glob="*.$extension" '$3 == glob { print $2 }' "$xdg/data/mime/globs2")
+    [[ -n $type ]] || { echec "the MIME-info file gives *.$extension no type"; continue; }
+    types+=("$type")
+    grep -q '^MimeType=\(.*;\)\?'"$type"';' "$entree" ||
+      echec "the desktop entry does not declare $type"
+    # xdg-mime reads the entries of XDG_DATA_DIRS/applications: the scratch desktop's only.
+    local defaut
+    defaut=$(XDG_CONFIG_HOME=$xdg/config XDG_DATA_HOME=$xdg/nothing XDG_DATA_DIRS=$xdg/data:$xdg \
+      XDG_CURRENT_DESKTOP=X-Generic xdg-mime query default "$type" 2>&1) || true
+    [[ $defaut == "$ID.desktop" ]] || echec "xdg-mime opens $type with '$defaut', not $ID.desktop"
+  done
+  [[ $(printf '%s\n' "${types[@]}" | sort -u | wc -l) == 3 ]] ||
+    echec "the three point files do not have a MIME type each: ${types[*]}"
+}
+
+# executer_exemples PAGE FOLDER: runs the commands of the page's examples (the copy of the
+# installed examples, the folder for the targets, the conversions) in FOLDER, with the installed
+# program, and checks that no bundled example was replaced and that the first conversion prints
+# the statistics that the page quotes.
+executer_exemples() {
+  local rendu=$1 dossier=$2 commandes
+  commandes=$(sed -n '/^\(EXAMPLES\|EXEMPLES\)$/,/^[A-Z][A-Z ]*$/p' <<<"$rendu" |
+    sed -n 's/^ *\(\(cp\|mkdir\|morvalis\) .*\)$/\1/p')
+  [[ $(grep -c '^morvalis ' <<<"$commandes") -ge 3 ]] ||
+    { echec "the manual page's examples hold no three conversions: $commandes"; return; }
+  mkdir -p "$dossier"
+  local commande premiere=""
+  while IFS= read -r commande; do
+    commande=${commande//$PREFIXE\//$INSTALLE/}
+    # shellcheck disable=SC2086  # each command is a list of words, as the page shows it
+    (cd "$dossier" && PATH="$INSTALLE/$BINDIR:$PATH" $commande >sortie 2>&1) ||
+      echec "the manual page's example '$commande' failed: $(cat "$dossier/sortie")"
+    [[ -z $premiere && $commande == morvalis* ]] && premiere=$(tr -d '\r' <"$dossier/sortie")
+  done <<<"$commandes"
+  local exemple
+  for exemple in "$SOURCES"/examples/*; do
+    cmp -s "$exemple" "$dossier/$(basename "$exemple")" ||
+      echec "the manual page's examples replace $(basename "$exemple")"
+  done
+  grep ' ligne(s) \| erreur(s) ' <<<"$premiere" | diff - "$SCRATCH/bilan.txt" >&2 ||
+    echec "the first example of the manual page does not print the statistics the page quotes"
+}
+
+# verifier_page PAGE LANGUAGE TITLES...: the manual page in LANGUAGE, rendered without warnings,
+# with its section titles in the language, the last three closing the page in this order, the
+# program's banner, the statistics and the log lines that the build's program really writes for
+# the examples, and examples that convert as it says.
+verifier_page() {
+  local page=$1 langue=$2
+  shift 2
+  local titres=("$@") avertissements rendu titre option
+  avertissements=$(man --warnings -l "$page" 2>&1 >/dev/null)
+  [[ -z $avertissements ]] || echec "man --warnings ($langue): $avertissements"
+  rendu=$(rendre "$page")
+  for titre in "${titres[@]}"; do
+    grep -qx "$titre" <<<"$rendu" || echec "the $langue manual page has no section $titre"
+  done
+  [[ $(grep -E '^[A-Z][A-Z ]+$' <<<"$rendu" | tail -n 3 | paste -sd '|') == \
+    "$(printf '%s\n' "${titres[@]}" | tail -n 3 | paste -sd '|')" ]] ||
+    echec "the $langue manual page does not end with its last three sections"
+  for option in --help --version --dc; do
+    grep -q -- "$option" <<<"$rendu" || echec "the $langue manual page does not mention $option"
+  done
+  grep -qF "$banniere" <<<"$rendu" || echec "the $langue manual page does not show the banner"
+  tail -n 1 <<<"$rendu" | grep -q "^$TITRE $VERSION " ||
+    echec "the $langue manual page's footer does not name $TITRE $VERSION"
+  sed 's/^ *//' <<<"$rendu" >"$SCRATCH/rendu.txt"
+  [[ $(grep -cxFf "$SCRATCH/bilan.txt" "$SCRATCH/rendu.txt") == 4 ]] ||
+    echec "the $langue manual page's statistics are not those of lot-12.ptp"
+  # The log example: a message and the source line after it, both as the program logs them.
+  local exemple journal
+  exemple=$(grep -A1 '^LECTURE: ligne ' "$SCRATCH/rendu.txt" | head -n 2 || true)
+  journal=$(tr -d '\r' <"$REFERENCE/lot-12.ptp.log" | iconv -f WINDOWS-1252 -t UTF-8)
+  [[ -n $exemple && $(wc -l <<<"$exemple") == 2 && $journal == *"$exemple"* ]] ||
+    echec "the $langue manual page's log example is not in the log of lot-12.ptp: $exemple"
+  executer_exemples "$rendu" "$SCRATCH/exemples-$langue"
+}
+
 # ---- The build's own run ------------------------------------------------------------------------
 
 REFERENCE=$SCRATCH/reference
@@ -147,8 +237,9 @@ fi
 
 # Nothing lands outside the program's own places; a build without the window installs nothing of
 # it.
-lieux=("$BINDIR/" "$DOCDIR/" "$MANDIR/man1/")
+lieux=("$BINDIR/" "$DOCDIR/" "$MANDIR/man1/" "$MANDIR/fr/man1/")
 [[ -n $MODULE ]] && lieux+=("$LIBDIR/morvalis/" "$DATADIR/applications/" "$DATADIR/icons/hicolor/"
+  "$DATADIR/mime/packages/$ID.xml"
   "$DATADIR/metainfo/" "$DATADIR/lintian/overrides/$PAQUET_FENETRE" "$DOCDIR_FENETRE/")
 while IFS= read -r fichier; do
   attendu=false
@@ -214,8 +305,9 @@ for document in "${documents[@]}"; do
   fi
 done
 
-# The desktop entry: valid, starting the installed program without argument (a single argument
-# is a rejected command line), with an installed icon.
+# The desktop entry: valid, starting the installed program without argument from the menu (%f
+# stands for nothing there), with an installed icon, and the application that file managers
+# open the three kinds of point files with, as the MIME types of the installed MIME-info file.
 entree=$INSTALLE/$DATADIR/applications/$ID.desktop
 if [[ -z $MODULE ]]; then
   : # Without the window, nothing of it is installed (checked above).
@@ -223,11 +315,12 @@ elif [[ -f $entree ]]; then
   validation=$(desktop-file-validate "$entree" 2>&1) || echec "desktop-file-validate failed"
   [[ -z $validation ]] || echec "desktop-file-validate: $validation"
   cle() { sed -n "s/^$1=//p" "$entree"; }
-  [[ $(cle Exec) == "$(basename "$PROGRAMME")" ]] ||
-    echec "the desktop entry runs '$(cle Exec)', not the installed program alone"
+  [[ $(cle Exec) == "$(basename "$PROGRAMME") %f" ]] ||
+    echec "the desktop entry runs '$(cle Exec)', not the installed program with %f"
   [[ $(cle Terminal) == false ]] || echec "the desktop entry asks for a terminal"
   [[ $(cle Name) == "$TITRE" ]] || echec "the desktop entry is named '$(cle Name)', not $TITRE"
   [[ $(cle Icon) == "$ID" ]] || echec "the desktop entry shows icon '$(cle Icon)', not $ID"
+  verifier_types_mime "$entree"
 else
   echec "no desktop entry $DATADIR/applications/$ID.desktop"
 fi
@@ -271,42 +364,27 @@ fi
 diff -r "$SOURCES/examples" "$INSTALLE/$DOCDIR/examples" >&2 ||
   echec "the installed examples differ from the repository's"
 
-# The manual page: rendered without warnings, with the program's banner, section titles, and the
-# statistics and log lines that the build's program really writes for the examples.
-page=$(compgen -G "$INSTALLE/$MANDIR/man1/morvalis.1*" | head -n 1 || true)
-if [[ -z $page ]]; then
-  echec "no manual page in $MANDIR/man1"
-else
-  avertissements=$(man --warnings -l "$page" 2>&1 >/dev/null)
-  [[ -z $avertissements ]] || echec "man --warnings: $avertissements"
-  rendu=$(rendre "$page")
-  # The usual sections, the last three closing the page in this order.
-  for titre in NOM SYNOPSIS DESCRIPTION OPTIONS CONVERSIONS JOURNAL STATISTIQUES EXEMPLES \
-    "CODE DE RETOUR" FICHIERS "VOIR AUSSI"; do
-    grep -qx "$titre" <<<"$rendu" || echec "the manual page has no section $titre"
-  done
-  [[ $(grep -E '^[A-Z][A-Z ]+$' <<<"$rendu" | tail -n 3 | paste -sd '|') == \
-    "CODE DE RETOUR|FICHIERS|VOIR AUSSI" ]] ||
-    echec "the manual page does not end with CODE DE RETOUR, FICHIERS and VOIR AUSSI"
-  for option in --help --version; do
-    grep -q -- "$option" <<<"$rendu" || echec "the manual page does not mention $option"
-  done
-  grep -qF "$banniere" <<<"$rendu" || echec "the manual page does not show the banner $banniere"
-  tail -n 1 <<<"$rendu" | grep -q "^$TITRE $VERSION " ||
-    echec "the manual page's footer does not name $TITRE $VERSION"
-  sed 's/^ *//' <<<"$rendu" >"$SCRATCH/rendu.txt"
-  tr -d '\r' <"$REFERENCE/sortie-0.txt" | grep ' ligne(s) \| erreur(s) ' >"$SCRATCH/bilan.txt" || true
-  [[ $(wc -l <"$SCRATCH/bilan.txt") == 4 ]] ||
-    echec "the build's program printed no four statistics lines for lot-12.ptp"
-  [[ $(grep -cxFf "$SCRATCH/bilan.txt" "$SCRATCH/rendu.txt") == 4 ]] ||
-    echec "the manual page's statistics are not those of lot-12.ptp"
-  # The log example: a message and the source line after it, both as the program logs them.
-  exemple=$(grep -A1 '^LECTURE: ligne ' "$SCRATCH/rendu.txt" | head -n 2 || true)
-  [[ -n $exemple ]] || echec "the manual page has no log example"
-  journal=$(tr -d '\r' <"$REFERENCE/lot-12.ptp.log" | iconv -f WINDOWS-1252 -t UTF-8)
-  [[ $(wc -l <<<"$exemple") == 2 && $journal == *"$exemple"* ]] ||
-    echec "the manual page's log example is not in the log of lot-12.ptp: $exemple"
-fi
+# The manual pages, English in man1 and French in fr/man1, the one that man chooses under each
+# locale.
+tr -d '\r' <"$REFERENCE/sortie-0.txt" | grep ' ligne(s) \| erreur(s) ' >"$SCRATCH/bilan.txt" || true
+[[ $(wc -l <"$SCRATCH/bilan.txt") == 4 ]] ||
+  echec "the build's program printed no four statistics lines for lot-12.ptp"
+declare -A sections=(
+  [en]="NAME|SYNOPSIS|DESCRIPTION|OPTIONS|CONVERSIONS|LOG|STATISTICS|EXAMPLES|EXIT STATUS|FILES|SEE ALSO"
+  [fr]="NOM|SYNOPSIS|DESCRIPTION|OPTIONS|CONVERSIONS|JOURNAL|STATISTIQUES|EXEMPLES|CODE DE RETOUR|FICHIERS|VOIR AUSSI"
+)
+declare -A dossiers_pages=([en]=man1 [fr]=fr/man1) locales=([en]=C [fr]=fr)
+for langue in en fr; do
+  page=$INSTALLE/$MANDIR/${dossiers_pages[$langue]}/morvalis.1.gz
+  if [[ ! -f $page ]]; then
+    echec "no manual page $MANDIR/${dossiers_pages[$langue]}/morvalis.1.gz"
+    continue
+  fi
+  IFS='|' read -r -a titres <<<"${sections[$langue]}"
+  verifier_page "$page" "$langue" "${titres[@]}"
+  choisie=$(MANPATH=$INSTALLE/$MANDIR man -L "${locales[$langue]}" -w morvalis 2>&1) || true
+  [[ $choisie == "$page" ]] || echec "man -L ${locales[$langue]} shows '$choisie', not $page"
+done
 
 # ---- Debian packages ----------------------------------------------------------------------------
 
@@ -321,12 +399,41 @@ architecture=$(dpkg --print-architecture)
 noms=("$PAQUET")
 [[ -n $MODULE ]] && noms+=("$PAQUET_FENETRE")
 deb_de() { echo "$PAQUETS/${1}_${VERSION}_${architecture}.deb"; }
-attendus=$(for nom in "${noms[@]}"; do basename "$(deb_de "$nom")"; done | LC_ALL=C sort)
+attendus=$(for nom in "${noms[@]}" "${noms[@]/%/-dbgsym}"; do basename "$(deb_de "$nom")"; done |
+  LC_ALL=C sort)
 faits=$(find "$PAQUETS" -maxdepth 1 -name '*.deb' -printf '%f\n' | LC_ALL=C sort)
 if [[ $faits != "$attendus" ]]; then
   echo "FAILED: cpack made '$(echo $faits)', not '$(echo $attendus)'" >&2
   exit 1
 fi
+
+# Each package has its debug symbols in a package of its own, which depends on it: one file for
+# each program or module of the package, named after its build ID, where debuggers look for it,
+# with debugging information when the build has it.
+debogage=$([[ $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$BUILD/CMakeCache.txt") == *Deb* ]] &&
+  echo true || echo false)
+for nom in "${noms[@]}"; do
+  symboles=$(deb_de "$nom-dbgsym")
+  [[ $(dpkg-deb --field "$symboles" Depends) == "$nom (= $VERSION)" ]] ||
+    echec "$nom-dbgsym does not depend on $nom (= $VERSION) alone"
+  [[ $(dpkg-deb --field "$symboles" Section) == debug ]] || echec "$nom-dbgsym is not in section debug"
+  dpkg-deb --extract "$symboles" "$SCRATCH/symboles-$nom"
+  dpkg-deb --extract "$(deb_de "$nom")" "$SCRATCH/binaires-$nom"
+  attendus_symboles=$(find "$SCRATCH/binaires-$nom" -type f -exec sh -c \
+    'head -c4 "$1" | grep -q "^.ELF"' _ {} \; -print | while IFS= read -r elf; do
+      id=$(readelf -n "$elf" | sed -n 's/^ *Build ID: //p')
+      echo "${PREFIXE#/}/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
+    done | LC_ALL=C sort)
+  [[ -n $attendus_symboles && $(lister "$SCRATCH/symboles-$nom" | grep -v "/$DATADIR/doc/") == \
+    "$attendus_symboles" ]] ||
+    echec "$(basename "$(ddeb_de "$nom")") holds '$(lister "$SCRATCH/symboles-$nom" | paste -sd ' ')', not the symbols of '$attendus_symboles'"
+  if $debogage; then
+    while IFS= read -r fichier; do
+      readelf -S "$fichier" | grep -q '\.debug_info' ||
+        echec "$(basename "$fichier") of $nom-dbgsym holds no debugging information"
+    done < <(find "$SCRATCH/symboles-$nom" -name '*.debug')
+  fi
+done
 
 RACINE=$SCRATCH/racine
 for nom in "${noms[@]}"; do
@@ -338,7 +445,12 @@ for nom in "${noms[@]}"; do
   [[ $(champ Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] ||
     echec "$nom: maintainer field '$(champ Maintainer)' is not a name and an address"
   [[ $(champ Section) == science ]] || echec "$nom: section '$(champ Section)'"
-  [[ -n $(champ Description) ]] || echec "$nom has no description"
+  # An English description, which ends with its French summary.
+  description=$(champ Description)
+  [[ $(head -n 1 <<<"$description") =~ ^[a-z][\ -~]+$ ]] ||
+    echec "$nom: the summary '$(head -n 1 <<<"$description")' is not in English"
+  [[ $(tail -n 2 <<<"$description" | paste -sd ' ') == *" En français : "* ]] ||
+    echec "$nom: the description does not end with its French summary"
   dpkg-deb --extract "$(deb_de "$nom")" "$SCRATCH/racine-$nom"
   dpkg-deb --extract "$(deb_de "$nom")" "$RACINE"
 done
@@ -375,10 +487,13 @@ while read -r dependance; do
   [[ $dependance =~ ^($permises)$ ]] ||
     echec "$PAQUET depends on $dependance, not only on the C and C++ run-time libraries"
 done < <(tr ',|' '\n\n' <<<"$depend_programme" | sed 's/^ *//; s/[ (].*//' | grep .)
+# Qt's translations come with the window, so that its dialogs are in French on any system.
 if [[ -n $MODULE ]]; then
   depend_fenetre=$(dpkg-deb --field "$(deb_de "$PAQUET_FENETRE")" Depends)
-  tr ',' '\n' <<<"$depend_fenetre" | sed 's/^ *//' | grep -qx "$PAQUET (= $VERSION)" ||
-    echec "$PAQUET_FENETRE does not depend on $PAQUET (= $VERSION): $depend_fenetre"
+  for attendu in "$PAQUET (= $VERSION)" qt6-translations-l10n; do
+    tr ',' '\n' <<<"$depend_fenetre" | sed 's/^ *//' | grep -qxF "$attendu" ||
+      echec "$PAQUET_FENETRE does not depend on $attendu: $depend_fenetre"
+  done
 fi
 
 # Their dependencies were computed: each library that a package's programs need belongs to a
@@ -436,6 +551,16 @@ if [[ -n $page ]]; then
   [[ -n $dossier_exemples && -f $RACINE$dossier_exemples/lot-12.ptp ]] ||
     echec "the manual page copies the examples from '$dossier_exemples', where the package has none"
 fi
+
+# The check with which scripts/package tells a build with the window module from one without
+# answers the same on each of 50 runs, under pipefail as the script runs it.
+source "$SOURCES/scripts/lib/window-module.sh"
+faux=0
+for ((essai = 0; essai < 50; essai++)); do
+  if morvalis_has_window_module "$BUILD"; then trouve=true; else trouve=false; fi
+  [[ $trouve == "$([[ -n $MODULE ]] && echo true || echo false)" ]] || faux=$((faux + 1))
+done
+((faux == 0)) || echec "the window-module check of scripts/package was wrong $faux times in 50"
 
 # lintian finds no error and no warning. It judges packages that install into /usr: those of a
 # build configured for another prefix are packed again into /usr for it, where the window
