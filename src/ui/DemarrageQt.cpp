@@ -49,6 +49,12 @@ void TraiterMessageQt(QtMsgType type, const QMessageLogContext& contexte, const 
   Interception& interception = InterceptionQt();
   if (type == QtFatalMsg) {
     interception.erreurs->Ecrire(interception.messageFatal);
+    // After our line, what Qt said on its way to the stop: the reason the window cannot start.
+    for (const MessageRetenu& message : interception.retenus) {
+      const QMessageLogContext contexteRetenu(nullptr, 0, nullptr, message.categorie.c_str());
+      Transmettre(interception, message.type, contexteRetenu, message.texte);
+    }
+    Transmettre(interception, type, contexte, texte);
     // Qt does not come back from a fatal message: the process ends here, without the exit
     // handlers that would run while the application object still lives.
     std::fflush(nullptr);

@@ -9,9 +9,9 @@
 namespace morvalis {
 
 // Installed before the application object exists. A fatal message from Qt (no platform plugin
-// could start, for instance) becomes `messageFatal` on `erreurs` and the exit status 1, instead
-// of an abort; other messages are held back until TerminerDemarrageQt, so that a start that
-// fails shows nothing else.
+// could start, for instance) becomes `messageFatal` on `erreurs`, followed by Qt's own messages,
+// the reason, and the exit status 1, instead of an abort; other messages are held back until
+// TerminerDemarrageQt, so that they follow our line.
 void IntercepterMessagesQt(Console& erreurs, std::string_view messageFatal);
 // The application object exists: the held messages go out, later ones go out at once.
 void TerminerDemarrageQt();

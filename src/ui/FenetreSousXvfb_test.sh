@@ -215,8 +215,10 @@ inside() {
   QT_QPA_PLATFORM=absente "$program" >out 2>err || status=$?
   ((status == 1)) || fail "an unknown platform gave status $status"
   [[ ! -s out ]] || fail "an unknown platform wrote to standard output"
-  [[ $(cat err) == "Le mode fenêtre ne peut pas démarrer sur cet écran : donnez un fichier source et un fichier cible"$'\r' ]] ||
+  # Our line, then the reason Qt gave, which names the platform it could not find.
+  [[ $(head -n 1 err) == "Le mode fenêtre ne peut pas démarrer sur cet écran : donnez un fichier source et un fichier cible"$'\r' ]] ||
     fail "an unknown platform wrote: $(cat err)"
+  tail -n +2 err | grep -q 'absente' || fail "an unknown platform's reason is not shown: $(cat err)"
 }
 
 if [[ ${1:-} == --inside ]]; then
