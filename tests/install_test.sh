@@ -562,8 +562,9 @@ for ((essai = 0; essai < 50; essai++)); do
 done
 ((faux == 0)) || echec "the window-module check of scripts/package was wrong $faux times in 50"
 
-# lintian finds no error and no warning. It judges packages that install into /usr: those of a
-# build configured for another prefix are packed again into /usr for it, where the window
+# lintian, pedantic, finds no error, no warning and no pedantic remark. It judges packages that
+# install into /usr: those of a build configured for another prefix are packed again into /usr
+# for it, where the window
 # module's folder is then under /usr/lib itself rather than under its multiarch folder, and
 # CPack adds ldconfig calls for it that the real packages do not have.
 if [[ $PREFIXE == /usr ]]; then
@@ -578,9 +579,9 @@ else
   fi
   ignorees=(--suppress-tags maintscript-calls-ldconfig)
 fi
-if ! lintian --fail-on error,warning "${ignorees[@]}" "$a_juger"/*.deb >"$SCRATCH/lintian.txt" 2>&1; then
+if ! lintian --pedantic --fail-on error,warning,pedantic "${ignorees[@]}" "$a_juger"/*.deb >"$SCRATCH/lintian.txt" 2>&1; then
   grep -v '^running with root privileges' "$SCRATCH/lintian.txt" >&2
-  echec "lintian finds errors or warnings in the packages"
+  echec "lintian finds errors, warnings or pedantic remarks in the packages"
 fi
 
 if ((echecs > 0)); then
