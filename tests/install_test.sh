@@ -226,6 +226,26 @@ TITRE=${BASH_REMATCH[1]:-}
 [[ ${BASH_REMATCH[2]:-} == "$VERSION" ]] ||
   echec "the banner gives version ${BASH_REMATCH[2]:-none}, the project $VERSION"
 
+# ---- A packager's build -----------------------------------------------------------------------
+
+# Configured as a packager configures it, with their own flags: the compilations keep the
+# project's warnings and the packager's flags, and no warning is an error (the scripts alone ask
+# for that), so that a newer compiler that warns still builds.
+PAQUETEUR=$SCRATCH/paqueteur
+if CXXFLAGS=-Wno-error "$CMAKE" -S "$SOURCES" -B "$PAQUETEUR" -G Ninja -DMORVALIS_TESTS=OFF \
+  -DMORVALIS_BENCHMARKS=OFF >"$SCRATCH/paqueteur.txt" 2>&1; then
+  options=$(grep -h '^ *FLAGS = .*-std=c++' "$PAQUETEUR/build.ninja" | sort -u)
+  [[ -n $options ]] || echec "a packager's build has no compile flags to look at"
+  grep -q -- '-Werror' <<<"$options" && echec "a packager's build makes warnings errors: $options"
+  while IFS= read -r ligne; do
+    [[ $ligne == *-Wno-error* && $ligne == *-Wall* ]] ||
+      echec "a packager's build drops CXXFLAGS or the warnings: $ligne"
+  done <<<"$options"
+else
+  cat "$SCRATCH/paqueteur.txt" >&2
+  echec "a packager's build cannot be configured"
+fi
+
 # ---- Scratch install ----------------------------------------------------------------------------
 
 INSTALLE=$SCRATCH/prefixe
