@@ -63,14 +63,16 @@ morvalis_step() {
 }
 
 # morvalis_build [--quiet] [ARGUMENTS OF cmake --build...]: configures build/ when it has no
-# build system yet (Ninja for a new folder), then builds.
+# build system yet (Ninja for a new folder), or when warnings are not errors in it yet, then
+# builds.
 morvalis_build() {
   local quiet=false
   if [[ ${1:-} == --quiet ]]; then
     quiet=true
     shift
   fi
-  if [[ ! -f $MORVALIS_BUILD/build.ninja && ! -f $MORVALIS_BUILD/Makefile ]]; then
+  if [[ ! -f $MORVALIS_BUILD/build.ninja && ! -f $MORVALIS_BUILD/Makefile ]] ||
+    ! grep -qx 'MORVALIS_WERROR:BOOL=ON' "$MORVALIS_BUILD/CMakeCache.txt"; then
     local generator=()
     [[ -f $MORVALIS_BUILD/CMakeCache.txt ]] || generator=(-G Ninja)
     morvalis_step "$quiet" cmake -S "$MORVALIS_ROOT" -B "$MORVALIS_BUILD" "${generator[@]}" \
