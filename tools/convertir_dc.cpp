@@ -1,5 +1,5 @@
-// Converts a DC source (.pts) into a .ptv target as the window does, for the benchmarks: the
-// program itself takes .pts sources from its window only.
+// Converts a DC source (.pts) into a .ptv target as the window does, for the benchmarks and as
+// the reference the command line's --dc form is compared with.
 //
 //   convertir_dc SOURCE TARGET CS|OD
 //
