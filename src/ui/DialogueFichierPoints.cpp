@@ -17,8 +17,9 @@ DialogueFichierPoints::DialogueFichierPoints(QWidget* parent, const QString& tit
 }
 
 const PaireFiltre* DialogueFichierPoints::Paire(const QString& filtreQt) const {
-  const qsizetype index = nameFilters().indexOf(filtreQt);
-  return index < 0 ? nullptr : &paires_[static_cast<std::size_t>(index)];
+  // -1, for a text that is none of the dialog's filters, falls beyond the pairs too.
+  const auto index = static_cast<std::size_t>(nameFilters().indexOf(filtreQt));
+  return index < paires_.size() ? &paires_[index] : nullptr;
 }
 
 void DialogueFichierPoints::accept() {
