@@ -44,8 +44,7 @@ QVariant ModeleJournal::data(const QModelIndex& index, int role) const {
       }
       break;
     case Qt::ToolTipRole:
-      if (index.column() == kColonneMessages)
-        return DepuisWindows1252(visionneuse_.Messages(rang));
+      if (index.column() == kColonneMessages) return DepuisWindows1252(visionneuse_.Messages(rang));
       break;
     case Qt::FontRole:
       // The columns of a source line only line up in a fixed font.

@@ -31,8 +31,7 @@ struct Banc {
   QStringList Lignes() const {
     QStringList lignes;
     for (int rang = 0; rang < modele.rowCount(); ++rang)
-      lignes << modele.data(modele.index(rang, kColonneLigne), Qt::DisplayRole)
-                    .toString();
+      lignes << modele.data(modele.index(rang, kColonneLigne), Qt::DisplayRole).toString();
     return lignes;
   }
   test::DossierTemporaire dossier;
@@ -62,8 +61,7 @@ class EssaiModeleJournal : public QObject {
     QCOMPARE(cellule(0, kColonneMessages, Qt::ToolTipRole),
              QStringLiteral("LECTURE: Le numéro de commune: '0401' n'est pas valide\n"
                             "LECTURE: La nature: '7' n'est pas valide"));
-    QCOMPARE(cellule(0, kColonneSource),
-             QStringLiteral("060401  15        2010 7 O"));
+    QCOMPARE(cellule(0, kColonneSource), QStringLiteral("060401  15        2010 7 O"));
     QCOMPARE(cellule(1, kColonneMessages),
              QStringLiteral("ECRITURE: Problème lors de l'écriture du thème"));
     QCOMPARE(
@@ -75,8 +73,7 @@ class EssaiModeleJournal : public QObject {
     QTest::addColumn<bool>("lecture");
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QStringList>("lignes");
-    QTest::newRow("lettres accentuées, autre casse")
-        << true << "PROBLÈME" << QStringList{"5"};
+    QTest::newRow("lettres accentuées, autre casse") << true << "PROBLÈME" << QStringList{"5"};
     QTest::newRow("écriture seule") << false << "" << QStringList{"5", "8"};
     QTest::newRow("texte et genre") << false << "nature" << QStringList{};
   }

@@ -62,10 +62,10 @@ void PlanPoints::paintEvent(QPaintEvent*) {
   }
   QPainter peintre(this);
   // Shown in place: the buffer's words are Qt's ARGB32 pixels.
-  peintre.drawImage(0, 0,
-                    QImage(reinterpret_cast<const uchar*>(image_.pixels.data()), image_.largeur,
-                           image_.hauteur, image_.largeur * static_cast<int>(sizeof(CouleurArgb)),
-                           QImage::Format_ARGB32));
+  peintre.drawImage(
+      0, 0,
+      QImage(reinterpret_cast<const uchar*>(image_.pixels.data()), image_.largeur, image_.hauteur,
+             image_.largeur * static_cast<int>(sizeof(CouleurArgb)), QImage::Format_ARGB32));
   if (const auto barre = modele_.Barre()) {
     const PositionEcran texte = modele_.PositionTexteBarre();
     peintre.setPen(Qt::black);

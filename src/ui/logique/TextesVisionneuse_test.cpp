@@ -16,7 +16,8 @@ const std::string kJournal =
     "LECTURE: ligne 3: La nature: '7' n'est pas valide\r\n"
     "060401  15        2010 7 O\r\n"
     "8 ligne(s) lues dans le fichier source\r\n"
-    "0 ligne(s) ignor\xE9" "e(s) lors de la conversion\r\n";
+    "0 ligne(s) ignor\xE9"
+    "e(s) lors de la conversion\r\n";
 
 struct Textes : ::testing::Test {
   JournalConversion Lire(const std::string& texte) {
@@ -47,7 +48,8 @@ TEST_F(Textes, StatisticsAndARowsDetail) {
   const JournalConversion journal = Lire(kJournal);
   EXPECT_EQ(BilanJournal(journal),
             "8 ligne(s) lues dans le fichier source\n"
-            "0 ligne(s) ignor\xE9" "e(s) lors de la conversion");
+            "0 ligne(s) ignor\xE9"
+            "e(s) lors de la conversion");
   ModeleVisionneuse visionneuse;
   visionneuse.Montrer(&journal);
   EXPECT_EQ(DetailRangee(visionneuse, 0),
@@ -71,8 +73,7 @@ TEST(TextesVisionneuse, TitleAndUnreadableFiles) {
   EXPECT_EQ(TitreVisionneuse(journal), "Journal de conversion - lot.ptp.log");
   EXPECT_EQ(JournalIllisible("lot.log"), "Le journal lot.log ne peut pas être lu.");
   EXPECT_EQ(SourceIllisible("lot.ptp"), "La source lot.ptp ne peut pas être lue.");
-  EXPECT_EQ(TexteIllisibles("1 234"),
-            "1 234 ligne(s) sans coordonnées lisibles, absentes du plan");
+  EXPECT_EQ(TexteIllisibles("1 234"), "1 234 ligne(s) sans coordonnées lisibles, absentes du plan");
 }
 
 TEST(TextesVisionneuse, KindsOfPointsCountedAndToldOnAClick) {
