@@ -10,13 +10,6 @@ char32_t PointDe(unsigned char octet) {
   return octet;
 }
 
-bool EstUtf8Valide(std::string_view texte) {
-  std::size_t pos = 0;
-  while (pos < texte.size())
-    if (!windows1252::DecoderUtf8(texte, pos)) return false;
-  return true;
-}
-
 }  // namespace
 
 void AjouterUtf8(std::string& sortie, char32_t point) {
@@ -49,7 +42,7 @@ std::string Windows1252VersUtf8(std::string_view ansi) {
 }
 
 std::string TexteSystemeVersWindows1252(std::string_view texte) {
-  if (!EstUtf8Valide(texte)) return std::string(texte);
+  if (!windows1252::EstUtf8Valide(texte)) return std::string(texte);
   std::string sortie;
   sortie.reserve(texte.size());
   std::size_t pos = 0;

@@ -47,6 +47,14 @@ constexpr std::optional<char32_t> DecoderUtf8(std::string_view texte, std::size_
   return point;
 }
 
+// Whether the whole text is well-formed UTF-8.
+constexpr bool EstUtf8Valide(std::string_view texte) {
+  std::size_t pos = 0;
+  while (pos < texte.size())
+    if (!DecoderUtf8(texte, pos)) return false;
+  return true;
+}
+
 }  // namespace windows1252
 
 // A text of the program written in UTF-8 in the source and held as Windows-1252 bytes,
