@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -40,6 +41,33 @@ class GardeFermeture final : public QObject {
   std::function<void(QObject*)> fermeture_;
 };
 
+// Before the dialog shows, the windows are not yet disabled: their input is dropped, as they
+// take none during a run, except an Escape, which is the dialog's "Annuler".
+class GardeAvantMontre final : public QObject {
+ public:
+  explicit GardeAvantMontre(std::function<void()> annuler) : annuler_(std::move(annuler)) {}
+
+  bool eventFilter(QObject*, QEvent* evenement) override {
+    switch (evenement->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape) annuler_();
+        return true;
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  std::function<void()> annuler_;
+};
+
 }  // namespace
 
 SuiviFenetre::SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai)
@@ -49,6 +77,7 @@ SuiviFenetre::SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai)
       barre_(Nommer(new QProgressBar(&fenetre_), "barProgression")),
       btnAnnuler_(Nommer(new QPushButton(DepuisUtf8(kLibelleAnnuler), &fenetre_), "btnAnnuler")),
       garde_(std::make_unique<GardeFermeture>([this](QObject* fenetre) { FermetureVue(fenetre); })),
+      avantMontre_(std::make_unique<GardeAvantMontre>([this] { DemanderArret(); })),
       logique_(*this, delai) {
   fenetre_.setObjectName(QStringLiteral("frmProgression"));
   fenetre_.setWindowTitle(TitreProgramme());
@@ -66,6 +95,7 @@ SuiviFenetre::SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai)
   fenetre_.setMinimumWidth(360);
   fenetre_.installEventFilter(garde_.get());
   if (principale_ != nullptr) principale_->installEventFilter(garde_.get());
+  QCoreApplication::instance()->installEventFilter(avantMontre_.get());
 }
 
 SuiviFenetre::~SuiviFenetre() { Retablir(); }
@@ -94,6 +124,7 @@ void SuiviFenetre::Cacher() {
 // Not modal: the system does not hand the close of a window under a modal dialog to it, and the
 // main window is to ask before it closes. The other windows are disabled instead.
 void SuiviFenetre::Montrer() {
+  avantMontre_.reset();
   for (QWidget* autre : QApplication::topLevelWidgets())
     if (autre != &fenetre_ && autre->isVisible() && autre->isEnabled()) {
       autre->setEnabled(false);

@@ -50,6 +50,8 @@ class SuiviFenetre final : public SuiviConversion, private VueSuivi {
   QProgressBar* barre_;
   QPushButton* btnAnnuler_;
   std::unique_ptr<QObject> garde_;
+  // Until the dialog shows.
+  std::unique_ptr<QObject> avantMontre_;
   // The windows that take no input while the dialog shows.
   std::vector<QPointer<QWidget>> suspendues_;
   SuiviExecution logique_;

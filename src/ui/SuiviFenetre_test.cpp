@@ -99,6 +99,16 @@ class EssaiSuiviFenetre : public QObject {
     QVERIFY(!Progression()->isVisible());
   }
 
+  void anEscapeBeforeTheDialogShowsStopsTheRun() {
+    QWidget parent;
+    parent.show();
+    SuiviFenetre suivi(&parent, std::chrono::hours(1));
+    QVERIFY(suivi.Avancer({8192, 0, 0}));
+    QTest::keyClick(&parent, Qt::Key_Escape);
+    QVERIFY(!suivi.Avancer({16384, 0, 0}));
+    QVERIFY(!Progression()->isVisible());
+  }
+
   // "Annuler", Escape, or the dialog's own close box: the next advance answers that the run is
   // to stop.
   void annulerStopsTheRunAtTheNextAdvance_data() {

@@ -23,7 +23,11 @@ SuiviExecution::SuiviExecution(VueSuivi& vue, std::chrono::milliseconds delai, C
 SuiviExecution::~SuiviExecution() { Cacher(); }
 
 bool SuiviExecution::Avancer(const AvanceeConversion& avancee) {
-  if (!montre_ && duree_() < delai_) return true;
+  if (!montre_ && duree_() < delai_) {
+    // A cancel asked before the window shows stops the run all the same.
+    vue_.TraiterEvenements();
+    return !arretDemande_;
+  }
   Progression progression{avancee.lignesLues, std::nullopt};
   if (avancee.tailleSource > 0) {
     const auto lus = std::min(avancee.octetsLus, avancee.tailleSource);

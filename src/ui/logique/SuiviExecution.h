@@ -44,7 +44,9 @@ class VueSuivi {
   virtual void Montrer() = 0;
   virtual void Actualiser(const Progression& progression) = 0;
   virtual void Cacher() = 0;
-  // Hands the waiting input to the windows: a click on Annuler, a close of a window.
+  // Hands the waiting input to the windows: a click on Annuler, a close of a window. Also
+  // called before Montrer, when only a cancel (Escape) or a close is to be handed over: the
+  // windows take no other input during a run.
   virtual void TraiterEvenements() = 0;
   // A question with "Oui" and "Non", "Non" by default; true for "Oui". Text UTF-8.
   virtual bool Confirmer(std::string_view question) = 0;

@@ -85,6 +85,15 @@ TEST_F(Suivi, AnnulerStopsTheRunAtItsNextStep) {
   EXPECT_TRUE(vue.questions.empty());
 }
 
+TEST_F(Suivi, ACancelAskedBeforeTheWindowAppearsStillStopsTheRun) {
+  EXPECT_TRUE(suivi.Avancer({1, 1, 10}));
+  vue.enAttente = [&] { suivi.DemanderArret(); };
+  EXPECT_FALSE(suivi.Avancer({2, 2, 10}));
+  EXPECT_TRUE(suivi.ArretDemande());
+  EXPECT_FALSE(suivi.EstMontre());
+  EXPECT_TRUE(vue.evenements.empty());
+}
+
 TEST_F(Suivi, ACloseDuringTheRunAsks) {
   struct Cas {
     bool reponse;
