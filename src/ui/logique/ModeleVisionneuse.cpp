@@ -2,14 +2,7 @@
 
 #include <algorithm>
 
-#include "io/Windows1252.h"
-
 namespace morvalis {
-
-ModeleVisionneuse::ModeleVisionneuse() {
-  for (int octet = 0; octet < 256; ++octet)
-    majuscules_[static_cast<std::size_t>(octet)] = MajusculeWindows1252(static_cast<char>(octet));
-}
 
 void ModeleVisionneuse::Montrer(const JournalConversion* journal) {
   journal_ = journal;
@@ -23,28 +16,23 @@ std::size_t ModeleVisionneuse::NombreEntrees() const {
   return journal_ == nullptr ? 0 : journal_->Entrees().size();
 }
 
-bool ModeleVisionneuse::Correspond(const EntreeJournal& entree, std::string_view cherche) const {
-  const auto contient = [&](std::string_view ligne) {
-    return std::search(ligne.begin(), ligne.end(), cherche.begin(), cherche.end(),
-                       [this](char a, char b) {
-                         return majuscules_[static_cast<unsigned char>(a)] == b;
-                       }) != ligne.end();
-  };
+bool ModeleVisionneuse::Correspond(const EntreeJournal& entree,
+                                   const RechercheSansAccents& cherche) const {
   for (std::uint32_t i = 0; i < entree.nombreMessages; ++i)
-    if (contient(journal_->Ligne(entree.premierMessage + i))) return true;
+    if (cherche.Trouve(journal_->Ligne(entree.premierMessage + i))) return true;
   return entree.ligneSource >= 0 &&
-         contient(journal_->Ligne(static_cast<std::size_t>(entree.ligneSource)));
+         cherche.Trouve(journal_->Ligne(static_cast<std::size_t>(entree.ligneSource)));
 }
 
 void ModeleVisionneuse::Filtrer(bool lecture, bool ecriture, std::string_view texte) {
   visibles_.clear();
   if (journal_ == nullptr) return;
-  const std::string cherche = MajusculesWindows1252(texte);
+  const RechercheSansAccents cherche(texte);
   const auto& entrees = journal_->Entrees();
   for (std::uint32_t i = 0; i < entrees.size(); ++i) {
     const EntreeJournal& entree = entrees[i];
     if (!((lecture && entree.lecture) || (ecriture && entree.ecriture))) continue;
-    if (!cherche.empty() && !Correspond(entree, cherche)) continue;
+    if (!cherche.EstVide() && !Correspond(entree, cherche)) continue;
     visibles_.push_back(i);
   }
 }

@@ -3,7 +3,6 @@
 // millions of rows costs four bytes a row. Texts are the log's own Windows-1252 bytes.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "ui/logique/JournalConversion.h"
+#include "ui/logique/RechercheSansAccents.h"
 
 namespace morvalis {
 
@@ -24,12 +24,10 @@ inline constexpr std::string_view kSeparateurMessages = "  |  ";
 
 class ModeleVisionneuse {
  public:
-  ModeleVisionneuse();
-
   // The log read lives as long as the model uses it; every row shown, null for none.
   void Montrer(const JournalConversion* journal);
   // Rows with read messages, rows with write messages, and rows whose log lines hold `texte`
-  // (Windows-1252, any case; empty for all).
+  // (Windows-1252, without regard to case or accents; empty for all).
   void Filtrer(bool lecture, bool ecriture, std::string_view texte);
 
   // Rows shown, and entries of the log.
@@ -49,14 +47,12 @@ class ModeleVisionneuse {
   std::string_view LigneSource(std::size_t rang) const;
 
  private:
-  bool Correspond(const EntreeJournal& entree, std::string_view cherche) const;
+  bool Correspond(const EntreeJournal& entree, const RechercheSansAccents& cherche) const;
   std::string MessagesSepares(std::size_t rang, std::string_view separateur) const;
 
   const JournalConversion* journal_ = nullptr;
   // Entries shown, by their index among the log's entries.
   std::vector<std::uint32_t> visibles_;
-  // Each Windows-1252 byte in upper case, for searching without regard to case.
-  std::array<char, 256> majuscules_;
 };
 
 // "12 ligne(s) sur 40", the counts as the front end shows numbers.

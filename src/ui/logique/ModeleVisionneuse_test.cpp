@@ -69,6 +69,8 @@ TEST_F(Visionneuse, FiltersByKindAndText) {
       {"rien", false, false, "", {}},
       {"texte d'un message, autre casse", true, true, "NATURE", {3}},
       {"lettres accentuées, autre casse", true, true, "PROBL\xC8ME", {5}},
+      {"sans les accents", true, true, "probleme", {5}},
+      {"accent en trop", true, true, "pr\xF4" "bl\xE8" "me", {5}},
       {"texte de la ligne source", true, true, "4444", {8}},
       {"référence de ligne", true, true, "ligne 5:", {5}},
       {"texte et genre", false, true, "nature", {}},

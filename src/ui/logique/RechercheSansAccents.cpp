@@ -62,7 +62,11 @@ std::string PlierSansAccents(std::string_view texte) {
 }
 
 RechercheSansAccents::RechercheSansAccents(std::string_view cherche)
-    : plie_(PlierSansAccents(cherche)) {}
+    : plie_(PlierSansAccents(cherche)) {
+  if (plie_.empty()) return;
+  for (unsigned octet = 0; octet < 256; ++octet)
+    commence_[octet] = kPlis[octet].octets[0] == plie_[0];
+}
 
 // The folded text is walked as it is folded, a ligature's two bytes one after the other, so that
 // nothing is copied; a match may end within a ligature, which then belongs to it.
@@ -86,8 +90,12 @@ std::optional<Occurrence> RechercheSansAccents::Dans(std::string_view texte,
                                                      std::size_t depuis) const {
   if (depuis > texte.size()) return std::nullopt;
   if (plie_.empty()) return Occurrence{depuis, depuis};
-  for (std::size_t debut = depuis; debut < texte.size(); ++debut)
+  // Most positions are passed over on their first byte alone, which keeps a search through
+  // millions of log lines as fast as a plain one.
+  for (std::size_t debut = depuis; debut < texte.size(); ++debut) {
+    if (!commence_[static_cast<unsigned char>(texte[debut])]) continue;
     if (const auto fin = FinDeCorrespondance(texte, debut)) return Occurrence{debut, *fin};
+  }
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // finds "Œuvre". For the log viewer's search and any other list that filters by a typed text.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ class RechercheSansAccents {
   std::optional<std::size_t> FinDeCorrespondance(std::string_view texte, std::size_t debut) const;
 
   std::string plie_;
+  // The bytes whose fold starts as the search's does.
+  std::array<bool, 256> commence_{};
 };
 
 }  // namespace morvalis
