@@ -43,6 +43,22 @@ void DessinerDisque(ImagePlan& image, PositionEcran centre, CouleurArgb couleur)
     }
 }
 
+// Around the scale bar and its text.
+constexpr int kBordBoite = 4;
+
+// Three quarters white over what is there: the points under the box still show, faintly.
+void EclaircirRectangle(ImagePlan& image, int gauche, int haut, int largeur, int hauteur) {
+  const auto eclaircir = [](CouleurArgb couleur, int decalage) {
+    const CouleurArgb composante = (couleur >> decalage) & 0xFFu;
+    return ((0xFFu * 3 + composante) / 4) << decalage;
+  };
+  for (int y = std::max(haut, 0); y < std::min(haut + hauteur, image.hauteur); ++y)
+    for (int x = std::max(gauche, 0); x < std::min(gauche + largeur, image.largeur); ++x) {
+      CouleurArgb& pixel = image.Ligne(y)[x];
+      pixel = 0xFF000000u | eclaircir(pixel, 16) | eclaircir(pixel, 8) | eclaircir(pixel, 0);
+    }
+}
+
 void RemplirRectangle(ImagePlan& image, int gauche, int haut, int largeur, int hauteur,
                       CouleurArgb couleur) {
   for (int y = std::max(haut, 0); y < std::min(haut + hauteur, image.hauteur); ++y)
@@ -77,15 +93,21 @@ BarreEchelle ChoisirBarreEchelle(double metresParPixel, int pixelsVoulus) {
 
 void ModelePlan::Montrer(const PointsDuPlan* points) {
   points_ = points;
+  surligne_.reset();
+  legende_ = points_ == nullptr ? std::vector<EntreeLegende>{}
+                                : morvalis::Legende(CompterEtats(points_->points),
+                                                    points_->illisibles);
   VoirTout();
 }
 
 void ModelePlan::Dimensionner(int largeur, int hauteur) {
   largeur_ = largeur;
   hauteur_ = hauteur;
+  if (suitLaTaille_) VoirTout();
 }
 
 void ModelePlan::VoirTout() {
+  suitLaTaille_ = true;
   metresParPixel_ = 1;
   centreEst_ = centreNord_ = 0;
   if (points_ == nullptr || points_->points.empty()) return;
@@ -118,6 +140,7 @@ PositionTerrain ModelePlan::VersTerrain(PositionEcran position) const {
 }
 
 void ModelePlan::Zoomer(double crans, PositionEcran autour) {
+  suitLaTaille_ = false;
   const PositionTerrain terrain = VersTerrain(autour);
   metresParPixel_ = std::clamp(metresParPixel_ / std::pow(kFacteurCran, crans), kMetresParPixelMin,
                                kMetresParPixelMax);
@@ -126,6 +149,7 @@ void ModelePlan::Zoomer(double crans, PositionEcran autour) {
 }
 
 void ModelePlan::Deplacer(double dx, double dy) {
+  suitLaTaille_ = false;
   centreEst_ -= dx * metresParPixel_;
   centreNord_ += dy * metresParPixel_;
 }
@@ -173,8 +197,8 @@ std::optional<std::int64_t> ModelePlan::Relacher(PositionEcran position) {
   return std::nullopt;
 }
 
-// Close up, each point is a disc, drawn kind after kind; further out the points are thinned to
-// a square of pixels each, so that a million points cost one pass.
+// Close up, each point is a disc, drawn kind after kind; further out each point is a pixel and
+// a pixel shows what most of its points are, so that a million points cost one pass.
 void ModelePlan::Dessiner(ImagePlan& image) {
   image.Dimensionner(largeur_, hauteur_);
   if (points_ == nullptr) return;
@@ -195,6 +219,7 @@ void ModelePlan::Dessiner(ImagePlan& image) {
     DessinerPixels(image);
   else
     DessinerPoints(image, visibles);
+  DessinerSurligne(image);
   DessinerBarre(image);
 }
 
@@ -207,32 +232,38 @@ void ModelePlan::DessinerPoints(ImagePlan& image, std::vector<const PointPlan*>&
 }
 
 void ModelePlan::DessinerPixels(ImagePlan& image) const {
-  const int largeur = image.largeur;
-  const int hauteur = image.hauteur;
-  std::vector<std::uint8_t> priorites(image.pixels.size(), 0);
+  DensitePlan densite;
+  densite.Dimensionner(image.largeur, image.hauteur);
   for (const PointPlan& point : points_->points) {
     const PositionEcran ecran = VersEcran(point.est, point.nord);
     // Tested before the conversion to int: far off screen, a position does not fit one.
-    if (!(ecran.x >= 0 && ecran.y >= 0 && ecran.x < largeur && ecran.y < hauteur)) continue;
-    auto& priorite = priorites[static_cast<std::size_t>(ecran.y) * largeur +
-                               static_cast<std::size_t>(ecran.x)];
-    priorite = std::max<std::uint8_t>(priorite, static_cast<std::uint8_t>(Priorite(point.etat)));
+    if (!(ecran.x >= 0 && ecran.y >= 0 && ecran.x < image.largeur && ecran.y < image.hauteur))
+      continue;
+    densite.Ajouter(static_cast<int>(ecran.x), static_cast<int>(ecran.y), point.etat);
   }
-  const auto priorite = [&](int x, int y) -> std::uint8_t {
-    if (x < 0 || y < 0) return 0;
-    return priorites[static_cast<std::size_t>(y) * largeur + x];
-  };
-  const CouleurArgb couleurs[] = {kBlanc, CouleurDe(EtatPoint::Ignore), CouleurDe(EtatPoint::Ecrit),
-                                  CouleurDe(EtatPoint::AvecMessages)};
-  // Each point is a square of two by two pixels; where squares overlap, the stronger kind wins.
-  for (int y = 0; y < hauteur; ++y) {
-    CouleurArgb* ligne = image.Ligne(y);
-    for (int x = 0; x < largeur; ++x) {
-      const std::uint8_t plusForte = std::max(
-          {priorite(x, y), priorite(x - 1, y), priorite(x, y - 1), priorite(x - 1, y - 1)});
-      if (plusForte != 0) ligne[x] = couleurs[plusForte];
+  densite.Peindre(image);
+}
+
+// A black ring outside the point's disc, where it shows over any neighbour.
+void ModelePlan::DessinerSurligne(ImagePlan& image) const {
+  if (!surligne_) return;
+  const auto point = std::find_if(points_->points.begin(), points_->points.end(),
+                                  [&](const PointPlan& p) { return p.ligne == *surligne_; });
+  if (point == points_->points.end()) return;
+  const PositionEcran centre = VersEcran(point->est, point->nord);
+  constexpr double kInterieur = kRayonPoint + 2;
+  constexpr double kExterieur = kRayonPoint + 4;
+  const int gauche = static_cast<int>(std::floor(centre.x - kExterieur));
+  const int haut = static_cast<int>(std::floor(centre.y - kExterieur));
+  const int cote = static_cast<int>(2 * kExterieur) + 2;
+  for (int y = std::max(haut, 0); y < std::min(haut + cote, image.hauteur); ++y)
+    for (int x = std::max(gauche, 0); x < std::min(gauche + cote, image.largeur); ++x) {
+      const double dx = x + 0.5 - centre.x;
+      const double dy = y + 0.5 - centre.y;
+      const double carre = dx * dx + dy * dy;
+      if (carre >= kInterieur * kInterieur && carre <= kExterieur * kExterieur)
+        image.Ligne(y)[x] = kNoir;
     }
-  }
 }
 
 std::optional<BarreEchelle> ModelePlan::Barre() const {
@@ -244,12 +275,22 @@ PositionEcran ModelePlan::PositionTexteBarre() const {
   return {double(kMarge), double(hauteur_ - kMarge - 8)};
 }
 
-// A line two pixels thick at the bottom left, with a tick at each end.
+void ModelePlan::MesurerTexteBarre(int largeur, int hauteur) {
+  largeurTexteBarre_ = largeur;
+  hauteurTexteBarre_ = hauteur;
+}
+
+// A line two pixels thick at the bottom left, with a tick at each end, on a light box that
+// holds the text above it too.
 void ModelePlan::DessinerBarre(ImagePlan& image) const {
   const auto barre = Barre();
   if (!barre) return;
   const int gauche = kMarge;
   const int bas = hauteur_ - kMarge;
+  const int haut = static_cast<int>(PositionTexteBarre().y) - hauteurTexteBarre_;
+  EclaircirRectangle(image, gauche - kBordBoite, haut - kBordBoite,
+                     std::max(barre->pixels, largeurTexteBarre_) + 2 * kBordBoite,
+                     bas + kBordBoite - (haut - kBordBoite));
   RemplirRectangle(image, gauche - 1, bas - 1, barre->pixels + 2, 2, kNoir);
   RemplirRectangle(image, gauche - 1, bas - 6, 2, 6, kNoir);
   RemplirRectangle(image, gauche + barre->pixels - 1, bas - 6, 2, 6, kNoir);

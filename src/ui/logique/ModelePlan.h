@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/logique/DensitePlan.h"
 #include "ui/logique/ImagePlan.h"
+#include "ui/logique/LegendePlan.h"
 #include "ui/logique/PointsDuPlan.h"
 
 namespace morvalis {
@@ -38,8 +40,8 @@ BarreEchelle ChoisirBarreEchelle(double metresParPixel, int pixelsVoulus);
 
 class ModelePlan {
  public:
-  // Above this many points in view, each point is a two-pixel square and a pixel shows the most
-  // telling of the points that fall on it.
+  // Above this many points in view, each point is a pixel, and a pixel shows the kind most of
+  // its points have (DensitePlan).
   static constexpr std::size_t kPointsDessines = 20000;
   // How near, in pixels, a click must fall to pick a point.
   static constexpr double kRayonChoix = 6;
@@ -48,13 +50,21 @@ class ModelePlan {
   static constexpr int kLongueurBarre = 120;
 
   // The points live as long as the plan shows them; null for an empty plan. Every point is put
-  // in view at the present size.
+  // in view, and kept in view by each new size until the user zooms or pans, so that the plan
+  // fills its view however the window settles its size when first shown.
   void Montrer(const PointsDuPlan* points);
   void Dimensionner(int largeur, int hauteur);
   int Largeur() const { return largeur_; }
   int Hauteur() const { return hauteur_; }
-  // Every point in view, above the scale bar.
+  // Every point in view, above the scale bar, and kept so by a new size.
   void VoirTout();
+
+  // What each colour stands for, with its count of points.
+  const std::vector<EntreeLegende>& Legende() const { return legende_; }
+
+  // The point of that source line is drawn ringed; nothing for none.
+  void Surligner(std::optional<std::int64_t> ligne) { surligne_ = ligne; }
+  std::optional<std::int64_t> Surligne() const { return surligne_; }
 
   PositionEcran VersEcran(double est, double nord) const;
   PositionTerrain VersTerrain(PositionEcran position) const;
@@ -77,8 +87,11 @@ class ModelePlan {
   std::optional<std::int64_t> Relacher(PositionEcran position);
   bool Glisse() const { return glisse_; }
 
-  // The points and the scale bar's lines; the front end writes the bar's text
-  // at PositionTexteBarre().
+  // The size of the bar's text in the front end's font: the bar and its text stand on a light
+  // box of that width at least, readable over a dense plan.
+  void MesurerTexteBarre(int largeur, int hauteur);
+  // The points, the ring of the highlighted one, and the scale bar's box and lines; the front
+  // end writes the bar's text at PositionTexteBarre().
   void Dessiner(ImagePlan& image);
   // The bar, when there are points to measure.
   std::optional<BarreEchelle> Barre() const;
@@ -88,6 +101,7 @@ class ModelePlan {
  private:
   void DessinerPoints(ImagePlan& image, std::vector<const PointPlan*>& visibles) const;
   void DessinerPixels(ImagePlan& image) const;
+  void DessinerSurligne(ImagePlan& image) const;
   void DessinerBarre(ImagePlan& image) const;
 
   const PointsDuPlan* points_ = nullptr;
@@ -100,6 +114,11 @@ class ModelePlan {
   PositionEcran dernier_{};
   bool appuye_ = false;
   bool glisse_ = false;
+  bool suitLaTaille_ = true;
+  std::vector<EntreeLegende> legende_;
+  std::optional<std::int64_t> surligne_;
+  int largeurTexteBarre_ = 0;
+  int hauteurTexteBarre_ = 0;
 };
 
 }  // namespace morvalis

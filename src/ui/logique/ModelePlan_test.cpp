@@ -67,14 +67,18 @@ TEST_F(Plan, EachKindInItsColourOnWhite) {
   EXPECT_EQ(image.pixels.size(), 300u * 200u);
 }
 
-// Far out, many points share a pixel: the one with messages shows, then a written one.
-TEST(PlanEclairci, ThePointWithMessagesShows) {
+// Far out, many points share a pixel: it shows what most of them are, so that a few points with
+// messages among many written ones do not paint the plan red, and a cluster of them does.
+TEST(PlanEclairci, EachPixelShowsWhatMostOfItsPointsAre) {
   PointsDuPlan points;
   for (int i = 0; i < 200; ++i)
-    for (int j = 0; j < 150; ++j)
-      points.points.push_back({2567000.0 + i, 118000.0 + j, i * 150 + j + 1,
-                               j % 2 == 0 ? EtatPoint::Ignore : EtatPoint::Ecrit});
-  points.points.push_back({2567100.25, 118075.25, 999999, EtatPoint::AvecMessages});
+    for (int j = 0; j < 150; ++j) {
+      const bool amas = i >= 150 && j >= 100;
+      const EtatPoint etat = amas ? EtatPoint::AvecMessages
+                             : (i + j) % 10 == 0 ? EtatPoint::AvecMessages
+                                                 : EtatPoint::Ecrit;
+      points.points.push_back({2567000.0 + i, 118000.0 + j, i * 150 + j + 1, etat});
+    }
   ASSERT_GT(points.points.size(), ModelePlan::kPointsDessines);
   ModelePlan plan;
   plan.Dimensionner(120, 100);
@@ -86,8 +90,49 @@ TEST(PlanEclairci, ThePointWithMessagesShows) {
     const PositionEcran p = plan.VersEcran(est, nord);
     return image.Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
   };
-  EXPECT_EQ(pixel(2567100.25, 118075.25), CouleurDe(EtatPoint::AvecMessages));
-  EXPECT_EQ(pixel(2567010, 118010), CouleurDe(EtatPoint::Ecrit));
+  EXPECT_EQ(pixel(2567050.5, 118050.5), CouleurDe(EtatPoint::Ecrit));
+  EXPECT_EQ(pixel(2567175.5, 118125.5), CouleurDe(EtatPoint::AvecMessages));
+}
+
+TEST(PlanLegende, EachKindWithItsCountThenTheLinesWithoutAPlace) {
+  PointsDuPlan points = Triangle();
+  points.points.push_back({2567450, 118250, 4, EtatPoint::Ecrit});
+  points.illisibles = 3;
+  ModelePlan plan;
+  plan.Montrer(&points);
+  ASSERT_EQ(plan.Legende().size(), 4u);
+  EXPECT_EQ(plan.Legende()[0].etat, EtatPoint::AvecMessages);
+  EXPECT_EQ(plan.Legende()[1].nombre, 2);
+  EXPECT_EQ(plan.Legende()[3].nombre, 3);
+  plan.Montrer(nullptr);
+  EXPECT_TRUE(plan.Legende().empty());
+}
+
+// The view gets its size after the points, and perhaps several times while its window settles.
+TEST(PlanAjuste, EveryPointInViewWhenTheSizeComesAfterThePointsUntilTheUserMovesIt) {
+  PointsDuPlan points = Triangle();
+  ModelePlan plan;
+  plan.Montrer(&points);
+  const auto dansLaVue = [&] {
+    for (const PointPlan& point : points.points) {
+      const PositionEcran p = plan.VersEcran(point.est, point.nord);
+      if (p.x < 0 || p.y < 0 || p.x > plan.Largeur() || p.y > plan.Hauteur()) return false;
+    }
+    return true;
+  };
+  plan.Dimensionner(100, 80);
+  plan.Dimensionner(870, 460);
+  EXPECT_TRUE(dansLaVue());
+  // The points fill the width or the height, less the margins.
+  EXPECT_NEAR(100 / plan.MetresParPixel(), 460 - ModelePlan::kMarge - 40, 1);
+
+  plan.Zoomer(1, {435, 230});
+  const double zoome = plan.MetresParPixel();
+  plan.Dimensionner(600, 400);
+  EXPECT_EQ(plan.MetresParPixel(), zoome);
+  plan.VoirTout();
+  plan.Dimensionner(300, 200);
+  EXPECT_TRUE(dansLaVue());
 }
 
 TEST_F(Plan, TheNearestPointWithinTheRadiusIsPicked) {
@@ -178,6 +223,43 @@ TEST(BarreEchelle, RoundLengths) {
     EXPECT_DOUBLE_EQ(barre.valeur, c.valeur) << c.metresParPixel;
     EXPECT_EQ(barre.unite, c.unite) << c.metresParPixel;
   }
+}
+
+TEST_F(Plan, ThePickedPointIsRinged) {
+  const PositionEcran ecrit = plan.VersEcran(2567400, 118200);
+  const auto anneau = [&] {
+    return CouleurEn({ecrit.x + 6, ecrit.y});
+  };
+  EXPECT_EQ(anneau(), kBlanc);
+  plan.Surligner(1);
+  EXPECT_EQ(anneau(), kNoir);
+  EXPECT_EQ(CouleurEn(ecrit), CouleurDe(EtatPoint::Ecrit));
+  plan.Surligner(std::nullopt);
+  EXPECT_EQ(anneau(), kBlanc);
+}
+
+// The bar and its text stand on a light box, over the points under them as well.
+TEST(PlanBarre, ABoxUnderTheBarAndItsText) {
+  PointsDuPlan points;
+  for (int i = 0; i < 300; ++i)
+    for (int j = 0; j < 200; ++j)
+      points.points.push_back({i * 1.0, j * 1.0, i * 200 + j + 1, EtatPoint::AvecMessages});
+  ModelePlan plan;
+  plan.Dimensionner(300, 200);
+  plan.Montrer(&points);
+  plan.Zoomer(2, {150, 100});
+  plan.MesurerTexteBarre(200, 14);
+  ImagePlan image;
+  plan.Dessiner(image);
+  const int xTexte = ModelePlan::kMarge + 190;
+  const int yTexte = static_cast<int>(plan.PositionTexteBarre().y) - 7;
+  const CouleurArgb rouge = CouleurDe(EtatPoint::AvecMessages);
+  EXPECT_EQ(image.Pixel(xTexte + 20, yTexte), rouge);
+  const CouleurArgb sousTexte = image.Pixel(xTexte, yTexte);
+  EXPECT_NE(sousTexte, rouge);
+  // Lighter than the point, in every component.
+  for (int decalage : {16, 8, 0})
+    EXPECT_GT((sousTexte >> decalage) & 0xFFu, (rouge >> decalage) & 0xFFu) << decalage;
 }
 
 TEST_F(Plan, TheScaleBarIsDrawnBottomLeftOnlyWithPoints) {
