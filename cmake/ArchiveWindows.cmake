@@ -1,6 +1,7 @@
 # ---- The Windows zip and installer -----------------------------------------------------------
 # build-windows/morvalis-VERSION-windows-x64.zip, built with the program: one folder holding
-# morvalis.exe (stripped: its debugging symbols stay in the build), LICENSE.txt, the French
+# morvalis.exe and the window module beside it (both stripped: their debugging symbols stay in
+# the build), LICENSE.txt, the French
 # LISEZMOI.txt and CHANGELOG.txt, and the examples in exemples\. Texts for Notepad: CR LF line
 # ends, and a byte-order mark on the French ones, with accents, so that every version of Notepad
 # reads them as UTF-8. Where wixl is installed, the same folder also becomes the installer
@@ -36,10 +37,12 @@ add_custom_command(OUTPUT ${MORVALIS_DOSSIER_ARCHIVE}.fait
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${MORVALIS_DOSSIER_ARCHIVE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${MORVALIS_DOSSIER_ARCHIVE}/exemples
   COMMAND ${CMAKE_STRIP} -o ${MORVALIS_DOSSIER_ARCHIVE}/morvalis.exe $<TARGET_FILE:morvalis>
+  COMMAND ${CMAKE_STRIP} -o ${MORVALIS_DOSSIER_ARCHIVE}/$<TARGET_FILE_NAME:morvalis_ui>
+          $<TARGET_FILE:morvalis_ui>
   COMMAND ${CMAKE_COMMAND} -E copy ${MORVALIS_TEXTES_WINDOWS} ${MORVALIS_DOSSIER_ARCHIVE}
   COMMAND ${CMAKE_COMMAND} -E copy ${MORVALIS_EXEMPLES} ${MORVALIS_DOSSIER_ARCHIVE}/exemples
   COMMAND ${CMAKE_COMMAND} -E touch ${MORVALIS_DOSSIER_ARCHIVE}.fait
-  DEPENDS morvalis ${MORVALIS_TEXTES_WINDOWS} ${MORVALIS_EXEMPLES}
+  DEPENDS morvalis morvalis_ui ${MORVALIS_TEXTES_WINDOWS} ${MORVALIS_EXEMPLES}
   COMMENT "Gathering ${MORVALIS_NOM_ARCHIVE}")
 
 add_custom_command(OUTPUT ${MORVALIS_ARCHIVE}
@@ -76,6 +79,7 @@ if(MORVALIS_TESTS)
       --dossier ${MORVALIS_NOM_ARCHIVE}
       --sources ${PROJECT_SOURCE_DIR}
       --programme $<TARGET_FILE:morvalis>
+      --module $<TARGET_FILE_NAME:morvalis_ui>
       --version ${PROJECT_VERSION}
       --sommes ${MORVALIS_SOMMES}
       --livrables "${MORVALIS_NOMS_LIVRABLES_MOTS}"

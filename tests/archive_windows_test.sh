@@ -6,12 +6,13 @@ set -euo pipefail
 
 usage() {
   echo "usage: archive_windows_test.sh --archive ZIP --dossier FOLDER --sources SOURCES" \
-    "--programme EXE --version VERSION --sommes SHA256SUMS --livrables NAMES --emulateur COMMAND" >&2
+    "--programme EXE --module DLL --version VERSION --sommes SHA256SUMS --livrables NAMES" \
+    "--emulateur COMMAND" >&2
   exit 2
 }
 declare -A arg=()
 source "$(dirname "${BASH_SOURCE[0]}")/lib/arguments.sh"
-lire_arguments "archive dossier sources programme version sommes livrables emulateur" "$@"
+lire_arguments "archive dossier sources programme module version sommes livrables emulateur" "$@"
 DOSSIER=${arg[dossier]}
 SOURCES=${arg[sources]}
 read -r -a EMULATEUR <<<"${arg[emulateur]}"
@@ -26,7 +27,7 @@ echec() {
 }
 
 (cd "$SCRATCH" && cmake -E tar xf "${arg[archive]}")
-attendus=$(printf '%s\n' morvalis.exe LICENSE.txt LISEZMOI.txt CHANGELOG.txt \
+attendus=$(printf '%s\n' morvalis.exe "${arg[module]}" LICENSE.txt LISEZMOI.txt CHANGELOG.txt \
   "${SOURCES}"/examples/* | sed "s|^$SOURCES/examples/|exemples/|; s|^|$DOSSIER/|" | LC_ALL=C sort)
 trouves=$(cd "$SCRATCH" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 [[ $trouves == "$attendus" ]] || echec "the zip holds:"$'\n'"$trouves"$'\n'"not:"$'\n'"$attendus"

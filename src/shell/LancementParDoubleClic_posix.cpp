@@ -1,9 +1,8 @@
-// Elsewhere than on Windows, a program started from the desktop gets no console of its own: a
-// terminal stays open until its user closes it.
+// Elsewhere than on Windows, a program started from the desktop gets no console of its own.
 #include "shell/LancementParDoubleClic.h"
 
 namespace morvalis {
 
-bool ExpliquerLancementParDoubleClic(Console&) { return false; }
+void LaisserConsoleDuBureau() {}
 
 }  // namespace morvalis

@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
   if (!texteArguments.empty()) veille.emplace();
   const Poignee signaux = veille ? veille->Descripteur() : kSansPoignee;
   ConsoleSysteme console(stdout, signaux);
-  if (texteArguments.empty() && ExpliquerLancementParDoubleClic(console)) return kStatutTermine;
   ConsoleSysteme erreurs(stderr, signaux);
   BoiteSurErreurStandard boite(erreurs);
   HorlogeLocale horloge;
@@ -33,6 +32,8 @@ int main(int argc, char** argv) {
           ? ChargerFrontalFenetre(EmplacementsModuleFenetre(
                 CheminExecutable(), MORVALIS_MODULE_FENETRE, MORVALIS_DOSSIER_MODULES))
           : nullptr;
+  // Started from the desktop, the windows take over from the console the system made for it.
+  if (fenetre) LaisserConsoleDuBureau();
   SystemeFichiersSysteme fichiers(signaux);
   Services services{console, erreurs, fenetre ? fenetre->Boite() : boite, horloge, fichiers};
   EtatGlobal etat(services);

@@ -1,8 +1,9 @@
-// The program under the locales of a Linux console.
+// The program under a Linux console: its locales, and window mode where it cannot open.
 #include <gtest/gtest.h>
 
 #include <regex>
 
+#include "testing/Programme.h"
 #include "testing/Programme_posix.h"
 
 namespace morvalis {
@@ -12,6 +13,15 @@ using test::DossierTemporaire;
 
 const std::string kLignePtp =
     "01  12  34        1001 1OO  4.2 2600123.456 1200456.789  456.780 O  8.2 borne        AB\r\n";
+
+// Without a screen, or without the window module, window mode says so in one line.
+TEST(Programme, WithoutArgumentsAndWithoutWindowsItEndsWithStatusOne) {
+  DossierTemporaire dossier;
+  const auto sansFenetre = test::LancerProgramme(dossier, "");
+  EXPECT_EQ(sansFenetre.statut, 1);
+  EXPECT_EQ(sansFenetre.sortie, "");
+  EXPECT_EQ(std::count(sansFenetre.erreurs.begin(), sansFenetre.erreurs.end(), '\n'), 1);
+}
 
 TEST(Programme, SpeaksUtf8ToAUtf8Console) {
   DossierTemporaire dossier;

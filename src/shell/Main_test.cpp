@@ -54,11 +54,6 @@ TEST(Programme, ExitStatusesAndStandardError) {
             "Morvalis, Version 0.5.5\r\nERREUR FATALE: Le fichier absent.ptp ne peut pas "
             "\xEAtre ouvert, l'application va s'arr\xEAter\r\n");
   EXPECT_EQ(absente.erreurs, "");
-
-  const auto sansFenetre = LancerProgramme(dossier, "");
-  EXPECT_EQ(sansFenetre.statut, 1);
-  EXPECT_EQ(sansFenetre.sortie, "");
-  EXPECT_EQ(std::count(sansFenetre.erreurs.begin(), sansFenetre.erreurs.end(), '\n'), 1);
 }
 
 TEST(Programme, AnyNameOpensAndIsLoggedInTheFileEncoding) {

@@ -1,0 +1,44 @@
+// The statistics box at the end of a run: the four statistics, where the target and the log
+// are, and a way to the log.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/win32/Fenetre.h"
+#include "ui/win32/ServicesWin32.h"
+
+namespace morvalis::win32 {
+
+class frmBilan final : public Fenetre {
+ public:
+  frmBilan(HWND proprietaire, const BilanAvecFichiers& bilan);
+
+  // Modal over the owner until OK, Enter, Escape or "Voir le journal"; true for the last.
+  bool Executer();
+
+  static constexpr int kIdBilan = 401;
+  static constexpr int kIdCible = 402;
+  static constexpr int kIdJournal = 403;
+  static constexpr int kIdVoirJournal = 404;
+
+ protected:
+  LRESULT Traiter(UINT message, WPARAM w, LPARAM l) override;
+
+ private:
+  HWND proprietaire_;
+  bool fini_ = false;
+  bool journalDemande_ = false;
+};
+
+class BoiteBilanWin32 final : public BoiteBilan {
+ public:
+  bool Afficher(HWND parent, const BilanAvecFichiers& bilan) override {
+    return frmBilan(parent, bilan).Executer();
+  }
+};
+
+// A statistics line for the eye: its leading number grouped, the rest unchanged.
+std::wstring LigneBilanAffichee(std::string_view ligne);
+
+}  // namespace morvalis::win32
