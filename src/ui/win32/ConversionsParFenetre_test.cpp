@@ -1,0 +1,148 @@
+// The four conversions driven through the windows, from Open to the statistics box, give the
+// target and the log of the same conversion run in batch mode, byte for byte (the log's date
+// aside); and a run stopped from its progress window leaves an earlier target as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "conversion/ConvertirPtDCEnPtVal.h"
+#include "io/NomsSysteme.h"
+#include "ui/win32/FenetresDeTest.h"
+#include "ui/win32/MenuMorvalis.h"
+#include "ui/win32/SuiviWin32.h"
+#include "ui/win32/frmOptionsConversion.h"
+
+namespace morvalis::win32 {
+namespace {
+
+namespace fs = std::filesystem;
+using morvalis::test::LireFichier;
+using test::FenetreDeTest;
+
+std::string SansDate(std::string journal) {
+  const auto debut = journal.find("\r\n") + 2;
+  return journal.replace(debut, journal.find("\r\n", debut) - debut, "<date>");
+}
+
+// The examples copied into a fresh folder, which is the current one while the object lives, as
+// a batch run is started from the folder of its files.
+class DossierDesExemples {
+ public:
+  DossierDesExemples() : ancien_(fs::current_path()) {
+    for (const auto& exemple : fs::directory_iterator(MORVALIS_EXAMPLES_DIR))
+      fs::copy_file(exemple.path(), CheminSysteme(dossier_.Chemin(exemple.path().filename().string())));
+    fs::current_path(CheminSysteme(dossier_.Chemin(".")));
+  }
+  ~DossierDesExemples() { fs::current_path(ancien_); }
+
+ private:
+  morvalis::test::DossierTemporaire dossier_;
+  fs::path ancien_;
+};
+
+struct Flux {
+  const char* source;
+  int filtreOuverture;
+  const char* cible;
+  int filtreEnregistrement;
+  // Down keys pressed in each list of the option dialog, if the source has one.
+  std::vector<int> descentes;
+};
+
+// Runs the flow through the main window; answers how many statistics boxes showed.
+std::size_t Convertir(FenetreDeTest& f, const Flux& flux) {
+  f.Ouvrir(flux.source, flux.filtreOuverture);
+  f.EnregistrerSous(flux.cible, flux.filtreEnregistrement);
+  frmOptionsConversion* options =
+      f.etat.etat.TypeFichierSource == 1 ? f.fenetre.OptionsPtv() : f.fenetre.OptionsPts();
+  if (options != nullptr) {
+    for (std::size_t liste = 0; liste < flux.descentes.size(); ++liste)
+      for (int i = 0; i < flux.descentes[liste]; ++i)
+        test::Touche(options->Poignee(), options->Liste(liste), VK_DOWN);
+    test::Touche(options->Poignee(), options->Controle(IDOK), VK_RETURN);
+  }
+  return f.bilans.bilans.size();
+}
+
+TEST(ConversionsParFenetre, TheThreeBatchConversionsGiveTheBatchFiles) {
+  const struct {
+    Flux flux;
+    const char* attendu;  // folder of testdata/golden
+  } cas[] = {
+      {{"lot-12.ptp", 2, "lot-12-converti.ptv", 1, {}}, "ptp-en-ptv"},
+      {{"lot-12.ptp", 2, "lot-12-converti.ptm", 2, {}}, "ptp-en-ptm"},
+      // 1000 is two items below 250; CS is the first topic.
+      {{"lot-12.ptv", 1, "lot-12-converti.ptp", 1, {2, 0}}, "ptv-en-ptp"},
+  };
+  for (const auto& c : cas) {
+    DossierDesExemples dossier;
+    FenetreDeTest f;
+    ASSERT_EQ(Convertir(f, c.flux), 1u) << c.attendu;
+    const fs::path attendu = fs::path(MORVALIS_GOLDEN_DIR) / c.attendu;
+    EXPECT_EQ(LireFichier(c.flux.cible), LireFichier((attendu / "cible").string())) << c.attendu;
+    EXPECT_EQ(SansDate(LireFichier(std::string(c.flux.source) + ".log")),
+              LireFichier((attendu / "journal").string()))
+        << c.attendu;
+    EXPECT_EQ(f.bilans.bilans[0].nomCible, c.flux.cible);
+    EXPECT_EQ(f.bilans.bilans[0].nomJournal, std::string(c.flux.source) + ".log");
+  }
+}
+
+TEST(ConversionsParFenetre, TheDcConversionGivesWhatTheEngineWrites) {
+  // The DC conversion has no batch form: the engine run on the same names is the reference.
+  for (const int descentes : {0, 1}) {
+    DossierDesExemples dossier;
+    std::string cible;
+    std::string journal;
+    {
+      morvalis::test::EtatDeTest moteur;
+      moteur.etat.NomFichierSource = "lot-12.pts";
+      moteur.etat.NomFichierCible = "lot-12-converti.ptv";
+      moteur.etat.NomFichierLog = "lot-12.pts.log";
+      moteur.etat.ModeInteractif = true;
+      std::int32_t theme = 2 + descentes;
+      ASSERT_FALSE(ConvertirPtDCEnPtVal(moteur.etat, theme).arret);
+      cible = LireFichier("lot-12-converti.ptv");
+      journal = LireFichier("lot-12.pts.log");
+      fs::remove("lot-12-converti.ptv");
+      fs::remove("lot-12.pts.log");
+    }
+    FenetreDeTest f;
+    ASSERT_EQ(Convertir(f, {"lot-12.pts", 3, "lot-12-converti.ptv", 1, {descentes}}), 1u);
+    EXPECT_EQ(LireFichier("lot-12-converti.ptv"), cible) << descentes;
+    EXPECT_EQ(LireFichier("lot-12.pts.log"), journal) << descentes;
+  }
+}
+
+TEST(ConversionsParFenetre, ARunStoppedFromItsProgressWindowKeepsTheEarlierTarget) {
+  DossierDesExemples dossier;
+  // A source long enough for the run to ask its progress window several times.
+  const std::string ligne = LireFichier("lot-12.ptp").substr(0, LireFichier("lot-12.ptp").find("\r\n") + 2);
+  std::string longue;
+  for (int i = 0; i < 4 * static_cast<int>(SuiviConversion::kLignesEntreAvancees); ++i) longue += ligne;
+  morvalis::test::EcrireFichier("long.ptp", longue);
+  morvalis::test::EcrireFichier("long.ptv", "cible d'avant\r\n");
+  FenetreDeTest f;
+  f.Ouvrir("long.ptp", 2);
+  // Escape on the progress window as soon as it shows.
+  SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR minuterie, DWORD) {
+    const HWND suivi = FindWindowW(nullptr, L"Morvalis");
+    if (suivi == nullptr || !IsWindowVisible(suivi)) return;
+    KillTimer(nullptr, minuterie);
+    test::Touche(suivi, GetDlgItem(suivi, IDCANCEL), VK_ESCAPE);
+  });
+  f.EnregistrerSous("long.ptv", 1);
+  EXPECT_TRUE(f.bilans.bilans.empty());
+  EXPECT_EQ(LireFichier("long.ptv"), "cible d'avant\r\n");
+  for (const auto& fichier : fs::directory_iterator("."))
+    EXPECT_NE(fichier.path().extension(), ".tmp") << fichier.path();
+  ASSERT_EQ(f.etat.boites.boites.size(), 1u);
+  EXPECT_EQ(f.etat.boites.boites[0].texte,
+            "Conversion interrompue : le fichier cible n'a pas \xE9t\xE9 modifi\xE9.");
+  const std::string journal = LireFichier("long.ptp.log");
+  EXPECT_NE(journal.find("La conversion a \xE9t\xE9 interrompue par l'utilisateur"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace morvalis::win32

@@ -1,0 +1,77 @@
+#include "ui/win32/FenetresDeTest.h"
+
+#include "ui/win32/MenuMorvalis.h"
+
+namespace morvalis::win32::test {
+
+std::optional<FichierChoisi> DialoguesRepondus::Afficher(HWND, const DemandeFichier& demande) {
+  demandes.push_back(demande);
+  if (reponses.empty()) return std::nullopt;
+  auto reponse = reponses.front();
+  reponses.pop_front();
+  return reponse;
+}
+
+bool BilansEnregistres::Afficher(HWND, const BilanAvecFichiers& bilan) {
+  bilans.push_back(bilan);
+  return voirJournal;
+}
+
+bool LanceurEnregistre::Demarrer(const std::string& chemin) {
+  chemins.push_back(chemin);
+  return reussit;
+}
+
+void FenetreDeTest::Commander(int commande) {
+  SendMessageW(fenetre.Poignee(), WM_COMMAND, MAKEWPARAM(commande, 0), 0);
+  TraiterMessages();
+}
+
+void FenetreDeTest::Ouvrir(const std::string& nom, int indexFiltre) {
+  dialogues.reponses.push_back(FichierChoisi{nom, indexFiltre});
+  Commander(kOuvrir);
+}
+
+void FenetreDeTest::EnregistrerSous(const std::string& nom, int indexFiltre) {
+  dialogues.reponses.push_back(FichierChoisi{nom, indexFiltre});
+  Commander(kEnregistrerSous);
+}
+
+bool FenetreDeTest::EstActif(int commande) const {
+  return (GetMenuState(fenetre.Menu(), static_cast<UINT>(commande), MF_BYCOMMAND) & MF_GRAYED) == 0;
+}
+
+void TraiterMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+void Touche(HWND dialogue, HWND controle, WPARAM touche) {
+  SetFocus(controle);
+  MSG message{controle, WM_KEYDOWN, touche, 0, 0, {}};
+  if (!IsDialogMessageW(dialogue, &message)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  TraiterMessages();
+}
+
+std::vector<std::wstring> Elements(HWND liste) {
+  std::vector<std::wstring> elements;
+  const auto nombre = SendMessageW(liste, CB_GETCOUNT, 0, 0);
+  for (WPARAM i = 0; i < static_cast<WPARAM>(nombre); ++i) {
+    std::wstring texte(static_cast<std::size_t>(SendMessageW(liste, CB_GETLBTEXTLEN, i, 0)) + 1,
+                       L'\0');
+    texte.resize(static_cast<std::size_t>(
+        SendMessageW(liste, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(texte.data()))));
+    elements.push_back(texte);
+  }
+  return elements;
+}
+
+int Selection(HWND liste) { return static_cast<int>(SendMessageW(liste, CB_GETCURSEL, 0, 0)); }
+
+}  // namespace morvalis::win32::test

@@ -1,0 +1,70 @@
+// Test doubles of the windows' services, and the main window created over them in the test's own
+// process: file dialogs that answer what the test says, statistics boxes that are recorded.
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "testing/EtatDeTest.h"
+#include "testing/RegistreDeTest.h"
+#include "ui/win32/ServicesWin32.h"
+#include "ui/win32/frmMorvalis.h"
+
+namespace morvalis::win32::test {
+
+// Answers each showing with the next answer given (nothing: cancelled), and keeps the requests.
+class DialoguesRepondus final : public DialogueFichier {
+ public:
+  std::optional<FichierChoisi> Afficher(HWND, const DemandeFichier& demande) override;
+  std::deque<std::optional<FichierChoisi>> reponses;
+  std::vector<DemandeFichier> demandes;
+};
+
+class BilansEnregistres final : public BoiteBilan {
+ public:
+  bool Afficher(HWND, const BilanAvecFichiers& bilan) override;
+  std::vector<BilanAvecFichiers> bilans;
+  bool voirJournal = false;
+};
+
+class LanceurEnregistre final : public LanceurProgramme {
+ public:
+  bool Demarrer(const std::string& chemin) override;
+  std::vector<std::string> chemins;
+  bool reussit = true;
+};
+
+// The main window and its surroundings. A progress window appears at once.
+struct FenetreDeTest {
+  morvalis::test::EtatDeTest etat;
+  DialoguesRepondus dialogues;
+  BilansEnregistres bilans;
+  morvalis::test::RegistreDeTest registre;
+  LanceurEnregistre lanceur;
+  frmMorvalis fenetre{etat.etat,
+                      ServicesFenetre{dialogues, bilans, registre, lanceur, std::chrono::milliseconds(0)}};
+
+  // A menu command, as the menu or its keys send it.
+  void Commander(int commande);
+  // Opens `nom` through the open dialog with that filter.
+  void Ouvrir(const std::string& nom, int indexFiltre);
+  // Saves as `nom` through the save dialog with that filter.
+  void EnregistrerSous(const std::string& nom, int indexFiltre);
+  bool EstActif(int commande) const;
+};
+
+// The messages waiting for the thread's windows, handled as the program's loop would.
+void TraiterMessages();
+
+// A key pressed on `controle`, handled as the loop hands it to the dialog `dialogue`.
+void Touche(HWND dialogue, HWND controle, WPARAM touche);
+
+// The texts of a drop-down list and the index of its selection.
+std::vector<std::wstring> Elements(HWND liste);
+int Selection(HWND liste);
+
+}  // namespace morvalis::win32::test
