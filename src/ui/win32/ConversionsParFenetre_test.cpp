@@ -53,8 +53,7 @@ struct Flux {
 std::size_t Convertir(FenetreDeTest& f, const Flux& flux) {
   f.Ouvrir(flux.source, flux.filtreOuverture);
   f.EnregistrerSous(flux.cible, flux.filtreEnregistrement);
-  frmOptionsConversion* options =
-      f.etat.etat.TypeFichierSource == 1 ? f.fenetre.OptionsPtv() : f.fenetre.OptionsPts();
+  frmOptionsConversion* options = f.fenetre.Options(GenreDuTypeFichier(f.etat.etat.TypeFichierSource));
   if (options != nullptr) {
     for (std::size_t liste = 0; liste < flux.descentes.size(); ++liste)
       for (int i = 0; i < flux.descentes[liste]; ++i)

@@ -1,10 +1,8 @@
 // The common Open and Save dialogs of the system. A save dialog proposes the requested name with
-// the extension of the selected filter and follows the filter when it changes; a name in a
-// folder that does not exist is refused there and the dialog stays open.
+// the extension of the selected filter and follows the filter when it changes; before it closes
+// on a name, a folder that does not exist is refused and a point extension that the filter does
+// not write is asked about, the dialog staying open.
 #pragma once
-
-#include <string>
-#include <string_view>
 
 #include "ui/win32/ServicesWin32.h"
 
@@ -12,14 +10,11 @@ namespace morvalis::win32 {
 
 class DialogueFichierWin32 final : public DialogueFichier {
  public:
-  std::optional<FichierChoisi> Afficher(HWND parent, const DemandeFichier& demande) override;
+  explicit DialogueFichierWin32(ExistenceFichiers& existence) : existence_(existence) {}
+  std::optional<FichierChoisi> Afficher(HWND parent, const DemandeFichierPoints& demande) override;
+
+ private:
+  ExistenceFichiers& existence_;
 };
-
-// The extension, without its point, that the `index`th pair (1-based) of a filter text gives:
-// "ptv" for "...|*.ptv"; empty when its pattern is not exactly "*.ext".
-std::string ExtensionDuFiltre(std::string_view filtre, int index);
-
-// `nom` with its extension replaced by `extension` (added when it has none).
-std::wstring AvecExtension(const std::wstring& nom, const std::wstring& extension);
 
 }  // namespace morvalis::win32

@@ -4,7 +4,7 @@
 
 namespace morvalis::win32::test {
 
-std::optional<FichierChoisi> DialoguesRepondus::Afficher(HWND, const DemandeFichier& demande) {
+std::optional<FichierChoisi> DialoguesRepondus::Afficher(HWND, const DemandeFichierPoints& demande) {
   demandes.push_back(demande);
   if (reponses.empty()) return std::nullopt;
   auto reponse = reponses.front();
@@ -22,23 +22,24 @@ bool LanceurEnregistre::Demarrer(const std::string& chemin) {
   return reussit;
 }
 
-void FenetreDeTest::Commander(int commande) {
-  SendMessageW(fenetre.Poignee(), WM_COMMAND, MAKEWPARAM(commande, 0), 0);
+void FenetreDeTest::Commander(Commande commande) {
+  SendMessageW(fenetre.Poignee(), WM_COMMAND, MAKEWPARAM(IdentifiantDe(commande), 0), 0);
   TraiterMessages();
 }
 
 void FenetreDeTest::Ouvrir(const std::string& nom, int indexFiltre) {
   dialogues.reponses.push_back(FichierChoisi{nom, indexFiltre});
-  Commander(kOuvrir);
+  Commander(Commande::Ouvrir);
 }
 
 void FenetreDeTest::EnregistrerSous(const std::string& nom, int indexFiltre) {
   dialogues.reponses.push_back(FichierChoisi{nom, indexFiltre});
-  Commander(kEnregistrerSous);
+  Commander(Commande::EnregistrerSous);
 }
 
-bool FenetreDeTest::EstActif(int commande) const {
-  return (GetMenuState(fenetre.Menu(), static_cast<UINT>(commande), MF_BYCOMMAND) & MF_GRAYED) == 0;
+bool FenetreDeTest::EstActif(Commande commande) const {
+  return (GetMenuState(fenetre.Menu(), static_cast<UINT>(IdentifiantDe(commande)), MF_BYCOMMAND) &
+          MF_GRAYED) == 0;
 }
 
 void TraiterMessages() {

@@ -19,9 +19,9 @@ namespace morvalis::win32::test {
 // Answers each showing with the next answer given (nothing: cancelled), and keeps the requests.
 class DialoguesRepondus final : public DialogueFichier {
  public:
-  std::optional<FichierChoisi> Afficher(HWND, const DemandeFichier& demande) override;
+  std::optional<FichierChoisi> Afficher(HWND, const DemandeFichierPoints& demande) override;
   std::deque<std::optional<FichierChoisi>> reponses;
-  std::vector<DemandeFichier> demandes;
+  std::vector<DemandeFichierPoints> demandes;
 };
 
 class BilansEnregistres final : public BoiteBilan {
@@ -45,16 +45,17 @@ struct FenetreDeTest {
   BilansEnregistres bilans;
   morvalis::test::RegistreDeTest registre;
   LanceurEnregistre lanceur;
-  frmMorvalis fenetre{etat.etat,
-                      ServicesFenetre{dialogues, bilans, registre, lanceur, std::chrono::milliseconds(0)}};
+  ExistenceSysteme existence;
+  frmMorvalis fenetre{etat.etat, ServicesFenetre{dialogues, bilans, registre, lanceur, existence,
+                                                 std::chrono::milliseconds(0)}};
 
   // A menu command, as the menu or its keys send it.
-  void Commander(int commande);
+  void Commander(Commande commande);
   // Opens `nom` through the open dialog with that filter.
   void Ouvrir(const std::string& nom, int indexFiltre);
   // Saves as `nom` through the save dialog with that filter.
   void EnregistrerSous(const std::string& nom, int indexFiltre);
-  bool EstActif(int commande) const;
+  bool EstActif(Commande commande) const;
 };
 
 // The messages waiting for the thread's windows, handled as the program's loop would.

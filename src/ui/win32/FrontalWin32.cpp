@@ -31,7 +31,8 @@ class FrontalWin32 final : public FrontalFenetre {
 
  private:
   BoiteMessageWin32 boite_;
-  DialogueFichierWin32 dialogues_;
+  ExistenceSysteme existence_;
+  DialogueFichierWin32 dialogues_{existence_};
   BoiteBilanWin32 bilans_;
   std::unique_ptr<Registre> registre_ = RegistreDuSysteme();
   LanceurWin32 lanceur_;
@@ -43,7 +44,7 @@ int FrontalWin32::Executer(EtatGlobal& etat) {
                                            ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES};
   InitCommonControlsEx(&controles);
   frmMorvalis fenetre(etat,
-                      ServicesFenetre{dialogues_, bilans_, *registre_, lanceur_, kDelaiSuivi});
+                      ServicesFenetre{dialogues_, bilans_, *registre_, lanceur_, existence_, kDelaiSuivi});
   const HACCEL raccourcis = CreerRaccourcisMorvalis();
   fenetre.Montrer();
   const int statut = ExecuterBoucle(fenetre.Poignee(), raccourcis);

@@ -1,66 +1,76 @@
 #include "ui/win32/MenuMorvalis.h"
 
-#include <iterator>
+#include <vector>
+
+#include "ui/win32/TexteWin32.h"
 
 namespace morvalis::win32 {
 
 namespace {
 
-struct Element {
-  const wchar_t* texte;  // nullptr for a separator
-  int commande;
-  bool actif;
-};
+// Far from the identifiers of the controls.
+constexpr int kPremiereCommande = 1000;
 
-constexpr Element kFichier[] = {
-    {L"&Ouvrir...\tCtrl+O", kOuvrir, true},
-    {L"&Fermer\tCtrl+W", kFermer, false},
-    {nullptr, 0, false},
-    {L"&Enregistrer sous...\tCtrl+Maj+S", kEnregistrerSous, false},
-    {nullptr, 0, false},
-    {L"&Mise en page...", kMettreEnPage, false},
-    {L"&Imprimer...", kImprimer, false},
-    {nullptr, 0, false},
-    {L"&Quitter\tCtrl+Q", kQuitter, true},
-};
-constexpr Element kAide[] = {{L"A &Propos de...\tF1", kAPropos, true}};
+constexpr std::string_view kControle = "Ctrl+";
+constexpr std::string_view kMajuscule = "Shift+";
 
-HMENU SousMenu(const Element* debut, const Element* fin) {
-  const HMENU menu = CreatePopupMenu();
-  for (const Element* e = debut; e != fin; ++e) {
-    if (e->texte == nullptr)
-      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    else
-      AppendMenuW(menu, MF_STRING | (e->actif ? MF_ENABLED : MF_GRAYED),
-                  static_cast<UINT_PTR>(e->commande), e->texte);
-  }
-  return menu;
+// The accelerator of a key text: "Ctrl+Shift+S", "F1".
+ACCEL Raccourci(std::string_view touches, Commande commande) {
+  ACCEL raccourci{FVIRTKEY, 0, static_cast<WORD>(IdentifiantDe(commande))};
+  for (const auto& [prefixe, drapeau] : {std::pair{kControle, FCONTROL}, std::pair{kMajuscule, FSHIFT}})
+    if (touches.starts_with(prefixe)) {
+      raccourci.fVirt = static_cast<BYTE>(raccourci.fVirt | drapeau);
+      touches.remove_prefix(prefixe.size());
+    }
+  if (touches.size() > 1 && touches[0] == 'F')
+    raccourci.key = static_cast<WORD>(VK_F1 + std::stoi(std::string(touches.substr(1))) - 1);
+  else
+    raccourci.key = static_cast<WORD>(touches.front());
+  return raccourci;
 }
-
-constexpr ACCEL kRaccourcis[] = {
-    {FVIRTKEY | FCONTROL, 'O', kOuvrir},
-    {FVIRTKEY | FCONTROL | FSHIFT, 'S', kEnregistrerSous},
-    {FVIRTKEY | FCONTROL, 'W', kFermer},
-    {FVIRTKEY | FCONTROL, 'Q', kQuitter},
-    {FVIRTKEY, VK_F1, kAPropos},
-};
 
 }  // namespace
 
+int IdentifiantDe(Commande commande) { return kPremiereCommande + static_cast<int>(commande); }
+
+Commande CommandeDe(int identifiant) {
+  const int rang = identifiant - kPremiereCommande;
+  return rang > 0 && rang <= static_cast<int>(Commande::APropos) ? static_cast<Commande>(rang)
+                                                                  : Commande::Aucune;
+}
+
+std::wstring TouchesAffichees(std::string_view touches) {
+  std::wstring texte = Large(touches);
+  const std::size_t majuscule = texte.find(L"Shift+");
+  if (majuscule != std::wstring::npos) texte.replace(majuscule, 6, L"Maj+");
+  return texte;
+}
+
 HMENU CreerMenuMorvalis() {
   const HMENU barre = CreateMenu();
-  AppendMenuW(barre, MF_POPUP, reinterpret_cast<UINT_PTR>(SousMenu(std::begin(kFichier),
-                                                                  std::end(kFichier))),
-              L"&Fichier");
-  AppendMenuW(barre, MF_POPUP,
-              reinterpret_cast<UINT_PTR>(SousMenu(std::begin(kAide), std::end(kAide))), L"?");
+  for (const MenuDeBarre& menu : MenusPrincipaux()) {
+    const HMENU sousMenu = CreatePopupMenu();
+    for (const ElementMenu& element : menu.elements) {
+      if (element.commande == Commande::Aucune) {
+        AppendMenuW(sousMenu, MF_SEPARATOR, 0, nullptr);
+        continue;
+      }
+      std::wstring libelle = Large(element.libelle);
+      if (!element.touches.empty()) libelle += L"\t" + TouchesAffichees(element.touches);
+      AppendMenuW(sousMenu, MF_STRING, static_cast<UINT_PTR>(IdentifiantDe(element.commande)),
+                  libelle.c_str());
+    }
+    AppendMenuW(barre, MF_POPUP, reinterpret_cast<UINT_PTR>(sousMenu), Large(menu.libelle).c_str());
+  }
   return barre;
 }
 
 HACCEL CreerRaccourcisMorvalis() {
-  ACCEL raccourcis[std::size(kRaccourcis)];
-  std::copy(std::begin(kRaccourcis), std::end(kRaccourcis), raccourcis);
-  return CreateAcceleratorTableW(raccourcis, static_cast<int>(std::size(raccourcis)));
+  std::vector<ACCEL> raccourcis;
+  for (const MenuDeBarre& menu : MenusPrincipaux())
+    for (const ElementMenu& element : menu.elements)
+      if (!element.touches.empty()) raccourcis.push_back(Raccourci(element.touches, element.commande));
+  return CreateAcceleratorTableW(raccourcis.data(), static_cast<int>(raccourcis.size()));
 }
 
 }  // namespace morvalis::win32

@@ -1,27 +1,26 @@
-// The menu bar of the main window and its keys.
+// The menu bar of the main window and its keys, made from the logic's menus.
 #pragma once
 
 #include <windows.h>
 
+#include <string>
+#include <string_view>
+
+#include "ui/logique/MenuPrincipal.h"
+
 namespace morvalis::win32 {
 
-// The commands of the menu items, as WM_COMMAND carries them.
-enum Commande : int {
-  kOuvrir = 101,
-  kFermer,
-  kEnregistrerSous,
-  kMettreEnPage,
-  kImprimer,
-  kQuitter,
-  kAPropos,
-};
+// The identifier that WM_COMMAND carries for a command, and back.
+int IdentifiantDe(Commande commande);
+Commande CommandeDe(int identifiant);
 
-// "Fichier" and "?", each item with its underlined letter and its keys; "Mise en page..." and
-// "Imprimer..." disabled for good, "Fermer" and "Enregistrer sous..." until a source is open.
+// "Fichier" and "?", each item with its underlined letter and its keys, every item enabled.
 HMENU CreerMenuMorvalis();
 
-// Ctrl+O, Ctrl+Shift+S, Ctrl+W, Ctrl+Q and F1. The system sends no command for a key whose
-// item is disabled.
+// The keys of the items, as the menu shows them on a French system: "Ctrl+Maj+S".
+std::wstring TouchesAffichees(std::string_view touches);
+
+// The keys of the items. The system sends no command for a key whose item is disabled.
 HACCEL CreerRaccourcisMorvalis();
 
 }  // namespace morvalis::win32

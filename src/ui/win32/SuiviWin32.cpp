@@ -14,88 +14,72 @@ namespace morvalis::win32 {
 
 namespace {
 
-constexpr TexteAnsi kConversionInterrompue{
-    "Conversion interrompue : le fichier cible n'a pas été modifié."};
-constexpr char kQuestionFermeture[] =
-    "Une conversion est en cours. L'interrompre et quitter ? Le fichier cible ne sera pas "
-    "modifié.";
-
-// The bar counts in thousandths of the source.
-constexpr int kGraduations = 1000;
-
-std::wstring Titre() { return Large(kTitreProgramme); }
-
-// The program's windows that take input now, the progress window aside.
-std::vector<HWND> FenetresActives(HWND exceptee) {
+// The program's windows that take input now, `exceptees` aside.
+std::vector<HWND> FenetresActives(std::initializer_list<HWND> exceptees) {
   std::vector<HWND> fenetres;
   EnumThreadWindows(
       GetCurrentThreadId(),
       [](HWND fenetre, LPARAM l) -> BOOL {
-        auto& liste = *reinterpret_cast<std::vector<HWND>*>(l);
-        if (IsWindowVisible(fenetre) && IsWindowEnabled(fenetre)) liste.push_back(fenetre);
+        if (IsWindowVisible(fenetre) && IsWindowEnabled(fenetre))
+          reinterpret_cast<std::vector<HWND>*>(l)->push_back(fenetre);
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&fenetres));
-  std::erase(fenetres, exceptee);
+  for (HWND exceptee : exceptees) std::erase(fenetres, exceptee);
   return fenetres;
+}
+
+void Centrer(HWND fenetre, HWND sur) {
+  RECT cadre;
+  RECT parent;
+  GetWindowRect(fenetre, &cadre);
+  GetWindowRect(sur, &parent);
+  SetWindowPos(fenetre, HWND_TOP,
+               parent.left + ((parent.right - parent.left) - (cadre.right - cadre.left)) / 2,
+               parent.top + ((parent.bottom - parent.top) - (cadre.bottom - cadre.top)) / 2, 0, 0,
+               SWP_NOSIZE);
 }
 
 }  // namespace
 
-SuiviWin32::SuiviWin32(HWND principale, std::chrono::milliseconds delai)
-    : principale_(principale), debut_(std::chrono::steady_clock::now()), delai_(delai) {
-  Creer(Titre(), WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, principale, 380, 104);
+SuiviWin32::SuiviWin32(HWND principale, std::function<void()> arret)
+    : principale_(principale), arret_(std::move(arret)) {
+  Creer(Large(kTitreProgramme), WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME,
+        principale, 380, 104);
   AjouterControle(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, kIdTexte, {12, 12, 356, 20});
   AjouterControle(PROGRESS_CLASSW, L"", 0, kIdBarre, {12, 36, 356, 20});
-  AjouterControle(L"BUTTON", L"Annuler", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, {268, 68, 100, 26});
-  SendMessageW(Controle(kIdBarre), PBM_SETRANGE32, 0, kGraduations);
+  AjouterControle(L"BUTTON", Large(kLibelleAnnuler), BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL,
+                  {268, 68, 100, 26});
+  SendMessageW(Controle(kIdBarre), PBM_SETRANGE32, 0, kMilliemes);
 }
 
 SuiviWin32::~SuiviWin32() { Retablir(); }
 
-bool SuiviWin32::Avancer(const AvanceeConversion& avancee) {
-  if (!montre_ && std::chrono::steady_clock::now() - debut_ < delai_) return true;
-  SetWindowTextW(Controle(kIdTexte), (L"Conversion en cours : " +
-                                      NombreAffiche(avancee.lignesLues) + L" ligne(s) lues")
-                                         .c_str());
-  const HWND barre = Controle(kIdBarre);
-  if (avancee.tailleSource > 0) {
-    const auto lus = std::min(avancee.octetsLus, avancee.tailleSource);
-    SetWindowLongPtrW(barre, GWL_STYLE, GetWindowLongPtrW(barre, GWL_STYLE) & ~PBS_MARQUEE);
-    SendMessageW(barre, PBM_SETPOS, static_cast<WPARAM>(lus * kGraduations / avancee.tailleSource),
-                 0);
-  } else {
-    // A pipe or a device has no size: the bar only shows that the run goes on.
-    SetWindowLongPtrW(barre, GWL_STYLE, GetWindowLongPtrW(barre, GWL_STYLE) | PBS_MARQUEE);
-    SendMessageW(barre, PBM_SETMARQUEE, TRUE, 0);
-  }
-  if (!montre_) Apparaitre();
-  TraiterMessagesEnAttente();
-  return !arretDemande_;
-}
-
-void SuiviWin32::TerminerLecture() {
-  Retablir();
-  Cacher();
-}
-
-void SuiviWin32::Apparaitre() {
-  montre_ = true;
-  suspendues_ = FenetresActives(Poignee());
-  // The main window keeps its frame, so that its close asks whether to stop the run; the
-  // commands it receives meanwhile are not carried out.
-  std::erase(suspendues_, principale_);
+void SuiviWin32::Montrer() {
+  suspendues_ = FenetresActives({Poignee(), principale_});
   for (HWND fenetre : suspendues_) EnableWindow(fenetre, FALSE);
-  RECT cadre;
-  RECT parent;
-  GetWindowRect(Poignee(), &cadre);
-  GetWindowRect(principale_, &parent);
-  SetWindowPos(Poignee(), HWND_TOP,
-               parent.left + ((parent.right - parent.left) - (cadre.right - cadre.left)) / 2,
-               parent.top + ((parent.bottom - parent.top) - (cadre.bottom - cadre.top)) / 2, 0, 0,
-               SWP_NOSIZE);
-  Montrer();
+  Centrer(Poignee(), principale_);
+  Fenetre::Montrer();
   SetFocus(Controle(IDCANCEL));
+}
+
+void SuiviWin32::Actualiser(const Progression& progression) {
+  SetWindowTextW(Controle(kIdTexte),
+                 Large(TexteProgression(NombreAffiche(progression.lignesLues))).c_str());
+  const HWND barre = Controle(kIdBarre);
+  const LONG_PTR style = GetWindowLongPtrW(barre, GWL_STYLE);
+  const bool defilement = !progression.milliemes;
+  if (defilement != ((style & PBS_MARQUEE) != 0)) {
+    SetWindowLongPtrW(barre, GWL_STYLE, defilement ? style | PBS_MARQUEE : style & ~PBS_MARQUEE);
+    SendMessageW(barre, PBM_SETMARQUEE, defilement, 0);
+  }
+  if (progression.milliemes)
+    SendMessageW(barre, PBM_SETPOS, static_cast<WPARAM>(*progression.milliemes), 0);
+}
+
+void SuiviWin32::Cacher() {
+  Retablir();
+  Fenetre::Cacher();
 }
 
 void SuiviWin32::Retablir() {
@@ -103,20 +87,7 @@ void SuiviWin32::Retablir() {
   suspendues_.clear();
 }
 
-void SuiviWin32::DemanderArret() {
-  arretDemande_ = true;
-  EnableWindow(Controle(IDCANCEL), FALSE);
-}
-
-void SuiviWin32::DemanderFermeture() {
-  if (arretDemande_) return;
-  if (PoserQuestion(montre_ ? Poignee() : principale_, Titre(), Large(kQuestionFermeture))) {
-    fermetureDemandee_ = true;
-    DemanderArret();
-  }
-}
-
-void SuiviWin32::TraiterMessagesEnAttente() {
+void SuiviWin32::TraiterEvenements() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
@@ -130,13 +101,20 @@ void SuiviWin32::TraiterMessagesEnAttente() {
   }
 }
 
+bool SuiviWin32::Confirmer(std::string_view question) {
+  return PoserQuestion(Visible() ? Poignee() : principale_, Large(kTitreProgramme), Large(question));
+}
+
 LRESULT SuiviWin32::Traiter(UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_COMMAND:
-      if (LOWORD(w) == IDCANCEL) DemanderArret();
+      if (LOWORD(w) == IDCANCEL) {
+        EnableWindow(Controle(IDCANCEL), FALSE);
+        arret_();
+      }
       return 0;
     case WM_CLOSE:
-      DemanderArret();
+      arret_();
       return 0;
     default:
       return Fenetre::Traiter(message, w, l);
@@ -145,37 +123,39 @@ LRESULT SuiviWin32::Traiter(UINT message, WPARAM w, LPARAM l) {
 
 IssueConversion ExecuterAvecSuivi(EtatGlobal& etat, HWND principale,
                                   const ServicesFenetre& services,
-                                  const std::function<ResultatConversion()>& conversion,
-                                  SuiviWin32*& enCours) {
+                                  const ConversionDemandee& demande, SuiviExecution*& enCours) {
   ResultatConversion resultat;
   bool fermer = false;
   {
-    SuiviWin32 suivi(principale, services.delaiSuivi);
+    SuiviExecution* execution = nullptr;
+    SuiviWin32 vue(principale, [&execution] { execution->DemanderArret(); });
+    SuiviExecution suivi(vue, services.delaiSuivi);
+    execution = &suivi;
     struct Retrait {
-      EtatGlobal& etat;
-      SuiviWin32*& enCours;
-      ~Retrait() {
-        etat.Suivi = nullptr;
-        enCours = nullptr;
-      }
-    } retrait{etat, enCours};
-    etat.Suivi = &suivi;
+      SuiviExecution*& enCours;
+      ~Retrait() { enCours = nullptr; }
+    } retrait{enCours};
     enCours = &suivi;
-    resultat = conversion();
+    resultat = ExecuterSousSuivi(etat, suivi, demande);
     fermer = suivi.FermetureDemandee();
   }
-  if (!resultat.arret) {
-    const bool journal =
-        services.bilans.Afficher(principale, {resultat.bilan, etat.NomFichierCible,
-                                              etat.NomFichierLog});
-    return {journal ? FinConversion::JournalDemande : FinConversion::Terminee};
+  IssueConversion issue{IssueDe(resultat, fermer)};
+  switch (issue.issue) {
+    case IssueExecution::Bilan:
+      issue.journalDemande = services.bilans.Afficher(
+          principale, {resultat.bilan, etat.NomFichierCible, etat.NomFichierLog});
+      break;
+    case IssueExecution::ErreurFatale:
+      issue.statut = ArreterSurErreurFatale(etat, *resultat.arret);
+      break;
+    case IssueExecution::FermerFenetre:
+      // The question already said that the target stays as it was.
+      break;
+    case IssueExecution::Interrompue:
+      etat.services.boite.Afficher(kConversionInterrompue, kTitreProgramme, false);
+      break;
   }
-  if (resultat.arret->EstFatal())
-    return {FinConversion::Fatale, ArreterSurErreurFatale(etat, *resultat.arret)};
-  // The question already said that the target stays as it was.
-  if (fermer) return {FinConversion::FermetureDemandee};
-  etat.services.boite.Afficher(kConversionInterrompue, kTitreProgramme, false);
-  return {FinConversion::Interrompue};
+  return issue;
 }
 
 }  // namespace morvalis::win32

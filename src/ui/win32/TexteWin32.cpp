@@ -20,7 +20,7 @@ std::wstring TexteDe(HWND fenetre) {
   return texte;
 }
 
-std::wstring NombreAffiche(std::int64_t nombre) {
+std::string NombreAffiche(std::int64_t nombre) {
   wchar_t separateur[8] = L" ";
   GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STHOUSAND, separateur,
                   static_cast<int>(std::size(separateur)));
@@ -34,7 +34,8 @@ std::wstring NombreAffiche(std::int64_t nombre) {
   wchar_t groupe[64];
   const int longueur = GetNumberFormatEx(LOCALE_NAME_USER_DEFAULT, 0, chiffres.c_str(), &format,
                                          groupe, static_cast<int>(std::size(groupe)));
-  return longueur > 0 ? std::wstring(groupe, static_cast<std::size_t>(longueur) - 1) : chiffres;
+  return DepuisTexteLarge(longueur > 0 ? std::wstring_view(groupe, static_cast<std::size_t>(longueur) - 1)
+                                       : std::wstring_view(chiffres));
 }
 
 }  // namespace morvalis::win32

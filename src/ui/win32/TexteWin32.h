@@ -18,7 +18,7 @@ std::wstring LargeDepuisWindows1252(std::string_view ansi);
 // The text of a window or control.
 std::wstring TexteDe(HWND fenetre);
 
-// A count for the eye, its digits grouped as the user's regional settings group them.
-std::wstring NombreAffiche(std::int64_t nombre);
+// A count for the eye (UTF-8), its digits grouped as the user's regional settings group them.
+std::string NombreAffiche(std::int64_t nombre);
 
 }  // namespace morvalis::win32

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "state/Services.h"
 #include "ui/win32/Fenetre.h"
@@ -19,9 +18,6 @@ class frmAPropos final : public Fenetre {
              std::function<void()> decharger);
   ~frmAPropos() override;
 
-  // Starts the tool that the registry names, or says that there is none.
-  void StartSysInfo();
-
   static constexpr int kIdIcone = 501;
   static constexpr int kIdTitre = 502;
   static constexpr int kIdVersion = 503;
@@ -34,11 +30,8 @@ class frmAPropos final : public Fenetre {
   LRESULT Traiter(UINT message, WPARAM w, LPARAM l) override;
 
  private:
-  bool TrouverSysInfo(std::string& chemin);
-
   BoiteMessage& boite_;
-  Registre& registre_;
-  LanceurProgramme& lanceur_;
+  const ServicesFenetre& services_;
   std::function<void()> decharger_;
   HFONT policeTitre_ = nullptr;
 };

@@ -2,9 +2,6 @@
 // are, and a way to the log.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "ui/win32/Fenetre.h"
 #include "ui/win32/ServicesWin32.h"
 
@@ -37,8 +34,5 @@ class BoiteBilanWin32 final : public BoiteBilan {
     return frmBilan(parent, bilan).Executer();
   }
 };
-
-// A statistics line for the eye: its leading number grouped, the rest unchanged.
-std::wstring LigneBilanAffichee(std::string_view ligne);
 
 }  // namespace morvalis::win32

@@ -3,17 +3,12 @@
 #include <shellapi.h>
 
 #include <filesystem>
-#include <iterator>
-#include <string_view>
 
-#include "conversion/ConvertirPtDCEnPtVal.h"
-#include "conversion/ConvertirPtPrecFiabEnPtTQ27.h"
-#include "conversion/ConvertirPtPrecFiabEnPtVal.h"
-#include "conversion/ConvertirPtValEnPtPrecFiab.h"
-#include "conversion/TableConversions.h"
 #include "io/NomsSysteme.h"
 #include "io/Windows1252.h"
+#include "shell/MorvalisMain.h"
 #include "shell/Version.h"
+#include "ui/logique/MenuPrincipal.h"
 #include "ui/win32/MenuMorvalis.h"
 #include "ui/win32/SuiviWin32.h"
 #include "ui/win32/TexteWin32.h"
@@ -24,207 +19,109 @@ namespace morvalis::win32 {
 
 namespace {
 
-// TypeFichierSource, the code of the kind of the source opened.
-constexpr std::int32_t kSourcePtp = 0;
-constexpr std::int32_t kSourcePtv = 1;
-constexpr std::int32_t kSourcePts = 4;
+constexpr int kMarge = 12;
+constexpr int kHauteurSource = 60;
 
-// The kinds of source, in the order of the filters of the open dialog.
-struct GenreSource {
-  std::int32_t type;
-  GenreFormat genre;
-};
-constexpr GenreSource kGenresSource[] = {{kSourcePtv, GenreFormat::Ptv},
-                                         {kSourcePtp, GenreFormat::Ptp},
-                                         {kSourcePts, GenreFormat::Pts}};
-
-const GenreSource* GenreDuType(std::int32_t type) {
-  for (const GenreSource& genre : kGenresSource)
-    if (genre.type == type) return &genre;
-  return nullptr;
-}
-
-const GenreSource* GenreDeLExtension(std::wstring extension) {
-  for (const GenreSource& genre : kGenresSource)
-    if (CompareStringOrdinal(extension.c_str(), -1,
-                             Large(DescripteurDe(genre.genre).extension).c_str(), -1,
-                             TRUE) == CSTR_EQUAL)
-      return &genre;
-  return nullptr;
-}
-
-std::string PaireDuFiltre(std::string_view nom, const DescripteurFormat& format) {
-  const std::string motif = "*" + std::string(format.extension);
-  return std::string(nom) + " (" + motif + ")|" + motif;
-}
-
-std::string FiltreOuverture() {
-  std::string filtre;
-  for (const GenreSource& genre : kGenresSource) {
-    const DescripteurFormat& format = DescripteurDe(genre.genre);
-    filtre += (filtre.empty() ? "" : "|") + PaireDuFiltre(format.nomOuverture, format);
+// "\n" as a static control breaks its lines: "\r\n".
+std::wstring LignesAffichees(std::string_view utf8) {
+  std::wstring texte;
+  for (const wchar_t caractere : Large(utf8)) {
+    if (caractere == L'\n') texte += L'\r';
+    texte += caractere;
   }
-  return filtre;
+  return texte;
 }
 
-// The targets of a source of that kind.
-std::string FiltreEnregistrement(std::int32_t typeSource) {
-  const GenreSource* genre = GenreDuType(typeSource);
-  std::string filtre;
-  for (const DescripteurFormat* cible : CiblesDe(genre ? genre->genre : GenreFormat::Ptp))
-    filtre += (filtre.empty() ? "" : "|") + PaireDuFiltre(cible->nomEnregistrement, *cible);
-  return filtre;
-}
-
-// The conversion of a .ptp source that each filter of the save dialog stands for.
-constexpr ResultatConversion (*kConversionParFiltre[])(EtatGlobal&) = {
-    &ConvertirPtPrecFiabEnPtVal, &ConvertirPtPrecFiabEnPtTQ27};
-
-std::string DossierDe(const std::string& nom) {
-  return NomSysteme(std::filesystem::absolute(CheminSysteme(nom)).parent_path());
+// The names of the files dropped; an empty name for something that is not a file.
+std::vector<std::string> NomsDeposes(HDROP fichiers) {
+  std::vector<std::string> noms;
+  const UINT nombre = DragQueryFileW(fichiers, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < nombre; ++i) {
+    std::wstring nom(DragQueryFileW(fichiers, i, nullptr, 0) + 1, L'\0');
+    nom.resize(DragQueryFileW(fichiers, i, nom.data(), static_cast<UINT>(nom.size())));
+    noms.push_back(NomSysteme(std::filesystem::path(nom)));
+  }
+  DragFinish(fichiers);
+  return noms;
 }
 
 }  // namespace
 
 frmMorvalis::frmMorvalis(EtatGlobal& etat, const ServicesFenetre& services)
-    : etat_(etat),
-      services_(services),
-      objOuvrirFichier_{false, "Ouvrir un fichier points", {}, 1, {}, {}},
-      objEnregistrerFichierSous_{true, "Enregistrer le fichier de points sous", {}, 1, {}, {}} {
-  Creer(L"Convertir fichier de points aux formats KX", WS_OVERLAPPEDWINDOW, WS_EX_ACCEPTFILES,
-        nullptr, 511, 207, CreerMenuMorvalis());
-  AjouterControle(L"STATIC", L"", SS_CENTER | SS_NOPREFIX, kIdSource, {12, 70, 487, 60});
-  MontrerSource(false);
+    : etat_(etat), services_(services), logique_(etat) {
+  Creer(Large(kTitreFenetrePrincipale), WS_OVERLAPPEDWINDOW, WS_EX_ACCEPTFILES, nullptr,
+        kLargeurFenetrePrincipale, kHauteurFenetrePrincipale, CreerMenuMorvalis());
+  AjouterControle(L"STATIC", L"", SS_CENTER | SS_NOPREFIX, kIdSource,
+                  {kMarge, (kHauteurFenetrePrincipale - kHauteurSource) / 2,
+                   kLargeurFenetrePrincipale - 2 * kMarge, kHauteurSource});
+  Actualiser();
 }
 
 frmMorvalis::~frmMorvalis() = default;
 
-void frmMorvalis::Disposer(int largeur, int hauteur) {
-  const int marge = AEchelle(12);
-  const int hauteurTexte = AEchelle(60);
-  MoveWindow(Controle(kIdSource), marge, (hauteur - hauteurTexte) / 2, largeur - 2 * marge,
-             hauteurTexte, TRUE);
+frmOptionsConversion* frmMorvalis::Options(GenreFormat source) const {
+  return (source == GenreFormat::Ptv ? optionsPtv_ : optionsPts_).get();
 }
 
-void frmMorvalis::ActiverMenus(bool actif) {
-  for (const int commande : {kFermer, kEnregistrerSous})
-    EnableMenuItem(Menu(), static_cast<UINT>(commande), MF_BYCOMMAND | (actif ? MF_ENABLED : MF_GRAYED));
+void frmMorvalis::Disposer(int largeur, int hauteur) {
+  MoveWindow(Controle(kIdSource), AEchelle(kMarge), (hauteur - AEchelle(kHauteurSource)) / 2,
+             largeur - 2 * AEchelle(kMarge), AEchelle(kHauteurSource), TRUE);
+}
+
+void frmMorvalis::Actualiser() {
+  for (const MenuDeBarre& menu : MenusPrincipaux())
+    for (const ElementMenu& element : menu.elements)
+      if (element.commande != Commande::Aucune)
+        EnableMenuItem(Menu(), static_cast<UINT>(IdentifiantDe(element.commande)),
+                       MF_BYCOMMAND |
+                           (logique_.EstUtilisable(element.commande) ? MF_ENABLED : MF_GRAYED));
+  SetWindowTextW(Controle(kIdSource), LignesAffichees(logique_.TexteSource()).c_str());
+  for (frmOptionsConversion* options : {optionsPtv_.get(), optionsPts_.get()})
+    if (options != nullptr) options->Actualiser();
 }
 
 void frmMorvalis::mnuOuvrir_Click() {
-  objOuvrirFichier_.filtre = FiltreOuverture();
-  objOuvrirFichier_.indexFiltre = 1;
-  objOuvrirFichier_.dossier = dernierDossier_;
-  const auto choix = services_.dialogues.Afficher(Poignee(), objOuvrirFichier_);
+  const auto choix = services_.dialogues.Afficher(Poignee(), logique_.DemandeOuverture());
   if (!choix) return;
-  const bool filtreConnu =
-      choix->indexFiltre >= 1 && choix->indexFiltre <= std::ssize(kGenresSource);
-  OuvrirSource(choix->nom, filtreConnu ? kGenresSource[choix->indexFiltre - 1].type
-                                       : etat_.TypeFichierSource);
-}
-
-void frmMorvalis::OuvrirSource(const std::string& nom, std::int32_t typeSource) {
-  CacherOptions();
-  etat_.NomFichierSource = nom;
-  etat_.NomFichierLog = etat_.NomFichierSource + ".log";
-  etat_.NbErreursLecture = 0;
-  etat_.NbErreursEcriture = 0;
-  etat_.TypeFichierSource = typeSource;
-  dernierDossier_ = DossierDe(nom);
-  ActiverMenus(true);
-  MontrerSource(true);
-}
-
-// An option dialog belongs to the source it was shown for.
-void frmMorvalis::CacherOptions() {
-  for (frmOptionsConversion* options : {optionsPtv_.get(), optionsPts_.get()})
-    if (options != nullptr) options->Cacher();
-}
-
-void frmMorvalis::MontrerSource(bool ouverte) {
-  const GenreSource* genre = GenreDuType(etat_.TypeFichierSource);
-  std::wstring texte =
-      L"Aucune source ouverte : Fichier > Ouvrir..., ou d\u00E9posez ici un fichier de points.";
-  if (ouverte && genre != nullptr) {
-    const std::filesystem::path source = std::filesystem::absolute(CheminSysteme(etat_.NomFichierSource));
-    texte = L"Source : " + source.filename().native() + L" (" +
-            Large(DescripteurDe(genre->genre).nomOuverture) + L")\r\n" +
-            source.parent_path().native();
-  }
-  SetWindowTextW(Controle(kIdSource), texte.c_str());
-}
-
-void frmMorvalis::mnuFermer_Click() {
-  CacherOptions();
-  ActiverMenus(false);
-  MontrerSource(false);
+  logique_.Ouvrir(*choix);
+  Actualiser();
 }
 
 void frmMorvalis::DeposerFichiers(HDROP fichiers) {
-  const UINT nombre = DragQueryFileW(fichiers, 0xFFFFFFFF, nullptr, 0);
-  std::wstring nom;
-  if (nombre == 1) {
-    nom.resize(DragQueryFileW(fichiers, 0, nullptr, 0) + 1);
-    nom.resize(DragQueryFileW(fichiers, 0, nom.data(), static_cast<UINT>(nom.size())));
-  }
-  DragFinish(fichiers);
-  std::string refus = "D\xC3\xA9posez un seul fichier de points \xC3\xA0 la fois.";
-  if (nombre == 1) {
-    const std::filesystem::path chemin(nom);
-    if (const GenreSource* genre = GenreDeLExtension(chemin.extension().native())) {
-      OuvrirSource(NomSysteme(chemin), genre->type);
-      return;
-    }
-    refus = "Le fichier " + NomSysteme(chemin.filename()) +
-            " n'est pas ouvert : seuls les fichiers de points .ptv, .ptp et .pts peuvent l'\xC3\xAAtre.";
-  }
-  etat_.services.boite.Afficher(TexteSystemeVersWindows1252(refus), kTitreProgramme, false);
+  const auto refus = logique_.Deposer(NomsDeposes(fichiers));
+  Actualiser();
+  if (refus)
+    etat_.services.boite.Afficher(TexteSystemeVersWindows1252(*refus), kTitreProgramme, false);
 }
 
 void frmMorvalis::mnuEnregistrerSous_Click() {
-  objEnregistrerFichierSous_.filtre = FiltreEnregistrement(etat_.TypeFichierSource);
-  objEnregistrerFichierSous_.indexFiltre = 1;
-  objEnregistrerFichierSous_.dossier = DossierDe(etat_.NomFichierSource);
-  objEnregistrerFichierSous_.nomPropose =
-      NomSysteme(CheminSysteme(etat_.NomFichierSource).filename().replace_extension());
-  const auto choix = services_.dialogues.Afficher(Poignee(), objEnregistrerFichierSous_);
+  const auto choix = services_.dialogues.Afficher(Poignee(), logique_.DemandeEnregistrement());
   if (!choix) return;
-  etat_.NomFichierCible = choix->nom;
-  dernierDossier_ = DossierDe(choix->nom);
-  switch (etat_.TypeFichierSource) {
-    case kSourcePtv:
-      MontrerOptions(optionsPtv_, true);
+  const SuiteEnregistrement suite = logique_.Enregistrer(*choix);
+  switch (suite.action) {
+    case SuiteEnregistrement::Action::MontrerOptions:
+      MontrerOptions(suite.conversion.source);
       break;
-    case kSourcePtp:
-      if (choix->indexFiltre >= 1 && choix->indexFiltre <= std::ssize(kConversionParFiltre))
-        Convertir([this, c = kConversionParFiltre[choix->indexFiltre - 1]] { return c(etat_); });
+    case SuiteEnregistrement::Action::Convertir:
+      Convertir(suite.conversion);
       break;
-    case kSourcePts:
-      MontrerOptions(optionsPts_, false);
+    case SuiteEnregistrement::Action::Aucune:
       break;
   }
 }
 
-void frmMorvalis::MontrerOptions(std::unique_ptr<frmOptionsConversion>& options, bool ptv) {
+// The view is made on the logic's dialog when it has none; the close box unloads both.
+void frmMorvalis::MontrerOptions(GenreFormat source) {
+  std::unique_ptr<frmOptionsConversion>& options =
+      source == GenreFormat::Ptv ? optionsPtv_ : optionsPts_;
   if (!options) {
-    const auto convertir = [this, ptv](const std::vector<std::int32_t>& codes) {
-      if (ptv) {
-        std::int32_t theme = codes[1];
-        Convertir([this, echelle = static_cast<std::int16_t>(codes[0]), theme]() mutable {
-          return ConvertirPtValEnPtPrecFiab(etat_, echelle, theme);
-        });
-      } else {
-        Convertir([this, theme = codes[0]]() mutable { return ConvertirPtDCEnPtVal(etat_, theme); });
-      }
-    };
-    // The close box unloads the dialog once its message is handled.
-    const auto decharger = [this, ptv] {
-      PostMessageW(Poignee(), kMessageDecharger, ptv ? kChargeeOptionsPtv : kChargeeOptionsPts, 0);
-    };
+    const FenetreChargee chargee = source == GenreFormat::Ptv ? kChargeeOptionsPtv : kChargeeOptionsPts;
     options = std::make_unique<frmOptionsConversion>(
-        Poignee(), ptv ? kOptionsPtValEnPtPrecFiab : kOptionsPtDCEnPtVal, convertir, decharger);
+        Poignee(), *logique_.Options(source),
+        [this](const ConversionDemandee& demande) { Convertir(demande); },
+        [this, chargee] { PostMessageW(Poignee(), kMessageDecharger, chargee, 0); });
   }
-  options->Montrer();
+  Actualiser();
 }
 
 void frmMorvalis::mnuAPropos_Click() {
@@ -235,16 +132,17 @@ void frmMorvalis::mnuAPropos_Click() {
   aPropos_->Montrer();
 }
 
-void frmMorvalis::Convertir(const std::function<ResultatConversion()>& conversion) {
-  const IssueConversion issue = ExecuterAvecSuivi(etat_, Poignee(), services_, conversion, suivi_);
-  switch (issue.fin) {
-    case FinConversion::Fatale:
+void frmMorvalis::Convertir(const ConversionDemandee& demande) {
+  const IssueConversion issue = ExecuterAvecSuivi(etat_, Poignee(), services_, demande, suivi_);
+  switch (issue.issue) {
+    case IssueExecution::ErreurFatale:
       Terminer(issue.statut);
       break;
-    case FinConversion::FermetureDemandee:
-      Terminer(0);
+    case IssueExecution::FermerFenetre:
+      Terminer(kStatutTermine);
       break;
-    default:
+    case IssueExecution::Bilan:
+    case IssueExecution::Interrompue:
       break;
   }
 }
@@ -252,8 +150,8 @@ void frmMorvalis::Convertir(const std::function<ResultatConversion()>& conversio
 void frmMorvalis::Terminer(int statut) {
   if (termine_) return;
   termine_ = true;
-  for (Fenetre* fenetre : std::initializer_list<Fenetre*>{optionsPtv_.get(), optionsPts_.get(),
-                                                          aPropos_.get()})
+  for (Fenetre* fenetre :
+       std::initializer_list<Fenetre*>{optionsPtv_.get(), optionsPts_.get(), aPropos_.get()})
     if (fenetre != nullptr) fenetre->Cacher();
   Cacher();
   PostQuitMessage(statut);
@@ -262,39 +160,50 @@ void frmMorvalis::Terminer(int statut) {
 void frmMorvalis::Decharger(FenetreChargee fenetre) {
   switch (fenetre) {
     case kChargeeOptionsPtv:
-      return optionsPtv_.reset();
+      optionsPtv_.reset();
+      logique_.DechargerOptions(GenreFormat::Ptv);
+      break;
     case kChargeeOptionsPts:
-      return optionsPts_.reset();
+      optionsPts_.reset();
+      logique_.DechargerOptions(GenreFormat::Pts);
+      break;
     case kChargeeAPropos:
-      return aPropos_.reset();
+      aPropos_.reset();
+      break;
   }
 }
 
-void frmMorvalis::Commander(int commande) {
+void frmMorvalis::Commander(Commande commande) {
+  // The system sends no command of a disabled item; a message sent by another program might.
+  if (!logique_.EstUtilisable(commande)) return;
   switch (commande) {
-    case kOuvrir:
+    case Commande::Ouvrir:
       return mnuOuvrir_Click();
-    case kFermer:
-      return mnuFermer_Click();
-    case kEnregistrerSous:
+    case Commande::Fermer:
+      logique_.Fermer();
+      return Actualiser();
+    case Commande::EnregistrerSous:
       return mnuEnregistrerSous_Click();
-    case kQuitter:
-      return Terminer(0);
-    case kAPropos:
+    case Commande::Quitter:
+      return Terminer(kStatutTermine);
+    case Commande::APropos:
       return mnuAPropos_Click();
-    default:
+    case Commande::Aucune:
+    case Commande::MettreEnPage:
+    case Commande::Imprimer:
       return;
   }
 }
 
 LRESULT frmMorvalis::Traiter(UINT message, WPARAM w, LPARAM l) {
+  // During a run the windows take no command: the run ends before they react again.
+  const bool disponible = suivi_ == nullptr && !termine_;
   switch (message) {
     case WM_COMMAND:
-      // During a run the windows take no command: the run ends before they react again.
-      if (suivi_ == nullptr && !termine_) Commander(LOWORD(w));
+      if (disponible) Commander(CommandeDe(LOWORD(w)));
       return 0;
     case WM_DROPFILES:
-      if (suivi_ == nullptr && !termine_)
+      if (disponible)
         DeposerFichiers(reinterpret_cast<HDROP>(w));
       else
         DragFinish(reinterpret_cast<HDROP>(w));
@@ -303,7 +212,7 @@ LRESULT frmMorvalis::Traiter(UINT message, WPARAM w, LPARAM l) {
       if (suivi_ != nullptr)
         suivi_->DemanderFermeture();
       else
-        Terminer(0);
+        Terminer(kStatutTermine);
       return 0;
     case kMessageDecharger:
       Decharger(static_cast<FenetreChargee>(w));

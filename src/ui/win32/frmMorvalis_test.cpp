@@ -7,10 +7,10 @@
 
 #include <cstring>
 
-#include "io/NomsSysteme.h"
 #include "ui/win32/FenetresDeTest.h"
 #include "ui/win32/MenuMorvalis.h"
 #include "ui/win32/TexteWin32.h"
+#include "ui/logique/FiltresPoints.h"
 #include "ui/win32/frmOptionsConversion.h"
 
 namespace morvalis::win32 {
@@ -58,117 +58,74 @@ TEST(frmMorvalis, CaptionAndMenusAsTheFormHasThem) {
 TEST(frmMorvalis, WhichCommandsAreUsableBeforeAndAfterOpen) {
   FenetreDeTest f;
   const struct {
-    int commande;
+    Commande commande;
     bool sansSource;
     bool avecSource;
-  } cas[] = {{kOuvrir, true, true},          {kFermer, false, true},
-             {kEnregistrerSous, false, true}, {kMettreEnPage, false, false},
-             {kImprimer, false, false},       {kQuitter, true, true},
-             {kAPropos, true, true}};
-  for (const auto& c : cas) EXPECT_EQ(f.EstActif(c.commande), c.sansSource) << c.commande;
+  } cas[] = {{Commande::Ouvrir, true, true},          {Commande::Fermer, false, true},
+             {Commande::EnregistrerSous, false, true}, {Commande::MettreEnPage, false, false},
+             {Commande::Imprimer, false, false},       {Commande::Quitter, true, true},
+             {Commande::APropos, true, true}};
+  for (const auto& c : cas) EXPECT_EQ(f.EstActif(c.commande), c.sansSource);
   f.Ouvrir("lot.ptp", 2);
-  for (const auto& c : cas) EXPECT_EQ(f.EstActif(c.commande), c.avecSource) << c.commande;
-  f.Commander(kFermer);
-  for (const auto& c : cas) EXPECT_EQ(f.EstActif(c.commande), c.sansSource) << c.commande;
+  for (const auto& c : cas) EXPECT_EQ(f.EstActif(c.commande), c.avecSource);
+  f.Commander(Commande::Fermer);
+  for (const auto& c : cas) EXPECT_EQ(f.EstActif(c.commande), c.sansSource);
 }
 
-TEST(frmMorvalis, TheOpenFilterGivesTheKindAndTheSaveFilters) {
-  const struct {
-    int indexFiltre;
-    std::int32_t type;
-    const char* filtreEnregistrement;
-  } cas[] = {
-      {1, 1, "Points avec pr\xC3\xA9" "cision (*.ptp)|*.ptp"},
-      {2, 0, "Points avec valeur (*.ptv)|*.ptv|Points au format TQ27 (*.ptm)|*.ptm"},
-      {3, 4, "Points avec valeur (*.ptv)|*.ptv"},
-  };
-  for (const auto& c : cas) {
-    FenetreDeTest f;
-    // The name's extension does not count: the filter does.
-    f.Ouvrir("lot.ptv", c.indexFiltre);
-    const DemandeFichier& ouverture = f.fenetre.objOuvrirFichier();
-    EXPECT_EQ(ouverture.titre, "Ouvrir un fichier points");
-    EXPECT_FALSE(ouverture.enregistrer);
-    EXPECT_EQ(ouverture.filtre,
-              "Points avec valeur (*.ptv)|*.ptv|Points avec pr\xC3\xA9" "cisions (*.ptp)|*.ptp|"
-              "Points au format DC (*.pts)|*.pts");
-    EXPECT_EQ(ouverture.indexFiltre, 1);
-    EXPECT_EQ(f.etat.etat.TypeFichierSource, c.type) << c.indexFiltre;
-    EXPECT_EQ(f.etat.etat.NomFichierLog, "lot.ptv.log");
-    f.dialogues.reponses.push_back(std::nullopt);
-    f.Commander(kEnregistrerSous);
-    const DemandeFichier& enregistrement = f.fenetre.objEnregistrerFichierSous();
-    EXPECT_EQ(enregistrement.titre, "Enregistrer le fichier de points sous");
-    EXPECT_TRUE(enregistrement.enregistrer);
-    EXPECT_EQ(enregistrement.filtre, c.filtreEnregistrement) << c.indexFiltre;
-    EXPECT_EQ(enregistrement.indexFiltre, 1);
-    EXPECT_EQ(enregistrement.nomPropose, "lot");
-  }
-}
-
-TEST(frmMorvalis, CancelledDialogsChangeNothing) {
+TEST(frmMorvalis, TheDialogsShowWhatTheLogicAsksAndItsAnswerComesBack) {
   FenetreDeTest f;
+  // A .ptv file opened with the DC filter is a DC source: the filter decides.
+  f.Ouvrir("lot.ptv", 3);
+  ASSERT_EQ(f.dialogues.demandes.size(), 1u);
+  const DemandeFichierPoints& ouverture = f.dialogues.demandes[0];
+  EXPECT_EQ(ouverture.sens, SensDialogue::Ouvrir);
+  EXPECT_EQ(ouverture.titre, "Ouvrir un fichier points");
+  EXPECT_EQ(TexteFiltre(ouverture.filtres),
+            "Points avec valeur (*.ptv)|*.ptv|Points avec pr\xC3\xA9" "cisions (*.ptp)|*.ptp|"
+            "Points au format DC (*.pts)|*.pts");
+  EXPECT_EQ(f.etat.etat.TypeFichierSource, 4);
   f.dialogues.reponses.push_back(std::nullopt);
-  f.Commander(kOuvrir);
-  EXPECT_FALSE(f.EstActif(kEnregistrerSous));
-  EXPECT_EQ(f.etat.etat.NomFichierSource, "");
-  f.Ouvrir("lot.ptv", 1);
-  f.dialogues.reponses.push_back(std::nullopt);
-  f.Commander(kEnregistrerSous);
-  EXPECT_TRUE(f.EstActif(kFermer));
-  EXPECT_TRUE(f.EstActif(kEnregistrerSous));
+  f.Commander(Commande::EnregistrerSous);
+  ASSERT_EQ(f.dialogues.demandes.size(), 2u);
+  const DemandeFichierPoints& enregistrement = f.dialogues.demandes[1];
+  EXPECT_EQ(enregistrement.sens, SensDialogue::Enregistrer);
+  EXPECT_EQ(TexteFiltre(enregistrement.filtres), "Points avec valeur (*.ptv)|*.ptv");
+  EXPECT_EQ(enregistrement.nomPropose, "lot");
+  // Cancelled: nothing changes, and no option dialog.
+  EXPECT_TRUE(f.EstActif(Commande::EnregistrerSous));
   EXPECT_EQ(f.etat.etat.NomFichierCible, "");
-  EXPECT_EQ(f.fenetre.OptionsPtv(), nullptr);
+  EXPECT_EQ(f.fenetre.Options(GenreFormat::Pts), nullptr);
 }
 
-TEST(frmMorvalis, AnOptionDialogBelongsToItsSource) {
+TEST(frmMorvalis, OptionDialogsShowAndHideAsTheirSourceComesAndGoes) {
   FenetreDeTest f;
   f.Ouvrir("lot.ptv", 1);
   f.EnregistrerSous("lot.ptp", 1);
-  ASSERT_NE(f.fenetre.OptionsPtv(), nullptr);
-  EXPECT_TRUE(f.fenetre.OptionsPtv()->Visible());
-  // Another source, or Close, hides it; it stays loaded with its choices.
+  ASSERT_NE(f.fenetre.Options(GenreFormat::Ptv), nullptr);
+  EXPECT_TRUE(f.fenetre.Options(GenreFormat::Ptv)->Visible());
   f.Ouvrir("autre.pts", 3);
-  EXPECT_FALSE(f.fenetre.OptionsPtv()->Visible());
+  EXPECT_FALSE(f.fenetre.Options(GenreFormat::Ptv)->Visible());
   f.EnregistrerSous("autre.ptv", 1);
-  ASSERT_NE(f.fenetre.OptionsPts(), nullptr);
-  EXPECT_TRUE(f.fenetre.OptionsPts()->Visible());
-  f.Commander(kFermer);
-  EXPECT_FALSE(f.fenetre.OptionsPts()->Visible());
-  EXPECT_TRUE(IsWindow(f.fenetre.OptionsPts()->Poignee()));
+  ASSERT_NE(f.fenetre.Options(GenreFormat::Pts), nullptr);
+  EXPECT_TRUE(f.fenetre.Options(GenreFormat::Pts)->Visible());
+  f.Commander(Commande::Fermer);
+  EXPECT_FALSE(f.fenetre.Options(GenreFormat::Pts)->Visible());
 }
 
-TEST(frmMorvalis, ADroppedPointFileOpensByItsExtensionAnythingElseIsRefused) {
-  const struct {
-    std::vector<std::wstring> noms;
-    std::int32_t type;  // -1: refused
-    const char* refus;
-  } cas[] = {
-      {{L"C:\\lots\\LOT.PTS"}, 4, ""},
-      {{L"C:\\lots\\lot.ptp"}, 0, ""},
-      {{L"C:\\lots\\lot.txt"}, -1,
-       "Le fichier lot.txt n'est pas ouvert : seuls les fichiers de points .ptv, .ptp et .pts "
-       "peuvent l'\xEAtre."},
-      {{L"C:\\lots\\a.ptv", L"C:\\lots\\b.ptv"}, -1,
-       "D\xE9posez un seul fichier de points \xE0 la fois."},
-  };
-  for (const auto& c : cas) {
-    FenetreDeTest f;
-    f.etat.etat.TypeFichierSource = 99;
-    SendMessageW(f.fenetre.Poignee(), WM_DROPFILES, reinterpret_cast<WPARAM>(Depot(c.noms)), 0);
-    if (c.type >= 0) {
-      EXPECT_EQ(f.etat.etat.TypeFichierSource, c.type);
-      EXPECT_EQ(f.etat.etat.NomFichierSource, NomSysteme(c.noms.front()));
-      EXPECT_TRUE(f.EstActif(kEnregistrerSous));
-      EXPECT_TRUE(f.etat.boites.boites.empty());
-    } else {
-      EXPECT_EQ(f.etat.etat.TypeFichierSource, 99);
-      EXPECT_FALSE(f.EstActif(kEnregistrerSous));
-      ASSERT_EQ(f.etat.boites.boites.size(), 1u);
-      EXPECT_EQ(f.etat.boites.boites[0].texte, c.refus);
-      EXPECT_EQ(f.etat.boites.boites[0].titre, "Morvalis");
-    }
-  }
+TEST(frmMorvalis, ADroppedPointFileOpensAnythingElseIsRefusedInABox) {
+  FenetreDeTest f;
+  SendMessageW(f.fenetre.Poignee(), WM_DROPFILES,
+               reinterpret_cast<WPARAM>(Depot({L"C:\\lots\\a.ptv", L"C:\\lots\\b.ptv"})), 0);
+  EXPECT_FALSE(f.EstActif(Commande::EnregistrerSous));
+  ASSERT_EQ(f.etat.boites.boites.size(), 1u);
+  EXPECT_EQ(f.etat.boites.boites[0].texte, "D\xE9posez un seul fichier de points \xE0 la fois.");
+  EXPECT_EQ(f.etat.boites.boites[0].titre, "Morvalis");
+  SendMessageW(f.fenetre.Poignee(), WM_DROPFILES,
+               reinterpret_cast<WPARAM>(Depot({L"C:\\lots\\LOT.PTS"})), 0);
+  EXPECT_EQ(f.etat.etat.TypeFichierSource, 4);
+  EXPECT_EQ(f.etat.etat.NomFichierSource, "C:\\lots\\LOT.PTS");
+  EXPECT_TRUE(f.EstActif(Commande::EnregistrerSous));
+  EXPECT_EQ(f.etat.boites.boites.size(), 1u);
 }
 
 TEST(frmMorvalis, TheWindowShowsWhichSourceIsOpen) {
@@ -177,7 +134,7 @@ TEST(frmMorvalis, TheWindowShowsWhichSourceIsOpen) {
   EXPECT_EQ(TexteDe(source).find(L"Aucune source ouverte"), 0u);
   f.Ouvrir("C:\\lots\\lot.pts", 3);
   EXPECT_EQ(TexteDe(source), L"Source : lot.pts (Points au format DC)\r\nC:\\lots");
-  f.Commander(kFermer);
+  f.Commander(Commande::Fermer);
   EXPECT_EQ(TexteDe(source).find(L"Aucune source ouverte"), 0u);
 }
 
