@@ -123,16 +123,23 @@ TEST(ConversionsParFenetre, ARunStoppedFromItsProgressWindowKeepsTheEarlierTarge
   morvalis::test::EcrireFichier("long.ptv", "cible d'avant\r\n");
   FenetreDeTest f;
   f.Ouvrir("long.ptp", 2);
-  // Escape on the progress window as soon as it shows.
-  SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR minuterie, DWORD) {
-    const HWND suivi = FindWindowW(nullptr, L"Morvalis");
-    if (suivi == nullptr || !IsWindowVisible(suivi)) return;
-    KillTimer(nullptr, minuterie);
-    test::Touche(suivi, GetDlgItem(suivi, IDCANCEL), VK_ESCAPE);
-  });
+  // Escape on the progress window as soon as it shows, handed to it with the messages it
+  // handles between two steps of the run.
+  const HHOOK crochet = SetWindowsHookExW(
+      WH_CALLWNDPROCRET,
+      [](int code, WPARAM w, LPARAM l) -> LRESULT {
+        const auto& message = *reinterpret_cast<const CWPRETSTRUCT*>(l);
+        if (code == HC_ACTION && message.message == WM_SHOWWINDOW && message.wParam &&
+            GetDlgItem(message.hwnd, SuiviWin32::kIdBarre) != nullptr)
+          PostMessageW(GetDlgItem(message.hwnd, IDCANCEL), WM_KEYDOWN, VK_ESCAPE, 0);
+        return CallNextHookEx(nullptr, code, w, l);
+      },
+      nullptr, GetCurrentThreadId());
+  ASSERT_NE(crochet, nullptr);
   f.EnregistrerSous("long.ptv", 1);
+  UnhookWindowsHookEx(crochet);
   EXPECT_TRUE(f.bilans.bilans.empty());
-  EXPECT_EQ(LireFichier("long.ptv"), "cible d'avant\r\n");
+  EXPECT_TRUE(LireFichier("long.ptv") == "cible d'avant\r\n") << "the earlier target was replaced";
   for (const auto& fichier : fs::directory_iterator("."))
     EXPECT_NE(fichier.path().extension(), ".tmp") << fichier.path();
   ASSERT_EQ(f.etat.boites.boites.size(), 1u);

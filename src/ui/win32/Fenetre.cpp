@@ -67,6 +67,16 @@ void Fenetre::Creer(const std::wstring& titre, DWORD style, DWORD styleEtendu, H
   police_ = PoliceMessages(dpi);
 }
 
+void Fenetre::CreerEnfant(HWND parent, int identifiant) {
+  fenetre_ = CreateWindowExW(0, MAKEINTATOM(ClasseFenetre()), L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                             0, 0, 0, 0, parent,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(identifiant)),
+                             InstanceDuModule(), nullptr);
+  SetWindowLongPtrW(fenetre_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrW(fenetre_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Fenetre::Procedure));
+  police_ = PoliceMessages(GetDpiForWindow(fenetre_));
+}
+
 HWND Fenetre::AjouterControle(const wchar_t* classe, const std::wstring& texte, DWORD style,
                               int identifiant, Cadre place) {
   const HWND controle =

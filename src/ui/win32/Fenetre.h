@@ -33,11 +33,15 @@ class Fenetre {
   // Creates the window, its client area `largeur` x `hauteur` at 96 dpi, hidden.
   void Creer(const std::wstring& titre, DWORD style, DWORD styleEtendu, HWND proprietaire,
              int largeur, int hauteur, HMENU menu = nullptr);
+  // Creates the window as a child control of `parent`, visible, filling no place until laid out.
+  void CreerEnfant(HWND parent, int identifiant);
   // A child control in the message font of the screen.
   HWND AjouterControle(const wchar_t* classe, const std::wstring& texte, DWORD style,
                        int identifiant, Cadre place);
   // Pixels at 96 dpi in the window's own.
   int AEchelle(int pixels) const;
+  // The message font at the window's scale.
+  HFONT Police() const { return police_; }
 
   // The window's messages; those it does not take go to the system's default handling.
   virtual LRESULT Traiter(UINT message, WPARAM w, LPARAM l);

@@ -13,6 +13,7 @@
 #include "ui/win32/SuiviWin32.h"
 #include "ui/win32/TexteWin32.h"
 #include "ui/win32/frmAPropos.h"
+#include "ui/win32/frmJournal.h"
 #include "ui/win32/frmOptionsConversion.h"
 
 namespace morvalis::win32 {
@@ -142,16 +143,27 @@ void frmMorvalis::Convertir(const ConversionDemandee& demande) {
       Terminer(kStatutTermine);
       break;
     case IssueExecution::Bilan:
+      if (issue.journalDemande) OuvrirJournal(demande);
+      break;
     case IssueExecution::Interrompue:
       break;
   }
+}
+
+// The one viewer, created on first use, shown on the run that has just ended.
+void frmMorvalis::OuvrirJournal(const ConversionDemandee& demande) {
+  if (!journal_) journal_ = std::make_unique<frmJournal>(Poignee());
+  journal_->Charger(etat_.services.fichiers, {etat_.NomFichierLog, etat_.NomFichierSource,
+                                              demande.source, demande.FiltreTq27()});
+  journal_->Montrer();
 }
 
 void frmMorvalis::Terminer(int statut) {
   if (termine_) return;
   termine_ = true;
   for (Fenetre* fenetre :
-       std::initializer_list<Fenetre*>{optionsPtv_.get(), optionsPts_.get(), aPropos_.get()})
+       std::initializer_list<Fenetre*>{optionsPtv_.get(), optionsPts_.get(), aPropos_.get(),
+                                       journal_.get()})
     if (fenetre != nullptr) fenetre->Cacher();
   Cacher();
   PostQuitMessage(statut);

@@ -16,6 +16,7 @@ class SuiviExecution;
 namespace morvalis::win32 {
 
 class frmAPropos;
+class frmJournal;
 class frmOptionsConversion;
 
 class frmMorvalis final : public Fenetre {
@@ -30,6 +31,8 @@ class frmMorvalis final : public Fenetre {
   // The view of a source kind's option dialog, and the About box, while they are loaded.
   frmOptionsConversion* Options(GenreFormat source) const;
   frmAPropos* APropos() const { return aPropos_.get(); }
+  // The log viewer, once "Voir le journal" has asked for it.
+  frmJournal* Journal() const { return journal_.get(); }
 
   // Posted by a window closed by its close box (the About box by OK too), to be destroyed once
   // its own message is handled; the window it names is in wParam.
@@ -51,6 +54,7 @@ class frmMorvalis final : public Fenetre {
   void MontrerOptions(GenreFormat source);
   void Decharger(FenetreChargee fenetre);
   void Convertir(const ConversionDemandee& demande);
+  void OuvrirJournal(const ConversionDemandee& demande);
   // Every window disappears and window mode ends with `statut`.
   void Terminer(int statut);
 
@@ -60,6 +64,7 @@ class frmMorvalis final : public Fenetre {
   std::unique_ptr<frmOptionsConversion> optionsPtv_;
   std::unique_ptr<frmOptionsConversion> optionsPts_;
   std::unique_ptr<frmAPropos> aPropos_;
+  std::unique_ptr<frmJournal> journal_;
   SuiviExecution* suivi_ = nullptr;
   bool termine_ = false;
 };

@@ -1,0 +1,310 @@
+#include "ui/win32/frmJournal.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "io/NomsSysteme.h"
+#include "io/TexteLarge_windows.h"
+#include "io/Windows1252.h"
+#include "ui/win32/PlanWin32.h"
+#include "ui/win32/TexteWin32.h"
+
+namespace morvalis::win32 {
+
+namespace {
+
+// The search runs once the typing pauses: on a million rows it takes a moment.
+constexpr UINT kAttenteRecherche = 250;
+constexpr UINT_PTR kMinuterieRecherche = 1;
+
+// The controls of each tab, shown with it.
+constexpr int kOngletJournal[] = {frmJournal::kIdEnTete,  frmJournal::kIdLibelleFiltres,
+                                  frmJournal::kIdLecture, frmJournal::kIdEcriture,
+                                  frmJournal::kIdRecherche, frmJournal::kIdNombre,
+                                  frmJournal::kIdLignes,  frmJournal::kIdDetail,
+                                  frmJournal::kIdBilan};
+constexpr int kOngletPlan[] = {frmJournal::kIdPlan, frmJournal::kIdLegende,
+                               frmJournal::kIdIllisibles, frmJournal::kIdPoint,
+                               frmJournal::kIdVoirTout};
+
+std::wstring Nombre(std::int64_t nombre) { return Large(NombreAffiche(nombre)); }
+
+bool Coche(HWND case_) { return SendMessageW(case_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+}  // namespace
+
+frmJournal::frmJournal(HWND proprietaire) {
+  Creer(L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, proprietaire, 900, 600);
+  const HWND onglets = AjouterControle(WC_TABCONTROLW, L"", WS_CLIPSIBLINGS | WS_TABSTOP, kIdOnglets, {});
+  for (const auto& [rang, titre] : {std::pair{0, L"&Journal"}, std::pair{1, L"&Plan"}}) {
+    TCITEMW onglet{};
+    onglet.mask = TCIF_TEXT;
+    onglet.pszText = const_cast<wchar_t*>(titre);
+    SendMessageW(onglets, TCM_INSERTITEMW, rang, reinterpret_cast<LPARAM>(&onglet));
+  }
+  AjouterControle(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, kIdEnTete, {});
+  AjouterControle(L"STATIC", L"Messages :", SS_LEFT, kIdLibelleFiltres, {});
+  AjouterControle(L"BUTTON", L"&Lecture", BS_AUTOCHECKBOX | WS_TABSTOP, kIdLecture, {});
+  AjouterControle(L"BUTTON", L"\u00C9&criture", BS_AUTOCHECKBOX | WS_TABSTOP, kIdEcriture, {});
+  const HWND recherche =
+      AjouterControle(L"EDIT", L"", WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, kIdRecherche, {});
+  SendMessageW(recherche, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"Rechercher"));
+  AjouterControle(L"STATIC", L"", SS_RIGHT, kIdNombre, {});
+  const HWND lignes = AjouterControle(
+      WC_LISTVIEWW, L"",
+      WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+      kIdLignes, {});
+  SendMessageW(lignes, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+  const int largeurs[kNombreColonnes] = {70, 420, 360};
+  for (int colonne = 0; colonne < kNombreColonnes; ++colonne) {
+    const std::wstring titre = Large(kTitresColonnes[colonne]);
+    LVCOLUMNW description{};
+    description.mask = LVCF_TEXT | LVCF_WIDTH;
+    description.cx = AEchelle(largeurs[colonne]);
+    description.pszText = const_cast<wchar_t*>(titre.c_str());
+    SendMessageW(lignes, LVM_INSERTCOLUMNW, colonne, reinterpret_cast<LPARAM>(&description));
+  }
+  const HWND detail = AjouterControle(
+      L"EDIT", L"", WS_BORDER | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | WS_HSCROLL | WS_TABSTOP,
+      kIdDetail, {});
+  SendMessageW(detail, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_FIXED_FONT)), FALSE);
+  AjouterControle(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, kIdBilan, {});
+  plan_ = std::make_unique<PlanWin32>(Poignee(), kIdPlan,
+                                      [this](std::int64_t ligne) { PointChoisi(ligne); });
+  AjouterControle(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, kIdLegende, {});
+  AjouterControle(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, kIdIllisibles, {});
+  AjouterControle(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, kIdPoint, {});
+  AjouterControle(L"BUTTON", L"&Vue d'ensemble", BS_PUSHBUTTON | WS_TABSTOP, kIdVoirTout, {});
+  MontrerOnglet(0);
+  RECT client;
+  GetClientRect(Poignee(), &client);
+  Disposer(client.right, client.bottom);
+}
+
+frmJournal::~frmJournal() = default;
+
+void frmJournal::Disposer(int largeur, int hauteur) {
+  if (plan_ == nullptr) return;
+  const int m = AEchelle(8);
+  const int ligne = AEchelle(22);
+  const auto placer = [this](int identifiant, int x, int y, int l, int h) {
+    MoveWindow(Controle(identifiant), x, y, std::max(l, 0), std::max(h, 0), TRUE);
+  };
+  placer(kIdOnglets, 0, 0, largeur, ligne + AEchelle(6));
+  const int haut = ligne + AEchelle(12);
+  const int bas = hauteur - m;
+  // The log tab: the header, the filters, the list, the detail and the statistics.
+  const int hauteurEnTete = 3 * AEchelle(16);
+  placer(kIdEnTete, m, haut, largeur - 2 * m, hauteurEnTete);
+  const int yFiltres = haut + hauteurEnTete + m;
+  placer(kIdLibelleFiltres, m, yFiltres + AEchelle(3), AEchelle(70), ligne);
+  placer(kIdLecture, m + AEchelle(74), yFiltres, AEchelle(80), ligne);
+  placer(kIdEcriture, m + AEchelle(158), yFiltres, AEchelle(80), ligne);
+  placer(kIdNombre, largeur - m - AEchelle(180), yFiltres + AEchelle(3), AEchelle(180), ligne);
+  placer(kIdRecherche, m + AEchelle(244), yFiltres, largeur - 2 * m - AEchelle(430), ligne);
+  const int hauteurBilan = 4 * AEchelle(16);
+  const int hauteurDetail = 6 * AEchelle(15);
+  const int yBilan = bas - hauteurBilan;
+  const int yDetail = yBilan - m - hauteurDetail;
+  const int yLignes = yFiltres + ligne + m;
+  placer(kIdLignes, m, yLignes, largeur - 2 * m, yDetail - m - yLignes);
+  placer(kIdDetail, m, yDetail, largeur - 2 * m, hauteurDetail);
+  placer(kIdBilan, m, yBilan, largeur - 2 * m, hauteurBilan);
+  // The plan tab: the plan, its legend and the point chosen.
+  const int yPoint = bas - ligne;
+  const int yIllisibles = yPoint - ligne;
+  const int yLegende = yIllisibles - ligne - AEchelle(4);
+  placer(kIdPlan, m, haut, largeur - 2 * m, yLegende - m - haut);
+  placer(kIdLegende, m, yLegende + AEchelle(4), largeur - 3 * m - AEchelle(130), ligne);
+  placer(kIdVoirTout, largeur - m - AEchelle(130), yLegende, AEchelle(130), ligne + AEchelle(4));
+  placer(kIdIllisibles, m, yIllisibles, largeur - 2 * m, ligne);
+  placer(kIdPoint, m, yPoint, largeur - 2 * m, ligne);
+}
+
+void frmJournal::MontrerOnglet(int onglet) {
+  SendMessageW(Controle(kIdOnglets), TCM_SETCURSEL, static_cast<WPARAM>(onglet), 0);
+  for (const int identifiant : kOngletJournal) ShowWindow(Controle(identifiant), onglet == 0 ? SW_SHOW : SW_HIDE);
+  for (const int identifiant : kOngletPlan) ShowWindow(Controle(identifiant), onglet == 1 ? SW_SHOW : SW_HIDE);
+}
+
+void frmJournal::Charger(SystemeFichiers& systeme, const SujetJournal& sujet) {
+  const HCURSOR avant = SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32514)));  // the hourglass
+  SetWindowTextW(Poignee(), (L"Journal de conversion - " +
+                             CheminSysteme(sujet.nomJournal).filename().native())
+                                .c_str());
+  const bool journalLu = journal_.Charger(systeme, sujet.nomJournal);
+  MontrerEnTete(sujet, journalLu);
+  const bool sourceLue = LirePointsDuPlan(systeme, sujet.nomSource, sujet.format,
+                                          sujet.filtreTq27, journal_, points_);
+  MontrerPoints(sujet, sourceLue);
+  modele_.Montrer(&journal_);
+  EffacerFiltres();
+  MontrerOnglet(0);
+  SetCursor(avant);
+}
+
+void frmJournal::MontrerEnTete(const SujetJournal& sujet, bool lu) {
+  if (!lu) {
+    SetWindowTextW(Controle(kIdEnTete), (L"Le journal " + CheminSysteme(sujet.nomJournal).native() +
+                                         L" ne peut pas \u00EAtre lu.")
+                                            .c_str());
+    SetWindowTextW(Controle(kIdBilan), L"");
+    return;
+  }
+  // Title and date, then each file's label beside its name.
+  std::wstring enTete;
+  const std::size_t lignes = std::min(journal_.NombreLignes(), JournalConversion::kLignesEnTete);
+  for (std::size_t i = 0; i < lignes; ++i)
+    enTete += LargeDepuisWindows1252(journal_.Ligne(i)) + (i % 2 == 0 ? L" " : L"\r\n");
+  SetWindowTextW(Controle(kIdEnTete), enTete.c_str());
+  std::wstring bilan;
+  for (const std::uint32_t ligne : journal_.LignesFinales())
+    bilan += (bilan.empty() ? L"" : L"\r\n") + LargeDepuisWindows1252(journal_.Ligne(ligne));
+  SetWindowTextW(Controle(kIdBilan), bilan.c_str());
+}
+
+void frmJournal::MontrerPoints(const SujetJournal& sujet, bool lu) {
+  std::int64_t nombres[3] = {0, 0, 0};
+  for (const PointPlan& point : points_.points) ++nombres[static_cast<int>(point.etat)];
+  SetWindowTextW(Controle(kIdLegende),
+                 (L"\u00C9crits dans la cible (bleu) : " + Nombre(nombres[0]) +
+                  L"    avec messages (rouge) : " + Nombre(nombres[1]) +
+                  L"    ignor\u00E9s (gris) : " + Nombre(nombres[2]))
+                     .c_str());
+  SetWindowTextW(Controle(kIdIllisibles),
+                 (lu ? Nombre(points_.illisibles) +
+                           L" ligne(s) sans coordonn\u00E9es lisibles, absentes du plan"
+                     : L"La source " + CheminSysteme(sujet.nomSource).native() +
+                           L" ne peut pas \u00EAtre lue.")
+                     .c_str());
+  SetWindowTextW(Controle(kIdPoint), L"");
+  plan_->Modele().Montrer(&points_);
+  plan_->Redessiner();
+}
+
+void frmJournal::EffacerFiltres() {
+  SendMessageW(Controle(kIdLecture), BM_SETCHECK, BST_CHECKED, 0);
+  SendMessageW(Controle(kIdEcriture), BM_SETCHECK, BST_CHECKED, 0);
+  SetWindowTextW(Controle(kIdRecherche), L"");
+  AppliquerFiltres();
+}
+
+void frmJournal::AppliquerFiltres() {
+  KillTimer(Poignee(), kMinuterieRecherche);
+  const std::string cherche =
+      TexteSystemeVersWindows1252(DepuisTexteLarge(TexteDe(Controle(kIdRecherche))));
+  modele_.Filtrer(Coche(Controle(kIdLecture)), Coche(Controle(kIdEcriture)), cherche);
+  const HWND lignes = Controle(kIdLignes);
+  SendMessageW(lignes, LVM_SETITEMCOUNT, modele_.NombreRangees(), 0);
+  ListView_SetItemState(lignes, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  InvalidateRect(lignes, nullptr, TRUE);
+  SetWindowTextW(Controle(kIdNombre),
+                 Large(TexteNombreRangees(NombreAffiche(static_cast<std::int64_t>(modele_.NombreRangees())),
+                                          NombreAffiche(static_cast<std::int64_t>(modele_.NombreEntrees()))))
+                     .c_str());
+  MontrerDetail();
+}
+
+void frmJournal::MontrerDetail() {
+  const int rang = ListView_GetNextItem(Controle(kIdLignes), -1, LVNI_SELECTED);
+  if (rang < 0 || static_cast<std::size_t>(rang) >= modele_.NombreRangees()) {
+    SetWindowTextW(Controle(kIdDetail), L"");
+    return;
+  }
+  const auto r = static_cast<std::size_t>(rang);
+  std::wstring detail = L"Ligne " + std::to_wstring(modele_.Entree(r).numeroLigne) + L"\r\n";
+  for (const wchar_t c : LargeDepuisWindows1252(modele_.Messages(r) + "\n")) {
+    if (c == L'\n') detail += L'\r';
+    detail += c;
+  }
+  detail += LargeDepuisWindows1252(modele_.LigneSource(r));
+  SetWindowTextW(Controle(kIdDetail), detail.c_str());
+}
+
+bool frmJournal::MontrerLigne(std::int64_t numeroLigne) {
+  if (journal_.EntreeDeLigne(numeroLigne) < 0) return false;
+  // A row that the filters hide comes back with them cleared.
+  if (!modele_.RangDeLigne(numeroLigne)) EffacerFiltres();
+  const auto rang = static_cast<int>(*modele_.RangDeLigne(numeroLigne));
+  MontrerOnglet(0);
+  const HWND lignes = Controle(kIdLignes);
+  ListView_SetItemState(lignes, rang, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  ListView_EnsureVisible(lignes, rang, FALSE);
+  MontrerDetail();
+  return true;
+}
+
+void frmJournal::PointChoisi(std::int64_t numeroLigne) {
+  if (MontrerLigne(numeroLigne)) return;
+  const auto point = std::find_if(points_.points.begin(), points_.points.end(),
+                                  [&](const PointPlan& p) { return p.ligne == numeroLigne; });
+  const bool ignore = point != points_.points.end() && point->etat == EtatPoint::Ignore;
+  SetWindowTextW(Controle(kIdPoint),
+                 (L"Ligne " + std::to_wstring(numeroLigne) +
+                  (ignore ? L" : laiss\u00E9e de c\u00F4t\u00E9 par le filtre des th\u00E8mes, sans message"
+                          : L" : \u00E9crite dans la cible, sans message"))
+                     .c_str());
+}
+
+LRESULT frmJournal::Notifier(const NMHDR& notification) {
+  if (notification.idFrom == kIdOnglets && notification.code == TCN_SELCHANGE) {
+    MontrerOnglet(static_cast<int>(SendMessageW(Controle(kIdOnglets), TCM_GETCURSEL, 0, 0)));
+  } else if (notification.idFrom == kIdLignes && notification.code == LVN_GETDISPINFOW) {
+    auto& item = reinterpret_cast<NMLVDISPINFOW&>(const_cast<NMHDR&>(notification)).item;
+    const auto rang = static_cast<std::size_t>(item.iItem);
+    if ((item.mask & LVIF_TEXT) == 0 || rang >= modele_.NombreRangees()) return 0;
+    switch (item.iSubItem) {
+      case kColonneLigne:
+        cellule_ = std::to_wstring(modele_.Entree(rang).numeroLigne);
+        break;
+      case kColonneMessages:
+        cellule_ = LargeDepuisWindows1252(modele_.MessagesEnLigne(rang));
+        break;
+      default:
+        cellule_ = LargeDepuisWindows1252(modele_.LigneSource(rang));
+        break;
+    }
+    lstrcpynW(item.pszText, cellule_.c_str(), item.cchTextMax);
+  } else if (notification.idFrom == kIdLignes && notification.code == LVN_ITEMCHANGED) {
+    MontrerDetail();
+  }
+  return 0;
+}
+
+LRESULT frmJournal::Traiter(UINT message, WPARAM w, LPARAM l) {
+  switch (message) {
+    case WM_NOTIFY:
+      return Notifier(*reinterpret_cast<const NMHDR*>(l));
+    case WM_COMMAND:
+      switch (LOWORD(w)) {
+        case kIdLecture:
+        case kIdEcriture:
+          AppliquerFiltres();
+          break;
+        case kIdRecherche:
+          if (HIWORD(w) == EN_CHANGE) SetTimer(Poignee(), kMinuterieRecherche, kAttenteRecherche, nullptr);
+          break;
+        case kIdVoirTout:
+          plan_->Modele().VoirTout();
+          plan_->Redessiner();
+          break;
+        case IDOK:  // Enter in the search: at once
+          AppliquerFiltres();
+          break;
+        default:
+          break;
+      }
+      return 0;
+    case WM_TIMER:
+      if (w == kMinuterieRecherche) AppliquerFiltres();
+      return 0;
+    case WM_CLOSE:
+      Cacher();
+      return 0;
+    default:
+      return Fenetre::Traiter(message, w, l);
+  }
+}
+
+}  // namespace morvalis::win32

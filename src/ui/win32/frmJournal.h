@@ -1,0 +1,84 @@
+// The log and plan viewer of a run: the log's header, one row per source line that had messages
+// in a virtual list that holds millions of them, filters and a search, and the plan of the
+// source's points. The rows, filters and plan are the logic's; the window draws them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "io/SystemeFichiers.h"
+#include "points/GenreFormat.h"
+#include "ui/logique/JournalConversion.h"
+#include "ui/logique/ModeleVisionneuse.h"
+#include "ui/logique/PointsDuPlan.h"
+#include "ui/win32/Fenetre.h"
+
+namespace morvalis::win32 {
+
+class PlanWin32;
+
+// A run's log and the source it tells of; system file names.
+struct SujetJournal {
+  std::string nomJournal;
+  std::string nomSource;
+  GenreFormat format = GenreFormat::Ptp;
+  // The run went to .ptm, whose topic filter leaves points out.
+  bool filtreTq27 = false;
+};
+
+class frmJournal final : public Fenetre {
+ public:
+  explicit frmJournal(HWND proprietaire);
+  ~frmJournal() override;
+
+  // Reads the log and the source's points anew, filters cleared.
+  void Charger(SystemeFichiers& systeme, const SujetJournal& sujet);
+  // Shows and selects the row of a source line in the log tab; false when it had no message.
+  bool MontrerLigne(std::int64_t numeroLigne);
+  // The filters as the controls stand, without waiting for the search to settle.
+  void AppliquerFiltres();
+
+  const ModeleVisionneuse& Modele() const { return modele_; }
+  const PointsDuPlan& Points() const { return points_; }
+  PlanWin32& Plan() { return *plan_; }
+
+  enum Identifiant : int {
+    kIdOnglets = 601,
+    kIdEnTete,
+    kIdLibelleFiltres,
+    kIdLecture,
+    kIdEcriture,
+    kIdRecherche,
+    kIdNombre,
+    kIdLignes,
+    kIdDetail,
+    kIdBilan,
+    kIdPlan,
+    kIdLegende,
+    kIdIllisibles,
+    kIdPoint,
+    kIdVoirTout,
+  };
+
+ protected:
+  LRESULT Traiter(UINT message, WPARAM w, LPARAM l) override;
+  void Disposer(int largeur, int hauteur) override;
+
+ private:
+  void MontrerOnglet(int onglet);
+  void MontrerEnTete(const SujetJournal& sujet, bool lu);
+  void MontrerPoints(const SujetJournal& sujet, bool lu);
+  void MontrerDetail();
+  void EffacerFiltres();
+  void PointChoisi(std::int64_t numeroLigne);
+  LRESULT Notifier(const NMHDR& notification);
+
+  JournalConversion journal_;
+  PointsDuPlan points_;
+  ModeleVisionneuse modele_;
+  std::unique_ptr<PlanWin32> plan_;
+  // The text of the last cell asked for, which the list reads before it asks for another.
+  std::wstring cellule_;
+};
+
+}  // namespace morvalis::win32

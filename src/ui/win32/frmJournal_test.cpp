@@ -1,0 +1,101 @@
+// The log viewer opened by "Voir le journal" after a run through the windows: its virtual list,
+// its filters and search, and a click on the plan that shows the row of the point's line.
+#include "ui/win32/frmJournal.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "io/NomsSysteme.h"
+#include "io/TexteLarge_windows.h"
+#include "ui/win32/FenetresDeTest.h"
+#include "ui/win32/PlanWin32.h"
+#include "ui/win32/TexteWin32.h"
+
+namespace morvalis::win32 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FenetreDeTest;
+
+std::wstring Cellule(HWND liste, int rang, int colonne) {
+  wchar_t texte[512]{};
+  LVITEMW item{};
+  item.iSubItem = colonne;
+  item.pszText = texte;
+  item.cchTextMax = 512;
+  SendMessageW(liste, LVM_GETITEMTEXTW, static_cast<WPARAM>(rang), reinterpret_cast<LPARAM>(&item));
+  return texte;
+}
+
+int Rangees(HWND liste) { return static_cast<int>(SendMessageW(liste, LVM_GETITEMCOUNT, 0, 0)); }
+
+int Selectionnee(HWND liste) { return ListView_GetNextItem(liste, -1, LVNI_SELECTED); }
+
+// The .ptp example converted to .ptv through the windows, its statistics box closed by
+// "Voir le journal". Its log has messages on the source lines 19, 20, 21, 31, 33 and 34; those
+// of 19, 31 and 33 are read errors.
+class VisionneuseApresConversion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy_file(fs::path(MORVALIS_EXAMPLES_DIR) / "lot-12.ptp",
+                  CheminSysteme(dossier_.Chemin("lot-12.ptp")));
+    f_.bilans.voirJournal = true;
+    f_.Ouvrir(dossier_.Chemin("lot-12.ptp"), 2);
+    f_.EnregistrerSous(dossier_.Chemin("lot-12.ptv"), 1);
+    ASSERT_NE(f_.fenetre.Journal(), nullptr);
+    journal_ = f_.fenetre.Journal();
+    liste_ = journal_->Controle(frmJournal::kIdLignes);
+  }
+
+  morvalis::test::DossierTemporaire dossier_;
+  FenetreDeTest f_;
+  frmJournal* journal_ = nullptr;
+  HWND liste_ = nullptr;
+};
+
+TEST_F(VisionneuseApresConversion, OneRowPerSourceLineWithMessages) {
+  EXPECT_TRUE(journal_->Visible());
+  EXPECT_EQ(TexteDe(journal_->Poignee()), L"Journal de conversion - lot-12.ptp.log");
+  ASSERT_EQ(Rangees(liste_), 6);
+  const wchar_t* lignes[] = {L"19", L"20", L"21", L"31", L"33", L"34"};
+  for (int rang = 0; rang < 6; ++rang) EXPECT_EQ(Cellule(liste_, rang, 0), lignes[rang]);
+  EXPECT_EQ(Cellule(liste_, 3, 1).find(L"LECTURE: La nature: '7' n'est pas valide"), 0u)
+      << DepuisTexteLarge(Cellule(liste_, 3, 1));
+  EXPECT_EQ(TexteDe(journal_->Controle(frmJournal::kIdNombre)), L"6 ligne(s) sur 6");
+}
+
+TEST_F(VisionneuseApresConversion, FiltersAndSearchNarrowTheRows) {
+  SendMessageW(journal_->Controle(frmJournal::kIdLecture), BM_CLICK, 0, 0);
+  EXPECT_EQ(Rangees(liste_), 3);
+  EXPECT_EQ(Cellule(liste_, 0, 0), L"20");
+  SendMessageW(journal_->Controle(frmJournal::kIdLecture), BM_CLICK, 0, 0);
+  EXPECT_EQ(Rangees(liste_), 6);
+  // Any case; Enter applies it at once.
+  const HWND recherche = journal_->Controle(frmJournal::kIdRecherche);
+  SetWindowTextW(recherche, L"NATURE");
+  test::Touche(journal_->Poignee(), recherche, VK_RETURN);
+  ASSERT_EQ(Rangees(liste_), 1);
+  EXPECT_EQ(Cellule(liste_, 0, 0), L"31");
+  EXPECT_EQ(TexteDe(journal_->Controle(frmJournal::kIdNombre)), L"1 ligne(s) sur 6");
+}
+
+TEST_F(VisionneuseApresConversion, AClickOnAPointOfTheSecondLineWithMessagesSelectsItsRow) {
+  ModelePlan& plan = journal_->Plan().Modele();
+  ASSERT_GT(plan.Largeur(), 0);
+  const PointsDuPlan& points = journal_->Points();
+  const auto point = std::find_if(points.points.begin(), points.points.end(),
+                                  [](const PointPlan& p) { return p.ligne == 20; });
+  ASSERT_NE(point, points.points.end());
+  const PositionEcran ecran = plan.VersEcran(point->est, point->nord);
+  const LPARAM position = MAKELPARAM(static_cast<int>(ecran.x), static_cast<int>(ecran.y));
+  SendMessageW(journal_->Plan().Poignee(), WM_LBUTTONDOWN, MK_LBUTTON, position);
+  SendMessageW(journal_->Plan().Poignee(), WM_LBUTTONUP, 0, position);
+  EXPECT_EQ(Selectionnee(liste_), 1);
+  EXPECT_EQ(TexteDe(journal_->Controle(frmJournal::kIdDetail)).find(L"Ligne 20\r\n"), 0u);
+}
+
+}  // namespace
+}  // namespace morvalis::win32
