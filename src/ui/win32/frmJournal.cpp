@@ -292,6 +292,9 @@ LRESULT frmJournal::Traiter(UINT message, WPARAM w, LPARAM l) {
         case IDOK:  // Enter in the search: at once
           AppliquerFiltres();
           break;
+        case IDCANCEL:  // Escape
+          Cacher();
+          break;
         default:
           break;
       }

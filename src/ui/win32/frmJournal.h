@@ -1,6 +1,7 @@
 // The log and plan viewer of a run: the log's header, one row per source line that had messages
 // in a virtual list that holds millions of them, filters and a search, and the plan of the
-// source's points. The rows, filters and plan are the logic's; the window draws them.
+// source's points. The rows, filters and plan are the logic's; the window draws them. Escape
+// and the close box hide it.
 #pragma once
 
 #include <memory>

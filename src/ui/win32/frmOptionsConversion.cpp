@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kHauteurLigne = 36;
 constexpr int kLargeurBouton = 100;
-constexpr int kLargeurLibelle = 180;
+constexpr int kLargeurLibelle = 200;
 
 }  // namespace
 

@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# The Windows program under Wine on a virtual X server, driven by the keyboard alone: Ctrl+O and
+# a typed name, Ctrl+Shift+S, the option dialog, the statistics box and its log viewer, Ctrl+Q;
+# the target and log are those of batch mode. Then a run from a pipe stopped with Escape leaves
+# the earlier target byte for byte and no temporary file.
+# Usage: FenetreSousWine_test.sh PROGRAM EXAMPLES. Runs with the Wine prefix, server and screen of
+# scripts/test-windows; exit status 77 (skipped) without a screen or xdotool.
+set -euo pipefail
+
+PROGRAM=$1
+EXAMPLES=$2
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+[[ -n ${DISPLAY:-} ]] || { echo "no screen (DISPLAY)" >&2; exit 77; }
+command -v xdotool >/dev/null 2>&1 || { echo "no xdotool" >&2; exit 77; }
+
+SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/morvalis-wine.XXXXXX")
+pid=""
+cleanup() {
+  [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
+  rm -rf -- "$SCRATCH"
+}
+trap cleanup EXIT
+cd "$SCRATCH"
+
+# Every wait is bounded: a window that never comes fails the test instead of hanging it.
+wait_for() {
+  local deadline=$((SECONDS + 30))
+  until eval "$1"; do
+    ((SECONDS < deadline)) || fail "$2"
+    sleep 0.1
+  done
+}
+
+# The visible windows whose title begins with $1, one id a line. An X error, when a window goes
+# away while xdotool looks at it, says nothing: the question is asked again.
+visible() {
+  local ids
+  while :; do
+    ids=$(xdotool search --onlyvisible --name "^$1" 2>xdotool.err) || true
+    grep -q 'X Error' xdotool.err || break
+  done
+  echo "$ids"
+}
+
+window_named() {
+  local found deadline=$((SECONDS + ${2:-30}))
+  until found=$(visible "$1" | head -n 1) && [[ -n $found ]] || ((SECONDS >= deadline)); do
+    sleep 0.1
+  done
+  echo "$found"
+}
+
+wait_gone() {
+  wait_for "[[ -z \$(visible '$1') ]]" "$2"
+}
+
+# Presses the keys $2 on the window titled $1 until the window titled $3 shows, a few times at
+# most: a key that comes while a window is still being activated can be lost.
+keys_until() {
+  local found window
+  for _ in 1 2 3; do
+    window=$(window_named "$1")
+    [[ -n $window ]] || break
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    # $2 holds one key or several, separated by blanks.
+    # shellcheck disable=SC2086
+    xdotool key $2 2>/dev/null || true
+    found=$(window_named "$3" 5)
+    [[ -n $found ]] && break
+  done
+  echo "$found"
+}
+
+# Types $2 then Return in the window titled $1, and waits for it to go.
+type_in() {
+  local window
+  window=$(window_named "$1")
+  [[ -n $window ]] || fail "no window $1"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool type --delay 5 "$2" 2>/dev/null || true
+  xdotool key Return 2>/dev/null || true
+  wait_gone "$1" "$1 did not take $2"
+}
+
+readonly MAIN='Convertir fichier de points aux formats KX'
+readonly OPEN='Ouvrir un fichier points'
+readonly SAVE='Enregistrer le fichier de points sous'
+readonly OPTIONS='Convertir fichier de points Val en points'
+
+# Starts the program without arguments, opens the .ptv SOURCE and saves it as TARGET: the scale
+# and topic dialog shows.
+start_open_and_save() {
+  wine "$PROGRAM" </dev/null >out 2>err &
+  pid=$!
+  [[ -n $(window_named "$MAIN") ]] || fail "the main window did not show"
+  [[ -n $(keys_until "$MAIN" ctrl+o "$OPEN") ]] || fail "Ctrl+O did not open the open dialog"
+  type_in "$OPEN" "$(winepath -w "$1")"
+  [[ -n $(keys_until "$MAIN" ctrl+shift+s "$SAVE") ]] ||
+    fail "Ctrl+Shift+S did not open the save dialog"
+  type_in "$SAVE" "$(winepath -w "$2")"
+  [[ -n $(window_named "$OPTIONS") ]] || fail "the scale and topic dialog did not show"
+}
+
+quit_with_ctrl_q() {
+  local window status=0
+  window=$(window_named "$MAIN")
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key ctrl+q 2>/dev/null || true
+  timeout 30 tail --pid="$pid" -f /dev/null || fail "Ctrl+Q did not end the program"
+  wait "$pid" || status=$?
+  pid=""
+  ((status == 0)) || fail "Ctrl+Q ended the program with status $status"
+}
+
+# 1000 and CS chosen with the keys, Convertir, "Voir le journal": the viewer shows. The target
+# and the log are those of "morvalis lot.ptv lot.ptp 1000 CS".
+keyboard_conversion() {
+  local window
+  mkdir clavier lot
+  cp "$EXAMPLES/lot-12.ptv" clavier/lot.ptv
+  cp "$EXAMPLES/lot-12.ptv" lot/lot.ptv
+  (cd lot && wine "$PROGRAM" lot.ptv lot.ptp 1000 CS </dev/null >/dev/null 2>&1) ||
+    fail "the batch conversion failed"
+
+  start_open_and_save clavier/lot.ptv clavier/lot.ptp
+  # Convertir, Abandonner, then the scale list: 250, 500, 1000.
+  window=$(keys_until "$OPTIONS" "Tab Tab Down Down Return" Morvalis)
+  [[ -n $window ]] || fail "the statistics box did not show"
+  # "Voir le journal" is before OK in the box's tab order.
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key shift+Tab space 2>/dev/null || true
+  window=$(window_named 'Journal de conversion - lot.ptv.log')
+  [[ -n $window ]] || fail "Voir le journal did not open the log viewer"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key Escape 2>/dev/null || true
+  wait_gone 'Journal de conversion' "Escape did not close the log viewer"
+  quit_with_ctrl_q
+
+  cmp -s clavier/lot.ptp lot/lot.ptp || fail "the target of the keyboard run is not the batch target"
+  # The date and the two names differ from one run to the other.
+  diff <(sed '2d;4d;6d' clavier/lot.ptv.log) <(sed '2d;4d;6d' lot/lot.ptv.log) >/dev/null ||
+    fail "the log of the keyboard run is not the batch log"
+}
+
+# A source that lasts, a pipe fed for half a minute at most, converted over an earlier target and
+# stopped with Escape on its progress window.
+cancelled_run() {
+  local window line writer
+  mkdir long
+  line=$(head -n 1 "$EXAMPLES/lot-12.ptv")
+  for _ in $(seq 10000); do printf '%s\n' "$line"; done >lines
+  mkfifo long/lot.ptv
+  printf 'cible d avant\r\n' >long/lot.ptp
+  cp long/lot.ptp avant.ptp
+  # It stops once the run has closed the pipe.
+  (for _ in $(seq 600); do cat lines 2>/dev/null || break; sleep 0.05; done >long/lot.ptv) &
+  writer=$!
+  start_open_and_save long/lot.ptv long/lot.ptp
+  window=$(keys_until "$OPTIONS" Return Morvalis)
+  [[ -n $window ]] || fail "the progress window did not show"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key Escape 2>/dev/null || true
+  wait_for "grep -q 'interrompue' long/lot.ptv.log 2>/dev/null" "Escape did not stop the run"
+  timeout 30 tail --pid="$writer" -f /dev/null || fail "the stopped run kept reading its source"
+  window=$(window_named Morvalis)
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key Return 2>/dev/null || true
+  wait_gone Morvalis "OK did not close the box that says the run was stopped"
+  quit_with_ctrl_q
+  cmp -s long/lot.ptp avant.ptp || fail "the stopped run changed the earlier target"
+  [[ -z $(find long -name '*.tmp') ]] || fail "the stopped run left a temporary file"
+}
+
+keyboard_conversion
+cancelled_run
+echo "the Windows program under Wine works from the keyboard"
