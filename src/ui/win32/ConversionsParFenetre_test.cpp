@@ -45,7 +45,7 @@ struct Flux {
   int filtreOuverture;
   const char* cible;
   int filtreEnregistrement;
-  // Down keys pressed in each list of the option dialog, if the source has one.
+  // Down keys pressed in each list of the option dialog, if the source has one, then Enter.
   std::vector<int> descentes;
 };
 
@@ -58,7 +58,8 @@ std::size_t Convertir(FenetreDeTest& f, const Flux& flux) {
     for (std::size_t liste = 0; liste < flux.descentes.size(); ++liste)
       for (int i = 0; i < flux.descentes[liste]; ++i)
         test::Touche(options->Poignee(), options->Liste(liste), VK_DOWN);
-    test::Touche(options->Poignee(), options->Controle(IDOK), VK_RETURN);
+    // Enter from the last list: the dialog's Convertir.
+    test::Touche(options->Poignee(), options->Liste(flux.descentes.size() - 1), VK_RETURN);
   }
   return f.bilans.bilans.size();
 }
