@@ -1,10 +1,11 @@
 # ---- Windows build ----------------------------------------------------------------------------
 # The build for 64-bit Windows, cross-compiled with cmake/mingw-w64-x86_64.cmake and tested under
-# Wine by scripts/test-windows: the engine, the program and the engine's tests.
+# Wine by scripts/test-windows: the engine, the program, its window module on the system's own
+# windows (src/ui/win32) and their tests.
 #
-# Left out: the window front end, which needs Qt 6 for Windows (Debian has none for MinGW), and
-# the benchmarks and fuzzers, which are tools of the Linux build.
-message(STATUS "Windows build: the window front end, the benchmarks and the fuzzers are left out")
+# Left out: the Qt front end, Qt 6 for Windows being none of Debian's MinGW packages (the Windows
+# windows stand in for it), and the benchmarks and fuzzers, which are tools of the Linux build.
+message(STATUS "Windows build: the Qt front end, the benchmarks and the fuzzers are left out")
 set(CMAKE_DISABLE_FIND_PACKAGE_Qt6 TRUE)
 set(MORVALIS_BENCHMARKS OFF)
 set(MORVALIS_FUZZ OFF)

@@ -67,7 +67,7 @@ chemin_utilisateur() {
 statut=0
 wine msiexec /i "$msi" /qn ADDLOCAL=ALL </dev/null >/dev/null 2>&1 || statut=$?
 ((statut == 0)) || echec "msiexec /i ended with status $statut"
-for fichier in morvalis.exe LISEZMOI.txt LICENSE.txt CHANGELOG.txt; do
+for fichier in morvalis.exe libmorvalis_ui.dll LISEZMOI.txt LICENSE.txt CHANGELOG.txt; do
   [[ -f $DOSSIER/$fichier ]] || echec "the installer put no $fichier in the programs folder"
 done
 for exemple in "${arg[sources]}"/examples/*; do
