@@ -7,6 +7,7 @@
 #include "io/NomsSysteme.h"
 #include "io/TexteLarge_windows.h"
 #include "io/Windows1252.h"
+#include "ui/logique/TextesVisionneuse.h"
 #include "ui/win32/PlanWin32.h"
 #include "ui/win32/TexteWin32.h"
 
@@ -31,6 +32,17 @@ constexpr int kOngletPlan[] = {frmJournal::kIdPlan, frmJournal::kIdLegende,
 std::wstring Nombre(std::int64_t nombre) { return Large(NombreAffiche(nombre)); }
 
 bool Coche(HWND case_) { return SendMessageW(case_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+// "\n" as an edit or a static control breaks its lines: "\r\n".
+std::wstring Lignes(std::wstring texte) {
+  for (std::size_t i = texte.find(L'\n'); i != std::wstring::npos; i = texte.find(L'\n', i + 2))
+    texte.insert(i, 1, L'\r');
+  return texte;
+}
+
+void Ecrire(HWND controle, const std::wstring& texte) {
+  SetWindowTextW(controle, Lignes(texte).c_str());
+}
 
 }  // namespace
 
@@ -130,9 +142,7 @@ void frmJournal::MontrerOnglet(int onglet) {
 
 void frmJournal::Charger(SystemeFichiers& systeme, const SujetJournal& sujet) {
   const HCURSOR avant = SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32514)));  // the hourglass
-  SetWindowTextW(Poignee(), (L"Journal de conversion - " +
-                             CheminSysteme(sujet.nomJournal).filename().native())
-                                .c_str());
+  SetWindowTextW(Poignee(), Large(TitreVisionneuse(sujet.nomJournal)).c_str());
   const bool journalLu = journal_.Charger(systeme, sujet.nomJournal);
   MontrerEnTete(sujet, journalLu);
   const bool sourceLue = LirePointsDuPlan(systeme, sujet.nomSource, sujet.format,
@@ -145,39 +155,20 @@ void frmJournal::Charger(SystemeFichiers& systeme, const SujetJournal& sujet) {
 }
 
 void frmJournal::MontrerEnTete(const SujetJournal& sujet, bool lu) {
-  if (!lu) {
-    SetWindowTextW(Controle(kIdEnTete), (L"Le journal " + CheminSysteme(sujet.nomJournal).native() +
-                                         L" ne peut pas \u00EAtre lu.")
-                                            .c_str());
-    SetWindowTextW(Controle(kIdBilan), L"");
-    return;
-  }
-  // Title and date, then each file's label beside its name.
-  std::wstring enTete;
-  const std::size_t lignes = std::min(journal_.NombreLignes(), JournalConversion::kLignesEnTete);
-  for (std::size_t i = 0; i < lignes; ++i)
-    enTete += LargeDepuisWindows1252(journal_.Ligne(i)) + (i % 2 == 0 ? L" " : L"\r\n");
-  SetWindowTextW(Controle(kIdEnTete), enTete.c_str());
-  std::wstring bilan;
-  for (const std::uint32_t ligne : journal_.LignesFinales())
-    bilan += (bilan.empty() ? L"" : L"\r\n") + LargeDepuisWindows1252(journal_.Ligne(ligne));
-  SetWindowTextW(Controle(kIdBilan), bilan.c_str());
+  Ecrire(Controle(kIdEnTete), lu ? LargeDepuisWindows1252(EnTeteJournal(journal_))
+                                 : Large(JournalIllisible(sujet.nomJournal)));
+  Ecrire(Controle(kIdBilan), lu ? LargeDepuisWindows1252(BilanJournal(journal_)) : L"");
 }
 
 void frmJournal::MontrerPoints(const SujetJournal& sujet, bool lu) {
-  std::int64_t nombres[3] = {0, 0, 0};
-  for (const PointPlan& point : points_.points) ++nombres[static_cast<int>(point.etat)];
+  const auto nombres = NombresParEtat(points_);
   SetWindowTextW(Controle(kIdLegende),
                  (L"\u00C9crits dans la cible (bleu) : " + Nombre(nombres[0]) +
                   L"    avec messages (rouge) : " + Nombre(nombres[1]) +
                   L"    ignor\u00E9s (gris) : " + Nombre(nombres[2]))
                      .c_str());
-  SetWindowTextW(Controle(kIdIllisibles),
-                 (lu ? Nombre(points_.illisibles) +
-                           L" ligne(s) sans coordonn\u00E9es lisibles, absentes du plan"
-                     : L"La source " + CheminSysteme(sujet.nomSource).native() +
-                           L" ne peut pas \u00EAtre lue.")
-                     .c_str());
+  Ecrire(Controle(kIdIllisibles), Large(lu ? TexteIllisibles(NombreAffiche(points_.illisibles))
+                                           : SourceIllisible(sujet.nomSource)));
   SetWindowTextW(Controle(kIdPoint), L"");
   plan_->Modele().Montrer(&points_);
   plan_->Redessiner();
@@ -208,18 +199,10 @@ void frmJournal::AppliquerFiltres() {
 
 void frmJournal::MontrerDetail() {
   const int rang = ListView_GetNextItem(Controle(kIdLignes), -1, LVNI_SELECTED);
-  if (rang < 0 || static_cast<std::size_t>(rang) >= modele_.NombreRangees()) {
-    SetWindowTextW(Controle(kIdDetail), L"");
-    return;
-  }
-  const auto r = static_cast<std::size_t>(rang);
-  std::wstring detail = L"Ligne " + std::to_wstring(modele_.Entree(r).numeroLigne) + L"\r\n";
-  for (const wchar_t c : LargeDepuisWindows1252(modele_.Messages(r) + "\n")) {
-    if (c == L'\n') detail += L'\r';
-    detail += c;
-  }
-  detail += LargeDepuisWindows1252(modele_.LigneSource(r));
-  SetWindowTextW(Controle(kIdDetail), detail.c_str());
+  const bool choisie = rang >= 0 && static_cast<std::size_t>(rang) < modele_.NombreRangees();
+  Ecrire(Controle(kIdDetail),
+         choisie ? LargeDepuisWindows1252(DetailRangee(modele_, static_cast<std::size_t>(rang)))
+                 : L"");
 }
 
 bool frmJournal::MontrerLigne(std::int64_t numeroLigne) {
@@ -236,15 +219,8 @@ bool frmJournal::MontrerLigne(std::int64_t numeroLigne) {
 }
 
 void frmJournal::PointChoisi(std::int64_t numeroLigne) {
-  if (MontrerLigne(numeroLigne)) return;
-  const auto point = std::find_if(points_.points.begin(), points_.points.end(),
-                                  [&](const PointPlan& p) { return p.ligne == numeroLigne; });
-  const bool ignore = point != points_.points.end() && point->etat == EtatPoint::Ignore;
-  SetWindowTextW(Controle(kIdPoint),
-                 (L"Ligne " + std::to_wstring(numeroLigne) +
-                  (ignore ? L" : laiss\u00E9e de c\u00F4t\u00E9 par le filtre des th\u00E8mes, sans message"
-                          : L" : \u00E9crite dans la cible, sans message"))
-                     .c_str());
+  if (!MontrerLigne(numeroLigne))
+    SetWindowTextW(Controle(kIdPoint), Large(PointSansMessage(points_, numeroLigne)).c_str());
 }
 
 LRESULT frmJournal::Notifier(const NMHDR& notification) {
