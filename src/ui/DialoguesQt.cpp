@@ -10,6 +10,7 @@
 #include "ui/DialogueFichierPoints.h"
 #include "ui/IconeProgramme.h"
 #include "ui/TexteFenetre.h"
+#include "ui/logique/LettresAcces.h"
 
 namespace morvalis {
 
@@ -24,7 +25,7 @@ void PreparerDialogue(DialogueFichierPoints& dialogue, const DemandeFichier& dem
   const bool ouvrir = demande.sens == SensDialogue::Ouvrir;
   dialogue.setOption(QFileDialog::DontUseNativeDialog);
   dialogue.setAcceptMode(ouvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  dialogue.setFileMode(ouvrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialogue.setFileMode(ouvrir ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
   const QString selectionne = dialogue.nameFilters().value(demande.indexFiltre - 1);
   dialogue.selectNameFilter(selectionne);
   if (ouvrir) return;
@@ -69,9 +70,31 @@ std::optional<FichierChoisiQt> DialogueFichierQt::Afficher(QWidget* parent,
   PreparerDialogue(dialogue, demande);
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
     return std::nullopt;
+  QStringList noms = dialogue.selectedFiles();
+  const QString premier = noms.takeFirst();
   return FichierChoisiQt{
-      dialogue.selectedFiles().constFirst(),
-      static_cast<int>(dialogue.nameFilters().indexOf(dialogue.selectedNameFilter())) + 1};
+      premier, static_cast<int>(dialogue.nameFilters().indexOf(dialogue.selectedNameFilter())) + 1,
+      noms};
+}
+
+std::optional<GenreFormat> DemanderGenre(QWidget* parent, const QString& titre,
+                                        const QuestionGenreSource& question) {
+  QMessageBox boite(QMessageBox::Question, titre, DepuisUtf8(question.texte), QMessageBox::NoButton,
+                    parent);
+  const std::string_view libelles[] = {question.reponses[0].libelle, question.reponses[1].libelle,
+                                       kLibelleAnnulerQuestion};
+  const std::vector<std::string> avecLettres = AvecLettresAcces(libelles);
+  QPushButton* boutons[2];
+  for (std::size_t i = 0; i < 2; ++i)
+    boutons[i] = boite.addButton(DepuisUtf8(avecLettres[i]), QMessageBox::AcceptRole);
+  QPushButton* annuler = boite.addButton(DepuisUtf8(avecLettres[2]), QMessageBox::RejectRole);
+  boite.setDefaultButton(boutons[0]);
+  boite.setEscapeButton(annuler);
+  PreparerBoite(boite);
+  boite.exec();
+  for (std::size_t i = 0; i < 2; ++i)
+    if (boite.clickedButton() == boutons[i]) return question.reponses[i].genre;
+  return std::nullopt;
 }
 
 void BoiteMessageQt::Afficher(std::string_view texte, std::string_view titre, bool iconeCritique) {

@@ -5,6 +5,7 @@
 
 #include "state/Services.h"
 #include "ui/ServicesFenetre.h"
+#include "ui/logique/QuestionGenreSource.h"
 
 namespace morvalis {
 
@@ -36,5 +37,9 @@ void PreparerBoite(QMessageBox& boite);
 // A question with the buttons "Oui" and "Non", modal over `parent`, "Non" by default; true for
 // "Oui".
 bool PoserQuestion(QWidget* parent, const QString& titre, const QString& question);
+// The kind of a source whose name and filter disagree, modal over `parent`: one button per
+// answer, the name's first and by default, and "Annuler" (Escape), which gives nothing.
+std::optional<GenreFormat> DemanderGenre(QWidget* parent, const QString& titre,
+                                        const QuestionGenreSource& question);
 
 }  // namespace morvalis

@@ -50,7 +50,7 @@ DialogueVu Observer(QFileDialog& dialogue) {
           dialogue.directory().absolutePath(),
           boutons != nullptr ? boutons->button(QDialogButtonBox::Cancel)->text() : QString(),
           regarder != nullptr ? regarder->text() : QString(),
-          dialogue.fileMode() == QFileDialog::ExistingFile};
+          dialogue.fileMode() == QFileDialog::ExistingFiles};
 }
 
 class EssaiDialoguesQt : public QObject {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <chrono>
 #include <optional>
@@ -34,6 +35,8 @@ struct FichierChoisiQt {
   QString nom;
   // 1-based index of the pair the user left selected.
   int indexFiltre = 1;
+  // An open dialog's other files, selected with `nom`.
+  QStringList suivants = {};
 };
 
 class DialogueFichier {

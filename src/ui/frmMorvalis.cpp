@@ -12,6 +12,7 @@
 
 #include "io/Windows1252.h"
 #include "shell/Version.h"
+#include "ui/DialoguesQt.h"
 #include "ui/IconeProgramme.h"
 #include "ui/SuiviFenetre.h"
 #include "ui/TexteFenetre.h"
@@ -117,10 +118,27 @@ void frmMorvalis::mnuOuvrir_Click() {
   try {
     const auto choix = services_.dialogues.Afficher(this, objOuvrirFichier);
     if (!choix) return;
-    logique_.Ouvrir({NomSysteme(choix->nom), choix->indexFiltre});
+    FichiersChoisis fichiers{{NomSysteme(choix->nom)}, choix->indexFiltre};
+    for (const QString& suivant : choix->suivants) fichiers.noms.push_back(NomSysteme(suivant));
+    const SuiteOuverture suite = logique_.Ouvrir(fichiers);
+    switch (suite.action) {
+      case SuiteOuverture::Action::Ouverte:
+        break;
+      case SuiteOuverture::Action::Refusee:
+        Refuser(suite.refus);
+        break;
+      case SuiteOuverture::Action::Question:
+        if (const auto genre = DemanderGenre(this, objOuvrirFichier.titre, *suite.question))
+          logique_.OuvrirDuGenre(*genre);
+        break;
+    }
     Actualiser();
   } catch (const std::exception&) {
   }
+}
+
+void frmMorvalis::Refuser(const std::string& refus) {
+  etat_.services.boite.Afficher(TexteSystemeVersWindows1252(refus), kTitreProgramme, false);
 }
 
 void frmMorvalis::mnuFermer_Click() {
@@ -143,8 +161,7 @@ void frmMorvalis::DeposerFichiers(const QList<QUrl>& fichiers) {
     noms.push_back(fichier.isLocalFile() ? NomSysteme(fichier.toLocalFile()) : std::string());
   const auto refus = logique_.Deposer(noms);
   Actualiser();
-  if (!refus) return;
-  etat_.services.boite.Afficher(TexteSystemeVersWindows1252(*refus), kTitreProgramme, false);
+  if (refus) Refuser(*refus);
 }
 
 void frmMorvalis::mnuEnregistrerSous_Click() {

@@ -66,6 +66,8 @@ class frmMorvalis final : public QMainWindow {
   // The menus, the source shown and the option dialogs as the logic stands.
   void Actualiser();
   void DeposerFichiers(const QList<QUrl>& fichiers);
+  // A box that says why nothing was opened (UTF-8).
+  void Refuser(const std::string& refus);
   void MontrerOptions(GenreFormat source);
   // Every window disappears and the end of the program is asked for.
   void Terminer();

@@ -203,11 +203,13 @@ class EssaiFrmMorvalis : public QObject {
     banc.t.etat.NbErreursLecture = 3;
     banc.t.etat.NbErreursEcriture = 4;
     banc.t.etat.TypeFichierSource = -1;
-    // The kind comes from the filter, never from the name: a .ptv name with each filter.
-    banc.Ouvrir("lot.ptv", indexFiltre);
+    // A name of no point kind: the filter alone tells the kind.
+    test::EcrireFichier(banc.Chemin("lot.dat"), Exemple(".ptp"));
+    banc.Ouvrir("lot.dat", indexFiltre);
+    std::filesystem::remove(banc.Chemin("lot.dat"));
     QCOMPARE(banc.t.etat.TypeFichierSource, typeSource);
-    QCOMPARE(banc.t.etat.NomFichierSource, banc.Chemin("lot.ptv"));
-    QCOMPARE(banc.t.etat.NomFichierLog, banc.Chemin("lot.ptv.log"));
+    QCOMPARE(banc.t.etat.NomFichierSource, banc.Chemin("lot.dat"));
+    QCOMPARE(banc.t.etat.NomFichierLog, banc.Chemin("lot.dat.log"));
     QCOMPARE(banc.t.etat.NbErreursLecture, 0);
     QCOMPARE(banc.t.etat.NbErreursEcriture, 0);
     const DemandeFichier& demande = banc.t.dialogues.demandes.at(0);
@@ -218,6 +220,40 @@ class EssaiFrmMorvalis : public QObject {
                             "(*.ptp)|*.ptp|Points au format DC (*.pts)|*.pts"));
     QCOMPARE(demande.indexFiltre, 1);
     QCOMPARE(banc.Fichiers(), kExemples);
+  }
+
+  // A .ptv name opened with the .ptp filter: which kind is asked, "Annuler" opens nothing.
+  void aNameOfAnotherKindThanTheFilterIsAsked_data() {
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<int>("typeSource");
+    QTest::newRow("selon le nom") << "Points avec valeur (.ptv)" << 1;
+    QTest::newRow("selon le filtre") << "Points avec précisions (.ptp)" << 0;
+    QTest::newRow("Annuler") << "Annuler" << -1;
+  }
+
+  void aNameOfAnotherKindThanTheFilterIsAsked() {
+    QFETCH(QString, bouton);
+    QFETCH(int, typeSource);
+    Banc banc;
+    banc.t.etat.TypeFichierSource = -1;
+    QString question;
+    QStringList boutons;
+    test::Repondeur repondeur([&](QWidget* modale) {
+      auto* boite = qobject_cast<QMessageBox*>(modale);
+      if (boite == nullptr) return modale->close(), void();
+      question = boite->text();
+      for (QAbstractButton* b : boite->buttons()) {
+        boutons << Vu(b->text());
+        if (Vu(b->text()) == bouton) b->click();
+      }
+    });
+    banc.Ouvrir("lot.ptv", 2);
+    QVERIFY(repondeur.vu);
+    QVERIFY2(question.startsWith(QStringLiteral("Le nom de lot.ptv se termine par .ptv")),
+             qPrintable(question));
+    QCOMPARE(boutons.size(), 3);
+    QCOMPARE(banc.t.etat.TypeFichierSource, typeSource);
+    QCOMPARE(EtatsDesMenus(banc.fenetre).at(0), typeSource >= 0);
   }
 
   void saveAsFollowsTheSourceKindAndTheFilter_data() {
@@ -564,8 +600,11 @@ class EssaiFrmMorvalis : public QObject {
         << QStringList{"notes.txt"} << -1
         << "Le fichier notes.txt n'est pas ouvert : seuls les fichiers de points .ptv, .ptp et "
            ".pts peuvent l'être.";
-    QTest::newRow("deux fichiers") << QStringList{"lot.ptv", "lot.ptp"} << -1
-                                   << "Déposez un seul fichier de points à la fois.";
+    QTest::newRow("deux formats") << QStringList{"a.ptv", "b.ptp"} << -1
+                                  << "Le fichier b.ptp n'est pas du même format que les autres "
+                                     "sources : convertissez ensemble des fichiers d'un seul "
+                                     "format, chaque format à son tour.";
+    QTest::newRow("deux fichiers d'un format") << QStringList{"a.ptp", "b.ptp"} << 0 << "";
   }
 
   void droppedFiles() {
@@ -604,11 +643,10 @@ class EssaiFrmMorvalis : public QObject {
   void theOpenSourceIsShownCaptionUnchanged() {
     Banc banc;
     QVERIFY(banc.fenetre.lblSource->text().startsWith(QStringLiteral("Aucune source ouverte")));
-    // Opened with the second filter, the .ptv name is a .ptp source: the window says so.
-    banc.Ouvrir("lot.ptv", 2);
+    banc.Ouvrir("lot.ptp", 2);
     QCOMPARE(banc.fenetre.lblSource->text(),
-             QStringLiteral("Source : lot.ptv (Points avec précisions)\n") +
-                 Q(DossierParent(banc.Chemin("lot.ptv"))));
+             QStringLiteral("Source : lot.ptp (Points avec précisions)\n") +
+                 Q(DossierParent(banc.Chemin("lot.ptp"))));
     QCOMPARE(banc.fenetre.windowTitle(),
              QStringLiteral("Convertir fichier de points aux formats KX"));
     banc.fenetre.mnuFermer->trigger();
@@ -687,7 +725,10 @@ class EssaiFrmMorvalis : public QObject {
     Banc banc;
     banc.t.etat.ModeInteractif = true;
     banc.fenetre.show();
+    // A source gone between Open and Save as.
+    test::EcrireFichier(banc.Chemin("absent.ptp"), Exemple(".ptp"));
     banc.Ouvrir("absent.ptp", 2);
+    std::filesystem::remove(banc.Chemin("absent.ptp"));
     // The run ends window mode's loop, which must be running for that.
     QTimer::singleShot(0, [&] { banc.EnregistrerSous("cible.ptv", 1); });
     QCOMPARE(QCoreApplication::exec(), kStatutErreurFatale);

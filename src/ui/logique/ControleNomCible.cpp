@@ -12,7 +12,7 @@ ControleNomCible ControlerNomCible(const std::string& nom, const PaireFiltre& fi
   if (existence.EstDossier(nom)) return {VerdictNomCible::Accepte, {}};
   std::filesystem::path dossier = CheminSysteme(nom).parent_path();
   if (!existence.EstDossier(NomSysteme(dossier)))
-    return {VerdictNomCible::DossierAbsent,
+    return {VerdictNomCible::Refuse,
             "Le dossier " + NomSysteme(dossier.make_preferred()) +
                 " n'existe pas : choisissez un dossier existant."};
   if (auto question = QuestionExtension(ExtensionDuNom(nom), filtre))

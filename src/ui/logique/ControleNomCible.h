@@ -13,8 +13,9 @@ namespace morvalis {
 
 enum class VerdictNomCible {
   Accepte,
-  DossierAbsent,  // refused: `texte` says why, the dialog stays open
-  AConfirmer,     // `texte` is the question; "Non" keeps the dialog open
+  Refuse,      // `texte` says why, the dialog stays open
+  AConfirmer,  // `texte` is the question; "Non" keeps the dialog open
+  DossierAbsent = Refuse,
 };
 
 struct ControleNomCible {

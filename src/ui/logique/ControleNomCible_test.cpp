@@ -29,8 +29,8 @@ TEST(ControleNomCible, MissingFolderRefusedThenExtensionAsked) {
       {"/d/lot.ptv", VerdictNomCible::Accepte},
       {"/d/lot.txt", VerdictNomCible::Accepte},
       {"/d/lot.ptm", VerdictNomCible::AConfirmer},
-      {"/absent/lot.ptv", VerdictNomCible::DossierAbsent},
-      {"/absent/lot.ptm", VerdictNomCible::DossierAbsent},
+      {"/absent/lot.ptv", VerdictNomCible::Refuse},
+      {"/absent/lot.ptm", VerdictNomCible::Refuse},
       // A folder's name opens the folder, whatever its extension.
       {"/d/sous.ptv", VerdictNomCible::Accepte},
   };

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "conversion/TableConversions.h"
 #include "io/NomsSysteme.h"
+#include "ui/logique/GardeFousSource.h"
+#include "ui/logique/SourcesDuLot.h"
 
 namespace morvalis {
 
@@ -20,7 +23,9 @@ constexpr TypeDeSource kTypesSource[] = {
 
 constexpr std::string_view kSansSource =
     "Aucune source ouverte : Fichier > Ouvrir..., ou déposez ici un fichier de points.";
-constexpr std::string_view kUnSeulFichier = "Déposez un seul fichier de points à la fois.";
+constexpr std::string_view kNonLocal =
+    "Seuls des fichiers de l'ordinateur peuvent être déposés ici : enregistrez-les d'abord dans "
+    "un dossier.";
 
 std::filesystem::path CheminAbsolu(const std::string& nom) {
   std::error_code erreur;
@@ -30,6 +35,14 @@ std::filesystem::path CheminAbsolu(const std::string& nom) {
 
 std::string DossierDe(const std::string& nom) {
   return NomSysteme(CheminAbsolu(nom).parent_path());
+}
+
+// What keeps Open from taking a source. A pipe or a device is taken, as the progress window
+// shows a run of a source without a size.
+std::optional<std::string> RefusOuverture(SystemeFichiers& systeme, const std::string& nom) {
+  const auto refus = VerifierSource(systeme, nom);
+  if (!refus || refus->motif == MotifRefusSource::PasUnFichier) return std::nullopt;
+  return MessageRefusSource(*refus);
 }
 
 std::string NomSeul(const std::string& nom) {
@@ -82,14 +95,49 @@ DemandeFichierPoints FenetrePrincipale::DemandeOuverture() const {
           dernierDossier_, {}};
 }
 
-void FenetrePrincipale::Ouvrir(const FichierChoisi& choix) {
+SuiteOuverture FenetrePrincipale::Ouvrir(const FichiersChoisis& choix) {
+  if (choix.noms.size() != 1) return OuvrirPlusieurs(choix.noms);
+  const std::string& nom = choix.noms.front();
+  if (auto refus = RefusOuverture(etat_.services.fichiers, nom))
+    return {SuiteOuverture::Action::Refusee, std::move(*refus)};
   const auto paire = PaireDIndex(FiltresOuverture(), choix.indexFiltre);
-  OuvrirSource(choix.nom, paire ? paire->genre : GenreDuTypeFichier(etat_.TypeFichierSource));
+  const GenreFormat genre = paire ? paire->genre : GenreSource();
+  if (auto question = QuestionGenre(nom, genre)) {
+    enQuestion_ = nom;
+    return {SuiteOuverture::Action::Question, {}, std::move(question)};
+  }
+  OuvrirSource(nom, genre);
+  return {};
+}
+
+void FenetrePrincipale::OuvrirDuGenre(GenreFormat genre) {
+  if (enQuestion_.empty()) return;
+  OuvrirSource(std::exchange(enQuestion_, {}), genre);
+}
+
+SuiteOuverture FenetrePrincipale::OuvrirPlusieurs(const std::vector<std::string>& noms) {
+  const auto genre = GenreDuLot(noms);
+  if (const auto* refus = std::get_if<RefusLot>(&genre))
+    return {SuiteOuverture::Action::Refusee, MessageRefusLot(*refus)};
+  for (const std::string& nom : noms)
+    if (auto refus = RefusOuverture(etat_.services.fichiers, nom))
+      return {SuiteOuverture::Action::Refusee, std::move(*refus)};
+  OuvrirSource(noms.front(), std::get<GenreFormat>(genre));
+  lot_ = noms;
+  return {};
 }
 
 std::optional<std::string> FenetrePrincipale::Deposer(std::span<const std::string> noms) {
-  if (noms.size() != 1 || noms.front().empty()) return std::string(kUnSeulFichier);
-  const std::string& nom = noms.front();
+  if (std::find(noms.begin(), noms.end(), std::string()) != noms.end())
+    return std::string(kNonLocal);
+  const std::vector<std::string> sources = DeplierSources({noms.begin(), noms.end()});
+  if (sources.size() != 1) {
+    SuiteOuverture suite = OuvrirPlusieurs(sources);
+    if (suite.action == SuiteOuverture::Action::Refusee) return std::move(suite.refus);
+    return std::nullopt;
+  }
+  const std::string& nom = sources.front();
+  if (auto refus = RefusOuverture(etat_.services.fichiers, nom)) return refus;
   const auto genre = GenreSourceDeLExtension(ExtensionDuNom(NomSeul(nom)));
   if (!genre)
     return "Le fichier " + NomSeul(nom) +
@@ -107,41 +155,96 @@ void FenetrePrincipale::OuvrirSource(const std::string& nom, GenreFormat genre) 
   etat_.TypeFichierSource = TypeFichierDe(genre);
   dernierDossier_ = DossierDe(nom);
   etatFenetre_ = EtatPrincipal::SourceChoisie;
+  lot_.clear();
+  planLot_.reset();
+  enQuestion_.clear();
 }
 
 void FenetrePrincipale::Fermer() {
   CacherOptions();
   etatFenetre_ = EtatPrincipal::SansSource;
+  lot_.clear();
+  planLot_.reset();
 }
 
 DemandeFichierPoints FenetrePrincipale::DemandeEnregistrement() const {
   const std::string& source = etat_.NomFichierSource;
-  return {SensDialogue::Enregistrer, std::string(kTitreEnregistrement),
-          FiltresEnregistrement(GenreDuTypeFichier(etat_.TypeFichierSource)), 1, DossierDe(source),
-          NomSansExtension(source)};
+  return {SensDialogue::Enregistrer,
+          std::string(lot_.empty() ? kTitreEnregistrement : kTitreEnregistrementLot),
+          FiltresEnregistrement(GenreSource()), 1, DossierDe(source), NomSansExtension(source)};
+}
+
+GenreFormat FenetrePrincipale::GenreSource() const {
+  return GenreDuTypeFichier(etat_.TypeFichierSource);
+}
+
+std::optional<GenreFormat> FenetrePrincipale::GenreCible(int indexFiltre) const {
+  const GenreFormat source = GenreSource();
+  if (const DescriptionOptions* description = DescriptionOptionsDe(source))
+    return description->cible;
+  const auto paire = PaireDIndex(FiltresEnregistrement(source), indexFiltre);
+  if (!paire) return std::nullopt;
+  return paire->genre;
+}
+
+std::variant<PlanLot, RefusLot> FenetrePrincipale::PlanifierDans(const std::string& nom,
+                                                                 GenreFormat cible) const {
+  return PlanifierLot(etat_.services.fichiers, lot_, DossierDe(nom), cible);
+}
+
+ControleNomCible FenetrePrincipale::ControlerCible(const FichierChoisi& choix,
+                                                   ExistenceFichiers& existence) const {
+  const auto paire = PaireDIndex(FiltresEnregistrement(GenreSource()), choix.indexFiltre);
+  const auto cible = GenreCible(choix.indexFiltre);
+  if (!paire || !cible) return {VerdictNomCible::Accepte, {}};
+  ControleNomCible controle = ControlerNomCible(choix.nom, *paire, existence);
+  if (controle.verdict == VerdictNomCible::Refuse || existence.EstDossier(choix.nom))
+    return controle;
+  std::optional<std::string> refus;
+  if (lot_.empty()) {
+    if (const auto motif = VerifierCible(etat_.services.fichiers, choix.nom,
+                                         etat_.NomFichierSource, etat_.NomFichierLog))
+      refus = MessageRefusCible(*motif);
+  } else if (const auto plan = PlanifierDans(choix.nom, *cible);
+             const auto* motif = std::get_if<RefusLot>(&plan)) {
+    refus = MessageRefusLot(*motif);
+  }
+  if (refus) return {VerdictNomCible::Refuse, std::move(*refus)};
+  // A batch's targets take their sources' names: the extension typed is not asked about.
+  if (!lot_.empty()) return {VerdictNomCible::Accepte, {}};
+  return controle;
 }
 
 SuiteEnregistrement FenetrePrincipale::Enregistrer(const FichierChoisi& choix) {
   etat_.NomFichierCible = choix.nom;
   dernierDossier_ = DossierDe(choix.nom);
-  const GenreFormat source = GenreDuTypeFichier(etat_.TypeFichierSource);
+  const GenreFormat source = GenreSource();
+  const auto cible = GenreCible(choix.indexFiltre);
+  if (!cible) return {};
+  planLot_.reset();
+  if (!lot_.empty()) {
+    auto plan = PlanifierDans(choix.nom, *cible);
+    if (!std::holds_alternative<PlanLot>(plan)) return {};
+    planLot_ = std::move(std::get<PlanLot>(plan));
+  }
   if (const DescriptionOptions* description = DescriptionOptionsDe(source)) {
     std::optional<DialogueOptions>& dialogue = *Emplacement(source);
     if (!dialogue) dialogue.emplace(*description);
     dialogue->Montrer();
-    return {SuiteEnregistrement::Action::MontrerOptions, {source, description->cible}};
+    return {SuiteEnregistrement::Action::MontrerOptions, {source, *cible}};
   }
-  const auto paire = PaireDIndex(FiltresEnregistrement(source), choix.indexFiltre);
-  if (!paire) return {};
-  return {SuiteEnregistrement::Action::Convertir, {source, paire->genre}};
+  return {SuiteEnregistrement::Action::Convertir, {source, *cible}};
 }
 
 std::string FenetrePrincipale::TexteSource() const {
   if (etatFenetre_ == EtatPrincipal::SansSource) return std::string(kSansSource);
   const std::string& nom = etat_.NomFichierSource;
-  const DescripteurFormat& format = DescripteurDe(GenreDuTypeFichier(etat_.TypeFichierSource));
-  return "Source : " + NomSeul(nom) + " (" + std::string(format.nomOuverture) + ")\n" +
-         NomSysteme(CheminAbsolu(nom).parent_path().make_preferred());
+  const DescripteurFormat& format = DescripteurDe(GenreSource());
+  const std::string genre = " (" + std::string(format.nomOuverture) + ")\n";
+  const std::string dossier = NomSysteme(CheminAbsolu(nom).parent_path().make_preferred());
+  if (!lot_.empty())
+    return "Sources : " + std::to_string(lot_.size()) + " fichiers" + genre + dossier;
+  return "Source : " + NomSeul(nom) + genre + dossier;
 }
 
 std::optional<DialogueOptions>* FenetrePrincipale::Emplacement(GenreFormat source) {

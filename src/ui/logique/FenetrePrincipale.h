@@ -7,13 +7,18 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "state/DeclarationsGlobales.h"
+#include "ui/logique/ControleNomCible.h"
 #include "ui/logique/ConversionDemandee.h"
 #include "ui/logique/DialogueOptions.h"
+#include "ui/logique/ExistenceFichiers.h"
 #include "ui/logique/FiltresPoints.h"
 #include "ui/logique/MenuPrincipal.h"
+#include "ui/logique/PlanLot.h"
+#include "ui/logique/QuestionGenreSource.h"
 
 namespace morvalis {
 
@@ -38,6 +43,24 @@ struct FichierChoisi {
   int indexFiltre = 1;  // 1-based index of the pair left selected
 };
 
+// What the user confirmed in the open dialog, which takes several files.
+struct FichiersChoisis {
+  std::vector<std::string> noms;  // system names
+  int indexFiltre = 1;
+};
+
+// What Open or a drop leads to.
+struct SuiteOuverture {
+  enum class Action {
+    Ouverte,   // the source, or the sources, are open
+    Refusee,   // nothing changed: `refus` says why (UTF-8)
+    Question,  // `question` is asked, its answer given to OuvrirDuGenre
+  };
+  Action action = Action::Ouverte;
+  std::string refus = {};
+  std::optional<QuestionGenreSource> question = std::nullopt;
+};
+
 // What Save as leads to once the target is chosen.
 struct SuiteEnregistrement {
   enum class Action {
@@ -51,6 +74,9 @@ struct SuiteEnregistrement {
 
 inline constexpr std::string_view kTitreOuverture = "Ouvrir un fichier points";
 inline constexpr std::string_view kTitreEnregistrement = "Enregistrer le fichier de points sous";
+// For several sources: the folder and the format of their targets.
+inline constexpr std::string_view kTitreEnregistrementLot =
+    "Enregistrer les fichiers de points dans un dossier";
 
 // TypeFichierSource for a source of that kind: 1 for .ptv, 0 for .ptp, 4 for .pts.
 std::int32_t TypeFichierDe(GenreFormat source);
@@ -71,21 +97,39 @@ class FenetrePrincipale {
   bool EstUtilisable(Commande commande) const;
 
   DemandeFichierPoints DemandeOuverture() const;
-  // Open confirmed: the source, its log and its kind (by the filter index, not by the name's
-  // extension; an index outside the filters keeps the kind as it was); the read and write
-  // counters reset. The option dialogs hide.
-  void Ouvrir(const FichierChoisi& choix);
-  // Files dropped on the window: one point file is opened as Open would, its kind told by its
-  // extension. Otherwise nothing changes and the answer is the refusal to show (UTF-8). An empty
-  // name stands for something that is not a local file.
+  // Open confirmed. One file: refused when it is absent, a folder or unreadable (VerifierSource;
+  // a pipe or a device is taken, its run showing only that it goes on); its kind is the
+  // filter's (an index outside the filters keeps the kind as it was), unless its extension names
+  // another kind, which is asked. Several files: their one kind is told by their extensions
+  // (GenreDuLot), each is checked as one, and they open together. Opening sets the source (the
+  // first of several), its log and its kind; the read and write counters reset; the option
+  // dialogs hide. A refusal changes nothing.
+  SuiteOuverture Ouvrir(const FichiersChoisis& choix);
+  // The answer to the kind question of the last Open: that file opens as that kind.
+  void OuvrirDuGenre(GenreFormat genre);
+  // Files dropped on the window, a folder standing for its point files (DeplierSources): one
+  // file opens as Open would, its kind told by its extension; several as several chosen in Open.
+  // Otherwise nothing changes and the answer is the refusal to show (UTF-8). An empty name
+  // stands for something that is not a local file.
   std::optional<std::string> Deposer(std::span<const std::string> noms);
+  // The sources open together, in their order; empty for one source or none.
+  const std::vector<std::string>& Lot() const { return lot_; }
   // Close: no source; the names and the kind stay as they were. The option dialogs hide.
   void Fermer();
 
+  // For several sources, the targets' folder is the one of the name confirmed, and the name
+  // proposed the first target's.
   DemandeFichierPoints DemandeEnregistrement() const;
+  // What the save dialog decides before it closes on `choix`: ControlerNomCible, and then what
+  // would keep the conversion from writing there (VerifierCible for one source, PlanifierLot in
+  // the name's folder for several), refused with the dialog left open.
+  ControleNomCible ControlerCible(const FichierChoisi& choix, ExistenceFichiers& existence) const;
   // Save as confirmed: the target name is recorded; a source with an option dialog loads it if
   // it is not loaded and shows it, a .ptp source converts to the target of the filter chosen.
+  // For several sources, the batch is planned as well (LotEnregistre).
   SuiteEnregistrement Enregistrer(const FichierChoisi& choix);
+  // The batch the last Save as planned for several sources; null for one source.
+  const PlanLot* LotEnregistre() const { return planLot_ ? &*planLot_ : nullptr; }
 
   // What the window shows of the source (UTF-8, lines separated by "\n").
   std::string TexteSource() const;
@@ -97,6 +141,11 @@ class FenetrePrincipale {
 
  private:
   std::optional<DialogueOptions>* Emplacement(GenreFormat source);
+  GenreFormat GenreSource() const;
+  // The target format of a save with that filter: the option dialog's for a source that has one.
+  std::optional<GenreFormat> GenreCible(int indexFiltre) const;
+  std::variant<PlanLot, RefusLot> PlanifierDans(const std::string& nom, GenreFormat cible) const;
+  SuiteOuverture OuvrirPlusieurs(const std::vector<std::string>& noms);
   void OuvrirSource(const std::string& nom, GenreFormat genre);
   void CacherOptions();
 
@@ -104,6 +153,10 @@ class FenetrePrincipale {
   EtatPrincipal etatFenetre_ = EtatPrincipal::SansSource;
   // The folder of the last file chosen in either dialog: where Open starts.
   std::string dernierDossier_;
+  std::vector<std::string> lot_;
+  std::optional<PlanLot> planLot_;
+  // The file of a kind question waiting for its answer.
+  std::string enQuestion_;
   std::optional<DialogueOptions> optionsPtv_;
   std::optional<DialogueOptions> optionsPts_;
 };

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "testing/EtatDeTest.h"
 
 namespace morvalis {
@@ -9,24 +15,35 @@ namespace {
 
 using Action = SuiteEnregistrement::Action;
 
-// Two absolute folders in the system's own form.
+// An absolute folder in the system's own form, which need not exist.
 #ifdef _WIN32
-const std::string kD = "C:\\d";
 const std::string kE = "C:\\e";
 const std::string kSeparateur = "\\";
 #else
-const std::string kD = "/d";
 const std::string kE = "/e";
 const std::string kSeparateur = "/";
 #endif
-std::string DansD(const std::string& nom) { return kD + kSeparateur + nom; }
 
+// The sources lie in a scratch folder: Open and a drop take only files they can read.
 struct Fenetre : ::testing::Test {
+  Fenetre() {
+    for (const char* sousDossier : {"sous", "dossier.ptp"})
+      std::filesystem::create_directory(CheminSysteme(DansD(sousDossier)));
+    for (const char* nom : {"lot.ptv", "lot.ptp", "lot.pts", "lot.ptx", "lot.b.ptp", "lot.txt",
+                            "autre.ptv", "a.ptp", "b.ptp", "sous/x.ptp", "sous/y.ptp",
+                            "sous/notes.txt", "dossier.ptp/notes.txt"})
+      test::EcrireFichier(DansD(nom), "");
+  }
+  std::string DansD(const std::string& nom) const { return dossier.Chemin(nom); }
+  SuiteOuverture Ouvrir(const std::string& nom, int indexFiltre) {
+    return fenetre.Ouvrir({{nom}, indexFiltre});
+  }
+
   test::EtatDeTest t;
   EtatGlobal& etat = t.etat;
   FenetrePrincipale fenetre{etat};
-
-  void Ouvrir(const std::string& nom, int indexFiltre) { fenetre.Ouvrir({nom, indexFiltre}); }
+  test::DossierTemporaire dossier;
+  const std::string kD = NomSysteme(CheminSysteme(dossier.Chemin("lot.ptp")).parent_path());
 };
 
 TEST_F(Fenetre, UsableCommandsInEachState) {
@@ -48,10 +65,10 @@ TEST_F(Fenetre, UsableCommandsInEachState) {
   };
   EXPECT_EQ(fenetre.Etat(), EtatPrincipal::SansSource);
   verifier(false);
-  Ouvrir("/d/lot.ptv", 1);
+  Ouvrir(DansD("lot.ptv"), 1);
   EXPECT_EQ(fenetre.Etat(), EtatPrincipal::SourceChoisie);
   verifier(true);
-  fenetre.Enregistrer({"/d/lot.ptp", 1});
+  fenetre.Enregistrer({DansD("lot.ptp"), 1});
   verifier(true);
   fenetre.Fermer();
   verifier(false);
@@ -69,7 +86,7 @@ TEST_F(Fenetre, EveryCommandOfTheMenusIsDecided) {
   EXPECT_EQ(separateurs, 3);
 }
 
-TEST_F(Fenetre, OpenTakesTheKindFromTheFilterIndexNotTheName) {
+TEST_F(Fenetre, OpenTakesTheKindFromTheFilterIndexForANameOfNoKind) {
   struct Cas {
     int indexFiltre;
     std::int32_t type;
@@ -77,10 +94,10 @@ TEST_F(Fenetre, OpenTakesTheKindFromTheFilterIndexNotTheName) {
   const Cas cas[] = {{1, 1}, {2, 0}, {3, 4}};
   for (const Cas& c : cas) {
     etat.NbErreursLecture = etat.NbErreursEcriture = 7;
-    Ouvrir("/d/lot.ptv", c.indexFiltre);
+    EXPECT_EQ(Ouvrir(DansD("lot.txt"), c.indexFiltre).action, SuiteOuverture::Action::Ouverte);
     EXPECT_EQ(etat.TypeFichierSource, c.type) << c.indexFiltre;
-    EXPECT_EQ(etat.NomFichierSource, "/d/lot.ptv");
-    EXPECT_EQ(etat.NomFichierLog, "/d/lot.ptv.log");
+    EXPECT_EQ(etat.NomFichierSource, DansD("lot.txt"));
+    EXPECT_EQ(etat.NomFichierLog, DansD("lot.txt.log"));
     EXPECT_EQ(etat.NbErreursLecture, 0);
     EXPECT_EQ(etat.NbErreursEcriture, 0);
   }
@@ -116,7 +133,7 @@ TEST_F(Fenetre, SaveAsFollowsTheSourceKindAndTheFilter) {
        "Points avec valeur (*.ptv)|*.ptv"},
   };
   for (const Cas& c : cas) {
-    Ouvrir("/d/lot.ptx", c.filtreOuverture);
+    Ouvrir(DansD("lot.ptx"), c.filtreOuverture);
     const DemandeFichierPoints demande = fenetre.DemandeEnregistrement();
     EXPECT_EQ(demande.sens, SensDialogue::Enregistrer);
     EXPECT_EQ(demande.titre, "Enregistrer le fichier de points sous");
@@ -150,9 +167,9 @@ TEST_F(Fenetre, OpenStartsWhereTheLastFileWasChosen) {
 }
 
 TEST_F(Fenetre, AnOptionDialogBelongsToItsSource) {
-  Ouvrir("/d/lot.ptv", 1);
+  Ouvrir(DansD("lot.ptv"), 1);
   EXPECT_EQ(fenetre.Options(GenreFormat::Ptv), nullptr);
-  fenetre.Enregistrer({"/d/lot.ptp", 1});
+  fenetre.Enregistrer({DansD("lot.ptp"), 1});
   DialogueOptions* options = fenetre.Options(GenreFormat::Ptv);
   ASSERT_NE(options, nullptr);
   EXPECT_TRUE(options->EstMontre());
@@ -163,14 +180,14 @@ TEST_F(Fenetre, AnOptionDialogBelongsToItsSource) {
     std::function<void()> faire;
   };
   const Cas cas[] = {{"Fermer", [&] { fenetre.Fermer(); }},
-                     {"Ouvrir", [&] { Ouvrir("/d/autre.ptv", 1); }},
+                     {"Ouvrir", [&] { Ouvrir(DansD("autre.ptv"), 1); }},
                      {"Deposer", [&] {
-                        const std::string noms[] = {"/d/autre.ptv"};
+                        const std::string noms[] = {DansD("autre.ptv")};
                         fenetre.Deposer(noms);
                       }}};
   for (const Cas& c : cas) {
-    Ouvrir("/d/lot.ptv", 1);
-    fenetre.Enregistrer({"/d/lot.ptp", 1});
+    Ouvrir(DansD("lot.ptv"), 1);
+    fenetre.Enregistrer({DansD("lot.ptp"), 1});
     EXPECT_TRUE(options->EstMontre());
     c.faire();
     // Hidden, still loaded, its choices kept for the next showing.
@@ -181,13 +198,13 @@ TEST_F(Fenetre, AnOptionDialogBelongsToItsSource) {
 }
 
 TEST_F(Fenetre, AnUnloadedOptionDialogStartsAgainFromItsDefaults) {
-  Ouvrir("/d/lot.pts", 3);
-  fenetre.Enregistrer({"/d/lot.ptv", 1});
+  Ouvrir(DansD("lot.pts"), 3);
+  fenetre.Enregistrer({DansD("lot.ptv"), 1});
   fenetre.Options(GenreFormat::Pts)->Choisir(0, 1);
   EXPECT_EQ(fenetre.Options(GenreFormat::Pts)->ThemeSituation(), 3);
   fenetre.DechargerOptions(GenreFormat::Pts);
   EXPECT_EQ(fenetre.Options(GenreFormat::Pts), nullptr);
-  fenetre.Enregistrer({"/d/lot.ptv", 1});
+  fenetre.Enregistrer({DansD("lot.ptv"), 1});
   EXPECT_EQ(fenetre.Options(GenreFormat::Pts)->ThemeSituation(), 2);
   EXPECT_EQ(fenetre.Options(GenreFormat::Pts)->Selection(0), 0u);
   EXPECT_EQ(fenetre.Options(GenreFormat::Ptv), nullptr);
@@ -197,31 +214,42 @@ TEST_F(Fenetre, DroppedFiles) {
   struct Cas {
     std::vector<std::string> noms;
     std::optional<std::int32_t> type;  // nothing: refused, nothing changes
-    const char* refus;
+    std::string refus;
+    std::size_t lot = 0;
   };
   const Cas cas[] = {
-      {{"/d/lot.ptv"}, 1, ""},
-      {{"/d/LOT.PTP"}, 0, ""},
-      {{"/d/lot.pts"}, 4, ""},
-      {{"/d/lot.ptm"}, {},
-       "Le fichier lot.ptm n'est pas ouvert : seuls les fichiers de points .ptv, .ptp et .pts "
+      {{DansD("lot.ptv")}, 1, ""},
+      {{DansD("lot.ptp")}, 0, ""},
+      {{DansD("lot.pts")}, 4, ""},
+      {{DansD("lot.txt")}, {},
+       "Le fichier lot.txt n'est pas ouvert : seuls les fichiers de points .ptv, .ptp et .pts "
        "peuvent l'être."},
-      {{"/d/lot.ptv", "/d/lot.ptp"}, {}, "Déposez un seul fichier de points à la fois."},
-      {{""}, {}, "Déposez un seul fichier de points à la fois."},
-      {{}, {}, "Déposez un seul fichier de points à la fois."},
+      {{DansD("absent.ptp")}, {}, MessageRefusSource({MotifRefusSource::Absent, DansD("absent.ptp")})},
+      {{DansD("a.ptp"), DansD("b.ptp")}, 0, "", 2},
+      // A folder stands for its point files; one alone opens as itself.
+      {{DansD("sous")}, 0, "", 2},
+      {{DansD("sous"), DansD("a.ptp")}, 0, "", 3},
+      {{DansD("dossier.ptp")}, {}, MessageRefusLot({MotifRefusLot::AucuneSource, {}})},
+      {{DansD("lot.ptv"), DansD("lot.ptp")}, {},
+       MessageRefusLot({MotifRefusLot::GenresMelanges, DansD("lot.ptp")})},
+      {{""}, {},
+       "Seuls des fichiers de l'ordinateur peuvent être déposés ici : enregistrez-les d'abord "
+       "dans un dossier."},
+      {{}, {}, MessageRefusLot({MotifRefusLot::AucuneSource, {}})},
   };
   for (const Cas& c : cas) {
     fenetre.Fermer();
     etat.TypeFichierSource = 9;
     etat.NomFichierSource = "avant";
     const auto refus = fenetre.Deposer(c.noms);
+    const std::string quoi = c.noms.empty() ? "" : c.noms.front();
     if (c.type) {
-      EXPECT_FALSE(refus);
-      EXPECT_EQ(etat.TypeFichierSource, *c.type);
-      EXPECT_EQ(etat.NomFichierSource, c.noms.front());
-      EXPECT_EQ(fenetre.Etat(), EtatPrincipal::SourceChoisie);
+      EXPECT_FALSE(refus) << *refus;
+      EXPECT_EQ(etat.TypeFichierSource, *c.type) << quoi;
+      EXPECT_EQ(fenetre.Lot().size(), c.lot) << quoi;
+      EXPECT_EQ(fenetre.Etat(), EtatPrincipal::SourceChoisie) << quoi;
     } else {
-      EXPECT_EQ(refus, c.refus);
+      EXPECT_EQ(refus, c.refus) << quoi;
       EXPECT_EQ(etat.TypeFichierSource, 9);
       EXPECT_EQ(etat.NomFichierSource, "avant");
       EXPECT_EQ(fenetre.Etat(), EtatPrincipal::SansSource);
@@ -229,21 +257,132 @@ TEST_F(Fenetre, DroppedFiles) {
   }
 }
 
+TEST_F(Fenetre, OpenRefusesWhatCannotBeReadAndChangesNothing) {
+  for (const std::string& nom : {DansD("absent.ptp"), DansD("sous")}) {
+    const SuiteOuverture suite = Ouvrir(nom, 2);
+    EXPECT_EQ(suite.action, SuiteOuverture::Action::Refusee) << nom;
+    const auto motif = VerifierSource(etat.services.fichiers, nom);
+    ASSERT_TRUE(motif) << nom;
+    EXPECT_EQ(suite.refus, MessageRefusSource(*motif));
+    EXPECT_EQ(fenetre.Etat(), EtatPrincipal::SansSource);
+  }
+}
+
+#ifndef _WIN32
+// A pipe is taken: its run shows only that it goes on.
+TEST_F(Fenetre, OpenTakesAPipe) {
+  ASSERT_EQ(mkfifo(DansD("tube.ptp").c_str(), 0600), 0);
+  EXPECT_EQ(Ouvrir(DansD("tube.ptp"), 2).action, SuiteOuverture::Action::Ouverte);
+}
+#endif
+
+// The name says .ptv, the filter left selected .ptp: which one is asked, the answer decides.
+TEST_F(Fenetre, OpenAsksTheKindWhenTheNameAndTheFilterDisagree) {
+  struct Cas {
+    int filtre;
+    std::optional<GenreFormat> reponse;  // nothing: no question
+    std::int32_t type;
+  };
+  const Cas cas[] = {{1, std::nullopt, 1}, {2, GenreFormat::Ptv, 1}, {2, GenreFormat::Ptp, 0},
+                     {3, GenreFormat::Pts, 4}};
+  for (const Cas& c : cas) {
+    fenetre.Fermer();
+    const SuiteOuverture suite = Ouvrir(DansD("lot.ptv"), c.filtre);
+    if (c.reponse) {
+      ASSERT_EQ(suite.action, SuiteOuverture::Action::Question) << c.filtre;
+      EXPECT_EQ(suite.question->reponses[0].genre, GenreFormat::Ptv);
+      EXPECT_EQ(fenetre.Etat(), EtatPrincipal::SansSource);
+      fenetre.OuvrirDuGenre(*c.reponse);
+    } else {
+      EXPECT_EQ(suite.action, SuiteOuverture::Action::Ouverte);
+    }
+    EXPECT_EQ(fenetre.Etat(), EtatPrincipal::SourceChoisie);
+    EXPECT_EQ(etat.TypeFichierSource, c.type) << c.filtre;
+    EXPECT_EQ(etat.NomFichierSource, DansD("lot.ptv"));
+  }
+  // An answer with no question waiting opens nothing.
+  fenetre.Fermer();
+  fenetre.OuvrirDuGenre(GenreFormat::Ptp);
+  EXPECT_EQ(fenetre.Etat(), EtatPrincipal::SansSource);
+}
+
+// The save dialog stays open on what the conversion could not write, saying why.
+TEST_F(Fenetre, TheSaveCheckRefusesTheSourceItsLogAndAMissingFolder) {
+  ExistenceSysteme existence;
+  Ouvrir(DansD("lot.ptp"), 2);
+  test::EcrireFichier(DansD("lot.ptp.log"), "");
+  struct Cas {
+    std::string nom;
+    int filtre;
+    VerdictNomCible verdict;
+    std::optional<MotifRefusCible> motif;
+  };
+  const Cas cas[] = {
+      {DansD("cible.ptv"), 1, VerdictNomCible::Accepte, {}},
+      {DansD("cible.ptm"), 1, VerdictNomCible::AConfirmer, {}},
+      {DansD("sous/../lot.ptp"), 1, VerdictNomCible::Refuse, MotifRefusCible::EstLaSource},
+      {DansD("lot.ptp.log"), 2, VerdictNomCible::Refuse, MotifRefusCible::EstLeJournal},
+      {DansD("absent/cible.ptv"), 1, VerdictNomCible::Refuse, {}},
+      // A folder's name opens the folder.
+      {DansD("sous"), 1, VerdictNomCible::Accepte, {}},
+  };
+  for (const Cas& c : cas) {
+    const ControleNomCible controle = fenetre.ControlerCible({c.nom, c.filtre}, existence);
+    EXPECT_EQ(controle.verdict, c.verdict) << c.nom;
+    if (c.motif) {
+      EXPECT_EQ(controle.texte, MessageRefusCible({*c.motif, c.nom})) << c.nom;
+    }
+  }
+}
+
+TEST_F(Fenetre, SeveralSourcesOpenTogetherAndSaveAsPlansTheirBatch) {
+  EXPECT_EQ(fenetre.Ouvrir({{DansD("a.ptp"), DansD("b.ptp")}, 1}).action,
+            SuiteOuverture::Action::Ouverte);
+  EXPECT_EQ(fenetre.Lot().size(), 2u);
+  EXPECT_EQ(etat.TypeFichierSource, 0);
+  EXPECT_EQ(fenetre.TexteSource(), "Sources : 2 fichiers (Points avec précisions)\n" + kD);
+  const DemandeFichierPoints demande = fenetre.DemandeEnregistrement();
+  EXPECT_EQ(demande.titre, kTitreEnregistrementLot);
+  EXPECT_EQ(TexteFiltre(demande.filtres), TexteFiltre(FiltresEnregistrement(GenreFormat::Ptp)));
+
+  ExistenceSysteme existence;
+  // The name confirmed gives the folder; its extension is not asked about.
+  EXPECT_EQ(fenetre.ControlerCible({DansD("sous/a.ptm"), 1}, existence).verdict,
+            VerdictNomCible::Accepte);
+  EXPECT_EQ(fenetre.ControlerCible({DansD("absent/a.ptv"), 1}, existence).verdict,
+            VerdictNomCible::Refuse);
+
+  const SuiteEnregistrement suite = fenetre.Enregistrer({DansD("sous/a.ptv"), 2});
+  EXPECT_EQ(suite.action, Action::Convertir);
+  ASSERT_NE(fenetre.LotEnregistre(), nullptr);
+  const PlanLot& plan = *fenetre.LotEnregistre();
+  EXPECT_EQ(plan.genreCible, GenreFormat::Ptm);
+  ASSERT_EQ(plan.fichiers.size(), 2u);
+  EXPECT_EQ(plan.fichiers[1].cible, DansD("sous/b.ptm"));
+
+  // One file opened afterwards is one source again.
+  Ouvrir(DansD("lot.txt"), 2);
+  EXPECT_TRUE(fenetre.Lot().empty());
+  EXPECT_EQ(fenetre.LotEnregistre(), nullptr);
+  EXPECT_EQ(fenetre.Ouvrir({{DansD("a.ptp"), DansD("lot.ptv")}, 1}).action,
+            SuiteOuverture::Action::Refusee);
+}
+
 TEST_F(Fenetre, TheSourceShownWithItsKindAndFolder) {
   EXPECT_EQ(fenetre.TexteSource(),
             "Aucune source ouverte : Fichier > Ouvrir..., ou déposez ici un fichier de points.");
-  Ouvrir(DansD("lot.ptv"), 2);
-  EXPECT_EQ(fenetre.TexteSource(), "Source : lot.ptv (Points avec précisions)\n" + kD);
+  Ouvrir(DansD("lot.txt"), 2);
+  EXPECT_EQ(fenetre.TexteSource(), "Source : lot.txt (Points avec précisions)\n" + kD);
   fenetre.Fermer();
   EXPECT_EQ(fenetre.TexteSource().rfind("Aucune source", 0), 0u);
 }
 
 TEST_F(Fenetre, CloseKeepsTheNamesAndTheKind) {
-  Ouvrir("/d/lot.pts", 3);
-  fenetre.Enregistrer({"/d/lot.ptv", 1});
+  Ouvrir(DansD("lot.pts"), 3);
+  fenetre.Enregistrer({DansD("lot.ptv"), 1});
   fenetre.Fermer();
-  EXPECT_EQ(etat.NomFichierSource, "/d/lot.pts");
-  EXPECT_EQ(etat.NomFichierCible, "/d/lot.ptv");
+  EXPECT_EQ(etat.NomFichierSource, DansD("lot.pts"));
+  EXPECT_EQ(etat.NomFichierCible, DansD("lot.ptv"));
   EXPECT_EQ(etat.TypeFichierSource, 4);
 }
 

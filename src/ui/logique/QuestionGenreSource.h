@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "points/GenreFormat.h"
 
@@ -19,6 +20,9 @@ struct QuestionGenreSource {
   // The kind the name announces, then the filter's.
   std::array<Reponse, 2> reponses;
 };
+
+// The third button, which opens nothing.
+inline constexpr std::string_view kLibelleAnnulerQuestion = "Annuler";
 
 // Nothing when the name's extension is none of the source kinds' or agrees with the filter.
 std::optional<QuestionGenreSource> QuestionGenre(const std::string& nom, GenreFormat filtre);
