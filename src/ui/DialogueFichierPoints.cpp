@@ -31,13 +31,15 @@ bool DialogueFichierPoints::NomAcceptable() {
   const QStringList noms = selectedFiles();
   const PaireFiltre* paire = Paire(selectedNameFilter());
   if (noms.isEmpty() || paire == nullptr) return true;
+  const std::string nom = NomSysteme(noms.constFirst());
   ExistenceSysteme existence;
   const ControleNomCible controle =
-      ControlerNomCible(NomSysteme(noms.constFirst()), *paire, existence);
+      controle_ ? controle_(nom, static_cast<int>(nameFilters().indexOf(selectedNameFilter())) + 1)
+                : ControlerNomCible(nom, *paire, existence);
   switch (controle.verdict) {
     case VerdictNomCible::Accepte:
       return true;
-    case VerdictNomCible::DossierAbsent: {
+    case VerdictNomCible::Refuse: {
       QMessageBox boite(QMessageBox::Warning, windowTitle(), DepuisUtf8(controle.texte),
                         QMessageBox::Ok, this);
       PreparerBoite(boite);

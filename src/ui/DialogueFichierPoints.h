@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QFileDialog>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "ui/logique/ControleNomCible.h"
 #include "ui/logique/FiltresPoints.h"
 
 namespace morvalis {
@@ -22,12 +25,18 @@ class DialogueFichierPoints final : public QFileDialog {
   // The pair of one of the dialog's name filters; null for any other text.
   const PaireFiltre* Paire(const QString& filtreQt) const;
 
+  // In save mode, the check of the name in place of ControlerNomCible's.
+  void Controler(std::function<ControleNomCible(const std::string& nom, int indexFiltre)> controle) {
+    controle_ = std::move(controle);
+  }
+
   void accept() override;
 
  private:
   bool NomAcceptable();
 
   std::vector<PaireFiltre> paires_;
+  std::function<ControleNomCible(const std::string&, int)> controle_;
 };
 
 }  // namespace morvalis

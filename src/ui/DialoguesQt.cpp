@@ -29,6 +29,7 @@ void PreparerDialogue(DialogueFichierPoints& dialogue, const DemandeFichier& dem
   const QString selectionne = dialogue.nameFilters().value(demande.indexFiltre - 1);
   dialogue.selectNameFilter(selectionne);
   if (ouvrir) return;
+  dialogue.Controler(demande.controle);
   const PaireFiltre* paire = dialogue.Paire(selectionne);
   dialogue.setDefaultSuffix(Suffixe(paire));
   // Qt's dialog itself changes the extension of the name when the filter changes.

@@ -17,6 +17,8 @@
 #include "ui/DemarrageQt.h"
 #include "ui/FenetreDeTest.h"
 #include "ui/FiltresFichier.h"
+#include "ui/TexteFenetre.h"
+#include "ui/logique/FenetrePrincipale.h"
 
 namespace morvalis {
 namespace {
@@ -180,8 +182,42 @@ class EssaiDialoguesQt : public QObject {
 
   // The conversion would stop the program on a folder that does not exist: the dialog says so
   // and stays open.
-  void saveDialogRefusesAMissingFolder() {
+  // The dialog stays open on a refused name with a box that says why: a folder that does not
+  // exist, or, with the main window's check, the source itself and its log.
+  void saveDialogRefusesWhatTheConversionCouldNotWrite_data() {
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<bool>("controleDeLaFenetre");
+    QTest::newRow("dossier absent") << "absent/cible.ptv" << false;
+    QTest::newRow("la source") << "lot.ptp" << true;
+    QTest::newRow("la source par un autre chemin") << "sous/../lot.ptp" << true;
+    QTest::newRow("son journal") << "lot.ptp.log" << true;
+  }
+
+  void saveDialogRefusesWhatTheConversionCouldNotWrite() {
+    QFETCH(QString, tape);
+    QFETCH(bool, controleDeLaFenetre);
     test::DossierTemporaire dossier;
+    test::EtatDeTest t;
+    FenetrePrincipale fenetre(t.etat);
+    for (const char* nom : {"lot.ptp", "lot.ptp.log"}) test::EcrireFichier(dossier.Chemin(nom), "");
+    std::filesystem::create_directory(CheminSysteme(dossier.Chemin("sous")));
+    fenetre.Ouvrir({{dossier.Chemin("lot.ptp")}, 2});
+    DemandeFichier demande{SensDialogue::Enregistrer,
+                           QStringLiteral("Enregistrer le fichier de points sous"),
+                           FiltresEnregistrement(GenreFormat::Ptp),
+                           1,
+                           test::Racine(dossier),
+                           {}};
+    ExistenceSysteme existence;
+    if (controleDeLaFenetre)
+      demande.controle = [&](const std::string& nom, int indexFiltre) {
+        return fenetre.ControlerCible({nom, indexFiltre}, existence);
+      };
+    const std::string nomTape = NomSysteme(test::Racine(dossier) + u'/' + tape);
+    const QString attendu = DepuisUtf8(
+        controleDeLaFenetre ? fenetre.ControlerCible({nomTape, 1}, existence).texte
+                            : ControlerNomCible(nomTape, demande.filtres[0], existence).texte);
+    QVERIFY(!attendu.isEmpty());
     QString avertissement;
     bool iconeDuProgramme = false;
     bool resteOuvert = false;
@@ -196,25 +232,17 @@ class EssaiDialoguesQt : public QObject {
         message->button(QMessageBox::Ok)->click();
       });
       auto* saisie = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      saisie->setText(QStringLiteral("absent/cible.ptv"));
+      saisie->setText(tape);
       QTest::keyClick(saisie, Qt::Key_Return);
       QVERIFY(boite.vu);
       resteOuvert = dialogue->isVisible();
       dialogue->reject();
     });
     DialogueFichierQt dialogues;
-    const auto choix =
-        dialogues.Afficher(nullptr, {SensDialogue::Enregistrer,
-                                     QStringLiteral("Enregistrer le fichier de points sous"),
-                                     FiltresEnregistrement(GenreFormat::Ptp),
-                                     1,
-                                     test::Racine(dossier),
-                                     {}});
+    const auto choix = dialogues.Afficher(nullptr, demande);
     QVERIFY(repondeur.vu);
     QVERIFY(!repondeur.gardeDeclenchee);
-    QCOMPARE(avertissement, QStringLiteral("Le dossier %1 n'existe pas : choisissez un dossier "
-                                           "existant.")
-                                .arg(Q(dossier.Chemin("absent"))));
+    QCOMPARE(avertissement, attendu);
     QVERIFY(iconeDuProgramme);
     QVERIFY(resteOuvert);
     QVERIFY(!choix.has_value());

@@ -7,12 +7,14 @@
 #include <QStringList>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/Registre.h"
 #include "ui/logique/ContenuBilan.h"
+#include "ui/logique/ControleNomCible.h"
 #include "ui/logique/FenetrePrincipale.h"
 #include "ui/logique/LanceurProgramme.h"
 
@@ -29,6 +31,9 @@ struct DemandeFichier {
   QString dossier;
   // A save dialog proposes this name with the extension of the selected filter; empty for none.
   QString nomPropose;
+  // A save dialog's check of a name (a system name) and the 1-based index of its filter,
+  // before it closes; without one, ControlerNomCible's.
+  std::function<ControleNomCible(const std::string& nom, int indexFiltre)> controle = {};
 };
 
 struct FichierChoisiQt {

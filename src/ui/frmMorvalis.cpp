@@ -166,6 +166,10 @@ void frmMorvalis::DeposerFichiers(const QList<QUrl>& fichiers) {
 
 void frmMorvalis::mnuEnregistrerSous_Click() {
   objEnregistrerFichierSous = DemandeQt(logique_.DemandeEnregistrement());
+  objEnregistrerFichierSous.controle = [this](const std::string& nom, int indexFiltre) {
+    ExistenceSysteme existence;
+    return logique_.ControlerCible({nom, indexFiltre}, existence);
+  };
   try {
     const auto choix = services_.dialogues.Afficher(this, objEnregistrerFichierSous);
     if (!choix) return;
