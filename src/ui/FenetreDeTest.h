@@ -25,6 +25,10 @@ class DialoguesRepondus : public DialogueFichier {
   void Repondre(const QString& nom, int indexFiltre) {
     reponses.push_back({false, FichierChoisiQt{nom, indexFiltre}});
   }
+  // Several files chosen at once in an open dialog.
+  void Repondre(const QStringList& noms, int indexFiltre) {
+    reponses.push_back({false, FichierChoisiQt{noms.front(), indexFiltre, noms.mid(1)}});
+  }
   void Annuler() { reponses.push_back({true, {}}); }
 
   struct Reponse {

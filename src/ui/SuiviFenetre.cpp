@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "io/Windows1252.h"
 #include "shell/ArretFatal.h"
@@ -14,7 +15,9 @@
 #include "ui/CadreDialogue.h"
 #include "ui/DialoguesQt.h"
 #include "ui/TexteFenetre.h"
+#include "ui/frmBilanLot.h"
 #include "ui/frmJournal.h"
+#include "ui/logique/ExecutionLot.h"
 
 namespace morvalis {
 
@@ -161,6 +164,24 @@ void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, const ServicesFenetre&
                     [&] { return ExecuterConversionDemandee(etat, demande); });
 }
 
+namespace {
+
+// What the windows do after a run that did not end in its statistics: the fatal stop, or the
+// close of the main window the user asked for.
+void TerminerSurArret(EtatGlobal& etat, QWidget* parent, IssueExecution issue,
+                      const ResultatConversion& resultat) {
+  if (issue == IssueExecution::ErreurFatale) {
+    const int statut = ArreterSurErreurFatale(etat, *resultat.arret);
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) fenetre->hide();
+    QCoreApplication::exit(statut);
+  } else if (issue == IssueExecution::FermerFenetre) {
+    // The question already said that the target stays as it was.
+    parent->window()->close();
+  }
+}
+
+}  // namespace
+
 void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, const ServicesFenetre& services,
                        const ConversionDemandee& demande,
                        const std::function<ResultatConversion()>& conversion) {
@@ -176,7 +197,7 @@ void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, const ServicesFenetre&
     resultat = conversion();
     fermer = suivi.FermetureDemandee();
   }
-  switch (IssueDe(resultat, fermer)) {
+  switch (const IssueExecution issue = IssueDe(resultat, fermer)) {
     case IssueExecution::Bilan:
       if (services.bilans.Afficher(parent,
                                    {resultat.bilan, etat.NomFichierCible, etat.NomFichierLog}))
@@ -184,20 +205,40 @@ void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, const ServicesFenetre&
                       {etat.NomFichierLog, etat.NomFichierSource, demande.source,
                        demande.FiltreTq27()});
       break;
-    case IssueExecution::ErreurFatale: {
-      const int statut = ArreterSurErreurFatale(etat, *resultat.arret);
-      for (QWidget* fenetre : QApplication::topLevelWidgets()) fenetre->hide();
-      QCoreApplication::exit(statut);
-      break;
-    }
-    case IssueExecution::FermerFenetre:
-      // The question already said that the target stays as it was.
-      parent->window()->close();
-      break;
     case IssueExecution::Interrompue:
       etat.services.boite.Afficher(kConversionInterrompue, kTitreProgramme, false);
       break;
+    case IssueExecution::ErreurFatale:
+    case IssueExecution::FermerFenetre:
+      TerminerSurArret(etat, parent, issue, resultat);
+      break;
   }
+}
+
+frmBilanLot* ExecuterLotAvecSuivi(EtatGlobal& etat, QWidget* parent,
+                                  const ServicesFenetre& services, const PlanLot& plan,
+                                  const ConversionDemandee& options) {
+  std::optional<ExecutionLot> execution;
+  bool fermer = false;
+  {
+    SuiviFenetre suivi(parent, services.delaiSuivi);
+    execution.emplace(ExecuterLot(etat, suivi, plan, options));
+    fermer = suivi.FermetureDemandee();
+  }
+  switch (const IssueExecution issue = IssueDe(execution->dernier, fermer)) {
+    case IssueExecution::Bilan:
+    case IssueExecution::Interrompue: {
+      auto* bilan = new frmBilanLot(execution->bilan, plan, etat.services.fichiers,
+                                    parent->window());
+      bilan->show();
+      return bilan;
+    }
+    case IssueExecution::ErreurFatale:
+    case IssueExecution::FermerFenetre:
+      TerminerSurArret(etat, parent, issue, execution->dernier);
+      break;
+  }
+  return nullptr;
 }
 
 }  // namespace morvalis

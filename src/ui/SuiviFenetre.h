@@ -15,6 +15,7 @@
 #include "conversion/ProcedureConversion.h"
 #include "state/DeclarationsGlobales.h"
 #include "ui/ServicesFenetre.h"
+#include "ui/logique/PlanLot.h"
 #include "ui/logique/SuiviExecution.h"
 
 namespace morvalis {
@@ -65,6 +66,12 @@ class SuiviFenetre final : public SuiviConversion, private VueSuivi {
 void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, const ServicesFenetre& services,
                        const ConversionDemandee& demande,
                        const std::function<ResultatConversion()>& conversion);
+// Several files converted in turn under one progress dialog (ExecuterLot), then their summary,
+// returned, unless a fatal stop or a close of the main window ended the batch, as for one file.
+class frmBilanLot;
+frmBilanLot* ExecuterLotAvecSuivi(EtatGlobal& etat, QWidget* parent,
+                                  const ServicesFenetre& services, const PlanLot& plan,
+                                  const ConversionDemandee& options);
 // The same for the conversion module of `demande`.
 void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, const ServicesFenetre& services,
                        const ConversionDemandee& demande);

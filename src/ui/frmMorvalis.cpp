@@ -17,6 +17,7 @@
 #include "ui/SuiviFenetre.h"
 #include "ui/TexteFenetre.h"
 #include "ui/frmAPropos.h"
+#include "ui/frmBilanLot.h"
 #include "ui/frmConvertirPtDCEnPtVal.h"
 #include "ui/frmConvertirPtValEnPtPrecFiab.h"
 #include "ui/frmJournal.h"
@@ -180,7 +181,7 @@ void frmMorvalis::mnuEnregistrerSous_Click() {
         MontrerOptions(suite.conversion.source);
         break;
       case SuiteEnregistrement::Action::Convertir:
-        ExecuterAvecSuivi(etat_, this, services_, suite.conversion);
+        Executer(suite.conversion);
         break;
       case SuiteEnregistrement::Action::Aucune:
         break;
@@ -193,9 +194,10 @@ void frmMorvalis::mnuEnregistrerSous_Click() {
 // unloads the logic's.
 template <class Forme>
 void CreerOptions(QPointer<Forme>& forme, FenetrePrincipale& logique, GenreFormat source,
-                  EtatGlobal& etat, const ServicesFenetre& services, QWidget* parent) {
+                  EtatGlobal& etat, const ServicesFenetre& services, frmMorvalis* parent) {
   if (!forme.isNull()) return;
   forme = new Forme(*logique.Options(source), etat, services, parent);
+  forme->ExecuterAvec([parent](const ConversionDemandee& demande) { parent->Executer(demande); });
   QObject::connect(forme, &QObject::destroyed, parent,
                    [&logique, source] { logique.DechargerOptions(source); });
 }
@@ -206,6 +208,13 @@ void frmMorvalis::MontrerOptions(GenreFormat source) {
   else
     CreerOptions(optionsPts_, logique_, source, etat_, services_, this);
   Actualiser();
+}
+
+void frmMorvalis::Executer(const ConversionDemandee& demande) {
+  if (const PlanLot* lot = logique_.LotEnregistre())
+    ExecuterLotAvecSuivi(etat_, this, services_, *lot, demande);
+  else
+    ExecuterAvecSuivi(etat_, this, services_, demande);
 }
 
 void frmMorvalis::mnuQuitter_Click() { Terminer(); }
@@ -221,6 +230,7 @@ void frmMorvalis::Terminer() {
   for (QWidget* dialogue : std::initializer_list<QWidget*>{optionsPtv_, optionsPts_, aPropos_})
     if (dialogue != nullptr) dialogue->hide();
   for (frmJournal* journal : findChildren<frmJournal*>()) journal->hide();
+  for (QWidget* bilan : findChildren<frmBilanLot*>()) bilan->hide();
   hide();
   emit FinDemandee();
 }

@@ -45,6 +45,11 @@ class frmMorvalis final : public QMainWindow {
   DemandeFichier objOuvrirFichier;
   DemandeFichier objEnregistrerFichierSous;
 
+ public:
+  // Runs the conversion Save as and its option dialog asked for: the batch Save as planned for
+  // several sources, else the one source.
+  void Executer(const ConversionDemandee& demande);
+
  signals:
   // Quitter, or the close box: the program is to end.
   void FinDemandee();

@@ -22,6 +22,7 @@
 #include "ui/TexteFenetre.h"
 #include "ui/frmAPropos.h"
 #include "ui/frmBilan.h"
+#include "ui/frmBilanLot.h"
 #include "ui/frmConvertirPtDCEnPtVal.h"
 #include "ui/frmConvertirPtValEnPtPrecFiab.h"
 #include "ui/frmJournal.h"
@@ -719,6 +720,45 @@ class EssaiFrmMorvalis : public QObject {
     QVERIFY(banc.t.boites.boites.empty());
     fenetre.mnuQuitter->trigger();
     QVERIFY(!journal->isVisible());
+  }
+
+  // Three sources opened at once, saved in another folder as .ptv: each target as batch mode
+  // gives it, then the summary, where a click opens the viewer on a file's log.
+  void severalSourcesConvertInTurnThenTheirSummary() {
+    const auto attendu = ConversionDuMoteur(".ptp", ".ptv", ConvertirPtPrecFiabEnPtVal);
+    Banc banc;
+    banc.fenetre.show();
+    QStringList sources;
+    for (const char* nom : {"a.ptp", "b.ptp", "c.ptp"}) {
+      test::EcrireFichier(banc.Chemin(nom), Exemple(".ptp"));
+      sources << Q(banc.Chemin(nom));
+    }
+    fs::create_directory(banc.Chemin("cibles"));
+    banc.t.dialogues.Repondre(sources, 2);
+    banc.fenetre.mnuOuvrir->trigger();
+    QVERIFY2(banc.fenetre.lblSource->text().startsWith(QStringLiteral("Sources : 3 fichiers")),
+             qPrintable(banc.fenetre.lblSource->text()));
+    banc.EnregistrerSous("cibles/a.ptv", 1);
+    QCOMPARE(banc.t.dialogues.demandes.at(1).titre,
+             QStringLiteral("Enregistrer les fichiers de points dans un dossier"));
+    for (const char* nom : {"a", "b", "c"}) {
+      QVERIFY(test::LireFichier(banc.Chemin(std::string("cibles/") + nom + ".ptv")) ==
+              attendu.cible);
+      QVERIFY(SansDateNiNoms(Journal(banc.Chemin(std::string(nom) + ".ptp.log"))) ==
+              SansDateNiNoms(attendu.journal));
+    }
+    QVERIFY(banc.t.bilans.bilans.empty());
+    auto* bilan = banc.fenetre.findChild<frmBilanLot*>();
+    QVERIFY(bilan != nullptr && bilan->isVisible());
+    QCOMPARE(bilan->lblComptes->text(), QStringLiteral("3 fichier(s) converti(s)"));
+    QCOMPARE(bilan->grdFichiers->rowCount(), 3);
+    QCOMPARE(bilan->grdFichiers->item(1, kColonneCibleLot)->text(), QStringLiteral("b.ptv"));
+    QCOMPARE(bilan->grdFichiers->item(1, kColonneCibleLot)->toolTip(),
+             Q(banc.Chemin("cibles/b.ptv")));
+    QVERIFY(banc.fenetre.findChild<frmJournal*>() == nullptr);
+    emit bilan->grdFichiers->cellClicked(1, 0);
+    auto* journal = banc.fenetre.findChild<frmJournal*>();
+    QVERIFY(journal != nullptr && journal->isVisible());
   }
 
   void fatalStopShowsItsBoxThenEndsWindowModeWithStatus1() {

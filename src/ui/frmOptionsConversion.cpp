@@ -73,7 +73,10 @@ void frmOptionsConversion::Actualiser() {
 void frmOptionsConversion::btnConvertir_Click() {
   const ConversionDemandee demande = logique_.Convertir();
   hide();
-  ExecuterAvecSuivi(etat_, parentWidget(), services_, demande);
+  if (executer_)
+    executer_(demande);
+  else
+    ExecuterAvecSuivi(etat_, parentWidget(), services_, demande);
 }
 
 void frmOptionsConversion::btnAbandonner_Click() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "state/DeclarationsGlobales.h"
@@ -30,6 +31,10 @@ class frmOptionsConversion : public QWidget {
 
   // Shows or hides the form as its logic stands.
   void Actualiser();
+  // What Convertir runs; without it, the conversion alone (ExecuterAvecSuivi).
+  void ExecuterAvec(std::function<void(const ConversionDemandee&)> executer) {
+    executer_ = std::move(executer);
+  }
 
  protected:
   // `logique` lives as long as the form.
@@ -51,6 +56,7 @@ class frmOptionsConversion : public QWidget {
   QGridLayout* grille_;
   std::vector<QLabel*> libelles_;
   std::vector<QComboBox*> listes_;
+  std::function<void(const ConversionDemandee&)> executer_;
 };
 
 }  // namespace morvalis

@@ -31,6 +31,8 @@ EtatFichierLot EtatApres(const ResultatConversion& resultat) {
 
 std::string_view LibelleEtat(EtatFichierLot etat) { return LibellesDe(etat).ligne; }
 
+bool JournalOuvrable(EtatFichierLot etat) { return etat != EtatFichierLot::NonCommence; }
+
 BilanLot::BilanLot(const PlanLot& plan) {
   for (const FichierDuLot& fichier : plan.fichiers)
     lignes_.push_back({fichier, EtatFichierLot::NonCommence, {}});

@@ -34,6 +34,15 @@ struct CompteBilanLot {
   bool operator==(const CompteBilanLot&) const = default;
 };
 
+// The summary window's title and its columns' headings, UTF-8.
+inline constexpr std::string_view kTitreBilanLot = "Bilan des conversions";
+enum ColonneBilanLot { kColonneSourceLot, kColonneEtatLot, kColonneStatistiquesLot,
+                       kColonneCibleLot, kColonneJournalLot, kNombreColonnesLot };
+inline constexpr std::string_view kTitresColonnesLot[kNombreColonnesLot] = {
+    "Source", "État", "Statistiques", "Fichier cible", "Journal"};
+// A row whose log can be opened: the run of its file began and wrote it.
+bool JournalOuvrable(EtatFichierLot etat);
+
 // What a row of the summary says of its file's state, UTF-8: "converti", "non commencé"...
 std::string_view LibelleEtat(EtatFichierLot etat);
 

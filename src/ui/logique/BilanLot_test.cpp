@@ -46,8 +46,11 @@ TEST(BilanLot, AStopEndsTheBatchAndTheFilesDoneStayDone) {
     // A late answer for a file that never ran changes nothing.
     bilan.Enregistrer(2, Complet("7 ligne(s) lues"));
     const EtatFichierLot etats[] = {EtatFichierLot::Converti, c.etat, EtatFichierLot::NonCommence};
-    for (std::size_t rang = 0; rang < 3; ++rang)
+    for (std::size_t rang = 0; rang < 3; ++rang) {
       EXPECT_EQ(bilan.Lignes()[rang].etat, etats[rang]) << rang;
+      // The stopped file's log ends with the stop; the file not started has none.
+      EXPECT_EQ(JournalOuvrable(etats[rang]), rang < 2) << rang;
+    }
     EXPECT_EQ(bilan.Lignes()[0].statistiques[0], "5 ligne(s) lues");
     EXPECT_EQ(bilan.Lignes()[1].statistiques[0], "");
     const auto comptes = bilan.Comptes();
