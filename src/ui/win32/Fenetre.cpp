@@ -99,6 +99,30 @@ LRESULT Fenetre::Traiter(UINT message, WPARAM w, LPARAM l) {
 
 void Fenetre::Disposer(int, int) {}
 
+void Fenetre::Focaliser(HWND controle) {
+  focus_ = controle;
+  SetFocus(controle);
+}
+
+// True when the activation gave the focus back to a control.
+bool Fenetre::Activer(WPARAM w) {
+  if (LOWORD(w) == WA_INACTIVE) {
+    if (const HWND focus = GetFocus(); focus != nullptr && IsChild(fenetre_, focus)) focus_ = focus;
+    return false;
+  }
+  if (focus_ == nullptr || !IsChild(fenetre_, focus_)) return false;
+  SetFocus(focus_);
+  return true;
+}
+
+// The dialog keys (Tab, the access letters of labels) move the focus by this message, which
+// only the system's dialogs otherwise take.
+void Fenetre::FocaliserSuivant(WPARAM w, LPARAM l) {
+  const HWND suivant =
+      LOWORD(l) != 0 ? reinterpret_cast<HWND>(w) : GetNextDlgTabItem(fenetre_, GetFocus(), w != 0);
+  if (suivant != nullptr) SetFocus(suivant);
+}
+
 void Fenetre::ChangerEchelle(const RECT& proposee) {
   if (police_ != nullptr) DeleteObject(police_);
   police_ = PoliceMessages(GetDpiForWindow(fenetre_));
@@ -121,6 +145,12 @@ LRESULT CALLBACK Fenetre::Procedure(HWND poignee, UINT message, WPARAM w, LPARAM
     case WM_SIZE:
       fenetre->Disposer(LOWORD(l), HIWORD(l));
       break;
+    case WM_ACTIVATE:
+      if (fenetre->Activer(w)) return 0;
+      break;
+    case WM_NEXTDLGCTL:
+      fenetre->FocaliserSuivant(w, l);
+      return 0;
     default:
       break;
   }

@@ -40,6 +40,9 @@ class Fenetre {
                        int identifiant, Cadre place);
   // Pixels at 96 dpi in the window's own.
   int AEchelle(int pixels) const;
+  // Gives the focus to `controle`, and gives it back there whenever the window is activated
+  // again, as a dialog does.
+  void Focaliser(HWND controle);
   // The message font at the window's scale.
   HFONT Police() const { return police_; }
 
@@ -51,6 +54,8 @@ class Fenetre {
  private:
   static LRESULT CALLBACK Procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l);
   void ChangerEchelle(const RECT& proposee);
+  bool Activer(WPARAM w);
+  void FocaliserSuivant(WPARAM w, LPARAM l);
 
   struct Place {
     HWND controle;
@@ -59,6 +64,8 @@ class Fenetre {
   HWND fenetre_ = nullptr;
   HFONT police_ = nullptr;
   std::vector<Place> places_;
+  // The control that had the focus when the window was last deactivated.
+  HWND focus_ = nullptr;
 };
 
 }  // namespace morvalis::win32

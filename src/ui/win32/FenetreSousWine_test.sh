@@ -127,8 +127,8 @@ keyboard_conversion() {
     fail "the batch conversion failed"
 
   start_open_and_save clavier/lot.ptv clavier/lot.ptp
-  # Convertir, Abandonner, then the scale list: 250, 500, 1000.
-  window=$(keys_until "$OPTIONS" "Tab Tab Down Down Return" Morvalis)
+  # The focus on the scale list: 250, 500, 1000.
+  window=$(keys_until "$OPTIONS" "Down Down Return" Morvalis)
   [[ -n $window ]] || fail "the statistics box did not show"
   # "Voir le journal" is before OK in the box's tab order.
   xdotool windowfocus --sync "$window" 2>/dev/null || true

@@ -50,14 +50,27 @@ void TraiterMessages() {
   }
 }
 
-void Touche(HWND dialogue, HWND controle, WPARAM touche) {
+namespace {
+
+void Transmettre(HWND dialogue, HWND controle, UINT type, WPARAM w, LPARAM l) {
   SetFocus(controle);
-  MSG message{controle, WM_KEYDOWN, touche, 0, 0, {}};
+  MSG message{controle, type, w, l, 0, {}};
   if (!IsDialogMessageW(dialogue, &message)) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
   TraiterMessages();
+}
+
+}  // namespace
+
+void Touche(HWND dialogue, HWND controle, WPARAM touche) {
+  Transmettre(dialogue, controle, WM_KEYDOWN, touche, 0);
+}
+
+// Bit 29 of a key message: Alt is down.
+void LettreAcces(HWND dialogue, HWND controle, wchar_t lettre) {
+  Transmettre(dialogue, controle, WM_SYSCHAR, lettre, LPARAM{1} << 29);
 }
 
 std::vector<std::wstring> Elements(HWND liste) {

@@ -64,6 +64,9 @@ void TraiterMessages();
 // A key pressed on `controle`, handled as the loop hands it to the dialog `dialogue`.
 void Touche(HWND dialogue, HWND controle, WPARAM touche);
 
+// Alt and `lettre` pressed on `controle`, handled as the loop hands it to the dialog `dialogue`.
+void LettreAcces(HWND dialogue, HWND controle, wchar_t lettre);
+
 // The texts of a drop-down list and the index of its selection.
 std::vector<std::wstring> Elements(HWND liste);
 int Selection(HWND liste);

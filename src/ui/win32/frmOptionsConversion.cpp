@@ -1,5 +1,8 @@
 #include "ui/win32/frmOptionsConversion.h"
 
+#include <algorithm>
+
+#include "ui/logique/ClavierOptions.h"
 #include "ui/win32/TexteWin32.h"
 
 namespace morvalis::win32 {
@@ -17,27 +20,38 @@ frmOptionsConversion::frmOptionsConversion(HWND proprietaire, DialogueOptions& l
                                            std::function<void()> decharger)
     : logique_(logique), convertir_(std::move(convertir)), decharger_(std::move(decharger)) {
   const DescriptionOptions& description = logique.Description();
+  const ClavierOptions clavier = ClavierDe(description);
+  const auto libelle = [&clavier](std::string_view nom) {
+    return Large(std::ranges::find(clavier.libelles, nom, &LibelleClavier::nom)->libelle);
+  };
   // Owned, the dialog has no entry in the task bar.
   Creer(Large(description.titre), WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME,
         proprietaire, description.largeur, description.hauteur);
   const int xBoutons = description.largeur - kLargeurBouton - 12;
-  // Created in the tab order: the buttons, then the lists.
-  AjouterControle(L"BUTTON", Large(kLibelleConvertir), BS_PUSHBUTTON | WS_TABSTOP, IDOK,
-                  {xBoutons, 12, kLargeurBouton, 26});
-  AjouterControle(L"BUTTON", Large(kLibelleAbandonner), BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL,
-                  {xBoutons, 44, kLargeurBouton, 26});
   const int largeurListe = xBoutons - kLargeurLibelle - 24;
-  for (std::size_t rang = 0; rang < description.lignes.size(); ++rang) {
-    const LigneOptions& ligne = description.lignes[rang];
-    const int y = 14 + static_cast<int>(rang) * kHauteurLigne;
-    AjouterControle(L"STATIC", Large(ligne.libelle), SS_LEFT,
-                    kIdPremierLibelle + static_cast<int>(rang), {12, y + 3, kLargeurLibelle, 20});
+  // Created in the tab order, each label just before its list, where its letter leads.
+  int yBouton = 12;
+  for (const std::string_view nom : clavier.tabulation) {
+    const auto rangee = std::ranges::find(description.lignes, nom, &LigneOptions::nomListe);
+    if (rangee == description.lignes.end()) {
+      const bool convertir = nom == clavier.parDefaut;
+      AjouterControle(L"BUTTON", libelle(nom),
+                      (convertir ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP,
+                      convertir ? IDOK : IDCANCEL, {xBoutons, yBouton, kLargeurBouton, 26});
+      yBouton += 32;
+      continue;
+    }
+    const auto rang = static_cast<int>(rangee - description.lignes.begin());
+    const int y = 14 + rang * kHauteurLigne;
+    AjouterControle(L"STATIC", libelle(rangee->nomLibelle), SS_LEFT, kIdPremierLibelle + rang,
+                    {12, y + 3, kLargeurLibelle, 20});
     const HWND liste = AjouterControle(L"COMBOBOX", L"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
-                                       kIdPremiereListe + static_cast<int>(rang),
+                                       kIdPremiereListe + rang,
                                        {12 + kLargeurLibelle, y, largeurListe, 200});
-    for (const ChoixListe& choix : ligne.choix)
+    for (const ChoixListe& choix : rangee->choix)
       SendMessageW(liste, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Large(choix.texte).c_str()));
-    SendMessageW(liste, CB_SETCURSEL, logique.Selection(rang), 0);
+    SendMessageW(liste, CB_SETCURSEL, logique.Selection(static_cast<std::size_t>(rang)), 0);
+    if (nom == clavier.premierFocus) premierFocus_ = liste;
   }
 }
 
@@ -45,7 +59,7 @@ void frmOptionsConversion::Actualiser() {
   if (logique_.EstMontre() == Visible()) return;
   if (!logique_.EstMontre()) return Cacher();
   Montrer();
-  SetFocus(Controle(IDOK));
+  Focaliser(premierFocus_);
 }
 
 LRESULT frmOptionsConversion::Traiter(UINT message, WPARAM w, LPARAM l) {

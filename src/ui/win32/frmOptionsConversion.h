@@ -1,6 +1,7 @@
 // A conversion option dialog drawn from its logic: a row of a label and a drop-down list for
 // each option, and the Convertir and Abandonner buttons, Enter converting and Escape abandoning.
-// What the buttons and the lists do, and when the dialog shows, is the logic's.
+// What the buttons and the lists do, when the dialog shows, its tab order, access letters and
+// first focus are the logic's.
 #pragma once
 
 #include <functional>
@@ -35,6 +36,7 @@ class frmOptionsConversion final : public Fenetre {
   DialogueOptions& logique_;
   std::function<void(const ConversionDemandee&)> convertir_;
   std::function<void()> decharger_;
+  HWND premierFocus_ = nullptr;
 };
 
 }  // namespace morvalis::win32

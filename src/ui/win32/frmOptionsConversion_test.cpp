@@ -13,7 +13,14 @@ namespace {
 using test::FenetreDeTest;
 using test::Elements;
 using test::Selection;
+using test::LettreAcces;
 using test::Touche;
+
+// The tests share the screen: another may have taken the activation since the dialog showed.
+void Activer(const frmOptionsConversion& options) {
+  SetActiveWindow(options.Poignee());
+  test::TraiterMessages();
+}
 
 // The .ptv source saved as .ptp, whose dialog asks for the scale and the topic.
 frmOptionsConversion& DialogueEchelleEtTheme(FenetreDeTest& f) {
@@ -31,14 +38,61 @@ TEST(frmOptionsConversion, ListsAndCaptionsOfTheTwoDialogs) {
   EXPECT_EQ(Elements(ptv.Liste(1)), (std::vector<std::wstring>{L"CS", L"OD"}));
   EXPECT_EQ(Selection(ptv.Liste(0)), 0);
   EXPECT_EQ(Selection(ptv.Liste(1)), 0);
-  EXPECT_EQ(TexteDe(ptv.Controle(IDOK)), L"Convertir");
-  EXPECT_EQ(TexteDe(ptv.Controle(IDCANCEL)), L"Abandonner");
+  EXPECT_EQ(TexteDe(ptv.Controle(IDOK)), L"&Convertir");
+  EXPECT_EQ(TexteDe(ptv.Controle(IDCANCEL)), L"&Abandonner");
   f.Ouvrir("absent.pts", 3);
   f.EnregistrerSous("absent.ptv", 1);
   frmOptionsConversion& pts = *f.fenetre.Options(GenreFormat::Pts);
   EXPECT_EQ(TexteDe(pts.Poignee()), L"Convertir fichier de points DC en points Val");
   EXPECT_EQ(Elements(pts.Liste(0)), (std::vector<std::wstring>{L"CS", L"OD"}));
   EXPECT_EQ(pts.Liste(1), nullptr);
+}
+
+TEST(frmOptionsConversion, TabGoesThroughTheListsThenTheButtonsFromTheFirstList) {
+  FenetreDeTest f;
+  frmOptionsConversion& options = DialogueEchelleEtTheme(f);
+  const HWND ordre[] = {options.Liste(0), options.Liste(1), options.Controle(IDOK),
+                        options.Controle(IDCANCEL), options.Liste(0)};
+  Activer(options);
+  EXPECT_EQ(GetFocus(), ordre[0]);
+  for (std::size_t i = 1; i < std::size(ordre); ++i) {
+    Touche(options.Poignee(), ordre[i - 1], VK_TAB);
+    EXPECT_EQ(GetFocus(), ordre[i]) << i;
+  }
+}
+
+TEST(frmOptionsConversion, TheFocusComesBackToTheFirstListNotToTheButtonLastPressed) {
+  FenetreDeTest f;
+  frmOptionsConversion& options = DialogueEchelleEtTheme(f);
+  SetFocus(options.Controle(IDCANCEL));
+  SendMessageW(options.Controle(IDCANCEL), BM_CLICK, 0, 0);
+  test::TraiterMessages();
+  ASSERT_FALSE(options.Visible());
+  f.EnregistrerSous("absent.ptp", 1);
+  Activer(options);
+  EXPECT_EQ(GetFocus(), options.Liste(0));
+}
+
+TEST(frmOptionsConversion, EachLabelLeadsToItsListByItsAccessLetter) {
+  FenetreDeTest f;
+  frmOptionsConversion& options = DialogueEchelleEtTheme(f);
+  const struct {
+    wchar_t lettre;
+    HWND liste;
+  } cas[] = {{L't', options.Liste(1)}, {L'E', options.Liste(0)}};
+  for (const auto& [lettre, liste] : cas) {
+    LettreAcces(options.Poignee(), options.Controle(IDOK), lettre);
+    EXPECT_EQ(GetFocus(), liste) << static_cast<char>(lettre);
+  }
+  EXPECT_EQ(TexteDe(options.Controle(frmOptionsConversion::kIdPremierLibelle)).find(L'&'), 0u);
+}
+
+TEST(frmOptionsConversion, TheAccessLetterOfAbandonnerAbandons) {
+  FenetreDeTest f;
+  frmOptionsConversion& options = DialogueEchelleEtTheme(f);
+  LettreAcces(options.Poignee(), options.Liste(0), L'a');
+  EXPECT_FALSE(options.Visible());
+  EXPECT_TRUE(f.bilans.bilans.empty());
 }
 
 TEST(frmOptionsConversion, EscapeAbandonsAndKeepsTheChoicesForTheNextShowing) {
