@@ -20,7 +20,13 @@ constexpr std::size_t kLongueurNom = 32768;
 struct Echange {
   const DemandeFichierPoints& demande;
   ExistenceFichiers& existence;
+  const GardeNom& garde;
 };
+
+void Avertir(HWND dialogue, const std::string& texte) {
+  MessageBoxW(dialogue, Large(texte).c_str(), Large(kTitreProgramme).c_str(),
+              MB_OK | MB_ICONWARNING);
+}
 
 const PaireFiltre* PaireChoisie(const OPENFILENAMEW& description) {
   const auto& echange = *reinterpret_cast<const Echange*>(description.lCustData);
@@ -47,22 +53,22 @@ void SuivreFiltre(HWND dialogue, const OPENFILENAMEW& description) {
 // True when the dialog may close on the name it holds.
 bool AccepterNom(HWND dialogue, const OPENFILENAMEW& description) {
   const auto& echange = *reinterpret_cast<const Echange*>(description.lCustData);
+  const std::string nom = NomSysteme(std::filesystem::path(description.lpstrFile));
   const PaireFiltre* paire = PaireChoisie(description);
-  if (echange.demande.sens != SensDialogue::Enregistrer || paire == nullptr) return true;
-  const ControleNomCible controle =
-      ControlerNomCible(NomSysteme(std::filesystem::path(description.lpstrFile)), *paire,
-                        echange.existence);
-  switch (controle.verdict) {
-    case VerdictNomCible::Accepte:
-      return true;
-    case VerdictNomCible::DossierAbsent:
-      MessageBoxW(dialogue, Large(controle.texte).c_str(), Large(kTitreProgramme).c_str(),
-                  MB_OK | MB_ICONWARNING);
-      return false;
-    case VerdictNomCible::AConfirmer:
-      return PoserQuestion(dialogue, Large(kTitreProgramme), Large(controle.texte));
+  const bool enregistrer = echange.demande.sens == SensDialogue::Enregistrer && paire != nullptr;
+  const ControleNomCible controle = enregistrer
+                                        ? ControlerNomCible(nom, *paire, echange.existence)
+                                        : ControleNomCible{VerdictNomCible::Accepte, {}};
+  if (controle.verdict == VerdictNomCible::DossierAbsent) {
+    Avertir(dialogue, controle.texte);
+    return false;
   }
-  return true;
+  if (const auto refus = echange.garde(nom)) {
+    Avertir(dialogue, *refus);
+    return false;
+  }
+  return controle.verdict != VerdictNomCible::AConfirmer ||
+         PoserQuestion(dialogue, Large(kTitreProgramme), Large(controle.texte));
 }
 
 UINT_PTR CALLBACK Crochet(HWND enfant, UINT message, WPARAM, LPARAM l) {
@@ -86,7 +92,8 @@ UINT_PTR CALLBACK Crochet(HWND enfant, UINT message, WPARAM, LPARAM l) {
 }  // namespace
 
 std::optional<FichierChoisi> DialogueFichierWin32::Afficher(HWND parent,
-                                                           const DemandeFichierPoints& demande) {
+                                                           const DemandeFichierPoints& demande,
+                                                           const GardeNom& garde) {
   const bool enregistrer = demande.sens == SensDialogue::Enregistrer;
   const std::wstring filtre = FiltreCommun(TexteFiltre(demande.filtres));
   const std::wstring titre = Large(demande.titre);
@@ -100,7 +107,7 @@ std::optional<FichierChoisi> DialogueFichierWin32::Afficher(HWND parent,
     const std::wstring propose = CheminSysteme(NomPropose(demande.nomPropose, *premiere)).native();
     nom.replace(0, propose.size(), propose);
   }
-  Echange echange{demande, existence_};
+  Echange echange{demande, existence_, garde};
   OPENFILENAMEW description{};
   description.lStructSize = sizeof description;
   description.hwndOwner = parent;

@@ -1,15 +1,24 @@
 #include "ui/win32/FenetresDeTest.h"
 
+#include <fstream>
+
+#include "io/NomsSysteme.h"
 #include "ui/win32/MenuMorvalis.h"
 
 namespace morvalis::win32::test {
 
-std::optional<FichierChoisi> DialoguesRepondus::Afficher(HWND, const DemandeFichierPoints& demande) {
+std::optional<FichierChoisi> DialoguesRepondus::Afficher(HWND, const DemandeFichierPoints& demande,
+                                                        const GardeNom& garde) {
   demandes.push_back(demande);
-  if (reponses.empty()) return std::nullopt;
-  auto reponse = reponses.front();
-  reponses.pop_front();
-  return reponse;
+  while (!reponses.empty()) {
+    auto reponse = reponses.front();
+    reponses.pop_front();
+    if (!reponse) return reponse;
+    const auto refuse = garde(reponse->nom);
+    if (!refuse) return reponse;
+    refus.push_back(*refuse);
+  }
+  return std::nullopt;
 }
 
 bool BilansEnregistres::Afficher(HWND, const BilanAvecFichiers& bilan) {
@@ -25,6 +34,12 @@ bool LanceurEnregistre::Demarrer(const std::string& chemin) {
 void FenetreDeTest::Commander(Commande commande) {
   SendMessageW(fenetre.Poignee(), WM_COMMAND, MAKEWPARAM(IdentifiantDe(commande), 0), 0);
   TraiterMessages();
+}
+
+std::string FenetreDeTest::Source(const std::string& nom) {
+  const std::string chemin = dossier.Chemin(nom);
+  std::ofstream(CheminSysteme(chemin));
+  return chemin;
 }
 
 void FenetreDeTest::Ouvrir(const std::string& nom, int indexFiltre) {

@@ -17,11 +17,15 @@
 namespace morvalis::win32::test {
 
 // Answers each showing with the next answer given (nothing: cancelled), and keeps the requests.
+// An answer the guard refuses is kept with its refusal, and the dialog takes the next one, as
+// a dialog that stays open does.
 class DialoguesRepondus final : public DialogueFichier {
  public:
-  std::optional<FichierChoisi> Afficher(HWND, const DemandeFichierPoints& demande) override;
+  std::optional<FichierChoisi> Afficher(HWND, const DemandeFichierPoints& demande,
+                                        const GardeNom& garde) override;
   std::deque<std::optional<FichierChoisi>> reponses;
   std::vector<DemandeFichierPoints> demandes;
+  std::vector<std::string> refus;
 };
 
 class BilansEnregistres final : public BoiteBilan {
@@ -40,6 +44,7 @@ class LanceurEnregistre final : public LanceurProgramme {
 
 // The main window and its surroundings. A progress window appears at once.
 struct FenetreDeTest {
+  morvalis::test::DossierTemporaire dossier;
   morvalis::test::EtatDeTest etat;
   DialoguesRepondus dialogues;
   BilansEnregistres bilans;
@@ -51,6 +56,8 @@ struct FenetreDeTest {
 
   // A menu command, as the menu or its keys send it.
   void Commander(Commande commande);
+  // An empty file of that name in the test's folder, as the dialogs name it.
+  std::string Source(const std::string& nom);
   // Opens `nom` through the open dialog with that filter.
   void Ouvrir(const std::string& nom, int indexFiltre);
   // Saves as `nom` through the save dialog with that filter.

@@ -6,7 +6,9 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "shell/Registre.h"
 #include "ui/logique/ContenuBilan.h"
@@ -16,12 +18,16 @@
 
 namespace morvalis::win32 {
 
+// Why a name chosen in a file dialog cannot be taken, UTF-8; nothing when it can.
+using GardeNom = std::function<std::optional<std::string>(const std::string& nom)>;
+
 class DialogueFichier {
  public:
   virtual ~DialogueFichier() = default;
-  // Shows the dialog, modal over `parent`; nothing when the user cancels.
-  virtual std::optional<FichierChoisi> Afficher(HWND parent,
-                                                const DemandeFichierPoints& demande) = 0;
+  // Shows the dialog, modal over `parent`; nothing when the user cancels. A name that `garde`
+  // refuses is not taken: the dialog says why and stays open.
+  virtual std::optional<FichierChoisi> Afficher(HWND parent, const DemandeFichierPoints& demande,
+                                                const GardeNom& garde) = 0;
 };
 
 class BoiteBilan {

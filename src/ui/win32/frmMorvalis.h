@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "state/DeclarationsGlobales.h"
 #include "ui/logique/FenetrePrincipale.h"
@@ -50,6 +52,9 @@ class frmMorvalis final : public Fenetre {
   void mnuOuvrir_Click();
   void mnuEnregistrerSous_Click();
   void mnuAPropos_Click();
+  // Why a name chosen in a file dialog of that direction cannot be taken; nothing when it can.
+  std::optional<std::string> RefusDuNom(SensDialogue sens, const std::string& nom) const;
+  std::optional<FichierChoisi> Demander(const DemandeFichierPoints& demande);
   void DeposerFichiers(HDROP fichiers);
   void MontrerOptions(GenreFormat source);
   void Decharger(FenetreChargee fenetre);

@@ -6,7 +6,12 @@
 #include <shlobj.h>
 
 #include <cstring>
+#include <filesystem>
 
+#include "io/NomsSysteme.h"
+#include "io/Windows1252.h"
+#include "ui/logique/GardeFousCible.h"
+#include "ui/logique/GardeFousSource.h"
 #include "ui/win32/FenetresDeTest.h"
 #include "ui/win32/MenuMorvalis.h"
 #include "ui/win32/TexteWin32.h"
@@ -66,7 +71,7 @@ TEST(frmMorvalis, WhichCommandsAreUsableBeforeAndAfterOpen) {
              {Commande::Imprimer, false, false},       {Commande::Quitter, true, true},
              {Commande::APropos, true, true}};
   for (const auto& c : cas) EXPECT_EQ(f.EstActif(c.commande), c.sansSource);
-  f.Ouvrir("lot.ptp", 2);
+  f.Ouvrir(f.Source("lot.ptp"), 2);
   for (const auto& c : cas) EXPECT_EQ(f.EstActif(c.commande), c.avecSource);
   f.Commander(Commande::Fermer);
   for (const auto& c : cas) EXPECT_EQ(f.EstActif(c.commande), c.sansSource);
@@ -75,7 +80,7 @@ TEST(frmMorvalis, WhichCommandsAreUsableBeforeAndAfterOpen) {
 TEST(frmMorvalis, TheDialogsShowWhatTheLogicAsksAndItsAnswerComesBack) {
   FenetreDeTest f;
   // A .ptv file opened with the DC filter is a DC source: the filter decides.
-  f.Ouvrir("lot.ptv", 3);
+  f.Ouvrir(f.Source("lot.ptv"), 3);
   ASSERT_EQ(f.dialogues.demandes.size(), 1u);
   const DemandeFichierPoints& ouverture = f.dialogues.demandes[0];
   EXPECT_EQ(ouverture.sens, SensDialogue::Ouvrir);
@@ -99,13 +104,13 @@ TEST(frmMorvalis, TheDialogsShowWhatTheLogicAsksAndItsAnswerComesBack) {
 
 TEST(frmMorvalis, OptionDialogsShowAndHideAsTheirSourceComesAndGoes) {
   FenetreDeTest f;
-  f.Ouvrir("lot.ptv", 1);
-  f.EnregistrerSous("lot.ptp", 1);
+  f.Ouvrir(f.Source("lot.ptv"), 1);
+  f.EnregistrerSous(f.dossier.Chemin("lot.ptp"), 1);
   ASSERT_NE(f.fenetre.Options(GenreFormat::Ptv), nullptr);
   EXPECT_TRUE(f.fenetre.Options(GenreFormat::Ptv)->Visible());
-  f.Ouvrir("autre.pts", 3);
+  f.Ouvrir(f.Source("autre.pts"), 3);
   EXPECT_FALSE(f.fenetre.Options(GenreFormat::Ptv)->Visible());
-  f.EnregistrerSous("autre.ptv", 1);
+  f.EnregistrerSous(f.dossier.Chemin("autre.ptv"), 1);
   ASSERT_NE(f.fenetre.Options(GenreFormat::Pts), nullptr);
   EXPECT_TRUE(f.fenetre.Options(GenreFormat::Pts)->Visible());
   f.Commander(Commande::Fermer);
@@ -120,20 +125,68 @@ TEST(frmMorvalis, ADroppedPointFileOpensAnythingElseIsRefusedInABox) {
   ASSERT_EQ(f.etat.boites.boites.size(), 1u);
   EXPECT_EQ(f.etat.boites.boites[0].texte, "D\xE9posez un seul fichier de points \xE0 la fois.");
   EXPECT_EQ(f.etat.boites.boites[0].titre, "Morvalis");
+  const std::string nom = f.Source("LOT.PTS");
   SendMessageW(f.fenetre.Poignee(), WM_DROPFILES,
-               reinterpret_cast<WPARAM>(Depot({L"C:\\lots\\LOT.PTS"})), 0);
+               reinterpret_cast<WPARAM>(Depot({CheminSysteme(nom).native()})), 0);
   EXPECT_EQ(f.etat.etat.TypeFichierSource, 4);
-  EXPECT_EQ(f.etat.etat.NomFichierSource, "C:\\lots\\LOT.PTS");
+  EXPECT_EQ(f.etat.etat.NomFichierSource, nom);
   EXPECT_TRUE(f.EstActif(Commande::EnregistrerSous));
   EXPECT_EQ(f.etat.boites.boites.size(), 1u);
+}
+
+TEST(frmMorvalis, AFolderOrAMissingFileDroppedIsRefusedAndNothingOpens) {
+  FenetreDeTest f;
+  const std::string dossier = f.dossier.Chemin("dossier.ptp");
+  std::filesystem::create_directory(CheminSysteme(dossier));
+  for (const std::string& nom : {dossier, f.dossier.Chemin("absent.ptv")}) {
+    SendMessageW(f.fenetre.Poignee(), WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(Depot({CheminSysteme(nom).native()})), 0);
+    EXPECT_FALSE(f.EstActif(Commande::EnregistrerSous)) << nom;
+  }
+  ASSERT_EQ(f.etat.boites.boites.size(), 2u);
+  const auto refus = [](const std::string& nom, MotifRefusSource motif) {
+    return TexteSystemeVersWindows1252(MessageRefusSource({motif, nom}));
+  };
+  EXPECT_EQ(f.etat.boites.boites[0].texte, refus(dossier, MotifRefusSource::EstUnDossier));
+  EXPECT_EQ(f.etat.boites.boites[1].texte,
+            refus(f.dossier.Chemin("absent.ptv"), MotifRefusSource::Absent));
+}
+
+// The open dialog stays open on a folder or a missing file, saying why; the save dialog on the
+// source itself, its log and a folder. The next name is taken.
+TEST(frmMorvalis, TheDialogsStayOpenOnANameTheGuardsRefuse) {
+  FenetreDeTest f;
+  const std::string dossier = f.dossier.Chemin("dossier.ptp");
+  std::filesystem::create_directory(CheminSysteme(dossier));
+  const std::string source = f.Source("lot.ptp");
+  for (const std::string& nom : {dossier, f.dossier.Chemin("absent.ptp"), source})
+    f.dialogues.reponses.push_back(FichierChoisi{nom, 2});
+  f.Commander(Commande::Ouvrir);
+  EXPECT_EQ(f.etat.etat.NomFichierSource, source);
+  f.Source("lot.ptp.log");
+  for (const std::string& nom : {source, source + ".log", dossier, f.dossier.Chemin("lot.ptv")})
+    f.dialogues.reponses.push_back(FichierChoisi{nom, 1});
+  f.Commander(Commande::EnregistrerSous);
+  EXPECT_EQ(f.etat.etat.NomFichierCible, f.dossier.Chemin("lot.ptv"));
+  const std::vector<std::string> attendus = {
+      MessageRefusSource({MotifRefusSource::EstUnDossier, dossier}),
+      MessageRefusSource({MotifRefusSource::Absent, f.dossier.Chemin("absent.ptp")}),
+      MessageRefusCible({MotifRefusCible::EstLaSource, source}),
+      MessageRefusCible({MotifRefusCible::EstLeJournal, source + ".log"}),
+      MessageRefusCible({MotifRefusCible::EstUnDossier, dossier}),
+  };
+  EXPECT_EQ(f.dialogues.refus, attendus);
+  EXPECT_TRUE(f.etat.boites.boites.empty());
 }
 
 TEST(frmMorvalis, TheWindowShowsWhichSourceIsOpen) {
   FenetreDeTest f;
   const HWND source = f.fenetre.Controle(frmMorvalis::kIdSource);
   EXPECT_EQ(TexteDe(source).find(L"Aucune source ouverte"), 0u);
-  f.Ouvrir("C:\\lots\\lot.pts", 3);
-  EXPECT_EQ(TexteDe(source), L"Source : lot.pts (Points au format DC)\r\nC:\\lots");
+  const std::string nom = f.Source("lot.pts");
+  f.Ouvrir(nom, 3);
+  EXPECT_EQ(TexteDe(source), L"Source : lot.pts (Points au format DC)\r\n" +
+                                 CheminSysteme(nom).parent_path().native());
   f.Commander(Commande::Fermer);
   EXPECT_EQ(TexteDe(source).find(L"Aucune source ouverte"), 0u);
 }

@@ -24,8 +24,8 @@ void Activer(const frmOptionsConversion& options) {
 
 // The .ptv source saved as .ptp, whose dialog asks for the scale and the topic.
 frmOptionsConversion& DialogueEchelleEtTheme(FenetreDeTest& f) {
-  f.Ouvrir("absent.ptv", 1);
-  f.EnregistrerSous("absent.ptp", 1);
+  f.Ouvrir(f.Source("lot.ptv"), 1);
+  f.EnregistrerSous(f.dossier.Chemin("lot.ptp"), 1);
   return *f.fenetre.Options(GenreFormat::Ptv);
 }
 
@@ -40,8 +40,8 @@ TEST(frmOptionsConversion, ListsAndCaptionsOfTheTwoDialogs) {
   EXPECT_EQ(Selection(ptv.Liste(1)), 0);
   EXPECT_EQ(TexteDe(ptv.Controle(IDOK)), L"&Convertir");
   EXPECT_EQ(TexteDe(ptv.Controle(IDCANCEL)), L"&Abandonner");
-  f.Ouvrir("absent.pts", 3);
-  f.EnregistrerSous("absent.ptv", 1);
+  f.Ouvrir(f.Source("lot.pts"), 3);
+  f.EnregistrerSous(f.dossier.Chemin("lot.ptv"), 1);
   frmOptionsConversion& pts = *f.fenetre.Options(GenreFormat::Pts);
   EXPECT_EQ(TexteDe(pts.Poignee()), L"Convertir fichier de points DC en points Val");
   EXPECT_EQ(Elements(pts.Liste(0)), (std::vector<std::wstring>{L"CS", L"OD"}));
@@ -68,7 +68,7 @@ TEST(frmOptionsConversion, TheFocusComesBackToTheFirstListNotToTheButtonLastPres
   SendMessageW(options.Controle(IDCANCEL), BM_CLICK, 0, 0);
   test::TraiterMessages();
   ASSERT_FALSE(options.Visible());
-  f.EnregistrerSous("absent.ptp", 1);
+  f.EnregistrerSous(f.dossier.Chemin("lot.ptp"), 1);
   Activer(options);
   EXPECT_EQ(GetFocus(), options.Liste(0));
 }
@@ -104,7 +104,7 @@ TEST(frmOptionsConversion, EscapeAbandonsAndKeepsTheChoicesForTheNextShowing) {
   EXPECT_FALSE(options.Visible());
   EXPECT_TRUE(f.bilans.bilans.empty());
   EXPECT_TRUE(f.etat.boites.boites.empty());
-  f.EnregistrerSous("absent.ptp", 1);
+  f.EnregistrerSous(f.dossier.Chemin("lot.ptp"), 1);
   ASSERT_EQ(f.fenetre.Options(GenreFormat::Ptv), &options);
   EXPECT_TRUE(options.Visible());
   EXPECT_EQ(Selection(options.Liste(0)), 5);
@@ -118,7 +118,7 @@ TEST(frmOptionsConversion, TheCloseBoxUnloadsTheDialogTheNextShowingStartsFromTh
   SendMessageW(options.Poignee(), WM_CLOSE, 0, 0);
   test::TraiterMessages();
   EXPECT_EQ(f.fenetre.Options(GenreFormat::Ptv), nullptr);
-  f.EnregistrerSous("absent.ptp", 1);
+  f.EnregistrerSous(f.dossier.Chemin("lot.ptp"), 1);
   ASSERT_NE(f.fenetre.Options(GenreFormat::Ptv), nullptr);
   EXPECT_EQ(Selection(f.fenetre.Options(GenreFormat::Ptv)->Liste(0)), 0);
 }
