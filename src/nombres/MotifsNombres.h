@@ -123,6 +123,23 @@ inline constexpr auto kPointEtDecimales = [] {
   return textes;
 }();
 
+// "#.0" in five columns, the precisions' field, for every number of tenths below
+// kDixiemesEnTable: a precision is then one load and two stores instead of its digits, its
+// division and its decimal. The digits are the four columns of the tenths, a point put before the
+// last; a value below one tenth per metre keeps its last digit, as "#" leaves the integer part
+// empty.
+inline constexpr std::size_t kLargeurPrecisionEnTable = 5;
+inline constexpr std::size_t kDixiemesEnTable = 4096;
+inline constexpr auto kPrecisionsEnTable = [] {
+  std::array<std::uint64_t, kDixiemesEnTable> textes{};
+  for (std::uint32_t dixiemes = 0; dixiemes < textes.size(); ++dixiemes) {
+    const std::uint32_t chiffres = TexteSurQuatreColonnes(dixiemes, 1);
+    textes[dixiemes] = (chiffres & 0x00FFFFFFu) | (std::uint64_t{'.'} << 24) |
+                       (std::uint64_t{chiffres >> 24} << 32);
+  }
+  return textes;
+}();
+
 // The integer columns are the last ones of a right-aligned word; the point and the decimals
 // follow them, in the same word when the field fits in eight columns, else in a second store.
 // No text is built aside: the columns are written directly.
@@ -134,6 +151,12 @@ template <int Decimales>
       largeur > Decimales + 9)
     return EcrireDecimalGeneral(colonnes, largeur, valeur);
   const auto unites = static_cast<std::uint64_t>(valeur.Unites());
+  if constexpr (Decimales == 1) {
+    if (largeur == kLargeurPrecisionEnTable && unites < kDixiemesEnTable) {
+      EcrireOctets(colonnes, kPrecisionsEnTable[unites], kLargeurPrecisionEnTable);
+      return true;
+    }
+  }
   const std::size_t placesEntieres = largeur - Decimales - 1;
   const std::uint64_t entiers = unites / kUnite;
   if (entiers >= kPuissancesDeDix[placesEntieres])

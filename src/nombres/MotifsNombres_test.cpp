@@ -137,6 +137,18 @@ TEST(MotifsNombres, WordWritersAgreeWithTheGeneralWriters) {
   }
 }
 
+// The table of five-column precisions leaves what the general writer leaves, on every value it
+// holds and on both sides of its ends.
+TEST(MotifsNombres, PrecisionTableAgreesWithTheGeneralWriter) {
+  for (std::int64_t dixiemes = -11; dixiemes <= std::int64_t{kDixiemesEnTable} + 11; ++dixiemes) {
+    std::string general(kLargeurPrecisionEnTable, '?');
+    if (!EcrireDecimalGeneral(general.data(), general.size(), Precision::DesUnites(dixiemes)))
+      general = "refusé";
+    ASSERT_EQ(Decimal(Precision::DesUnites(dixiemes), kLargeurPrecisionEnTable), general)
+        << dixiemes;
+  }
+}
+
 // The four-column word is the last half of the eight-column one, for every number it takes.
 TEST(MotifsNombres, FourColumnTextIsTheLastHalfOfTheEightColumnText) {
   for (std::uint32_t n = 0; n < 10000; ++n) {
