@@ -48,15 +48,13 @@ void BlocLignes::Reserver(std::size_t octets) {
   octets = std::min<std::size_t>(octets, 1 << 20);
   source_.Reserver(octets + LigneCible::kLongueurMaximale);
   cible_.Reserver(2 * octets);
-  debuts_.reserve(octets / kLigneCourte);
-  fins_.reserve(octets / kLigneCourte);
+  lignes_.reserve(octets / kLigneCourte);
   laissees_.reserve(octets / kLigneCourte);
 }
 
 TamponOctets& BlocLignes::Recommencer() {
   source_.Vider();
-  debuts_.clear();
-  fins_.clear();
+  lignes_.clear();
   cible_.Vider();
   laissees_.clear();
   ignorees_ = 0;
@@ -76,8 +74,7 @@ void BlocLignes::Decouper() {
     if (debut > base) fins &= ~std::uint64_t{0} << (debut - base);
     while (fins != 0) {
       const std::size_t fin = base + static_cast<std::size_t>(std::countr_zero(fins));
-      debuts_.push_back(debut);
-      fins_.push_back(fin);
+      lignes_.push_back({debut, fin});
       const bool crLf = fin + 1 < texte.size() && texte[fin] == '\r' && texte[fin + 1] == '\n';
       debut = fin + (crLf ? 2 : 1);
       const std::size_t vus = debut - base;
@@ -85,8 +82,7 @@ void BlocLignes::Decouper() {
     }
   }
   if (debut < texte.size()) {
-    debuts_.push_back(debut);
-    fins_.push_back(texte.size());
+    lignes_.push_back({debut, texte.size()});
   }
 }
 
@@ -105,7 +101,7 @@ void BlocLignes::Convertir(const Conversion& conversion, const OptionsConversion
   EnregPoint* derniereLue = &lus_[0];
   EnregPoint* essaiPoint = &lus_[1];
   bool precedenteLue = false;
-  for (std::size_t indice = 0; indice < fins_.size(); ++indice) {
+  for (std::size_t indice = 0; indice < lignes_.size(); ++indice) {
     const std::string_view ligne = Ligne(indice);
     const bool lue = conversion.lireUsuelle(ligne, options, *essaiPoint);
     const bool ecrite = lue && conversion.ecrire(essai, ligne, options, *essaiPoint, ligneCible);

@@ -43,13 +43,15 @@ class BlocLignes {
                  const TablesValeurs& tables);
 
   // Once converted: its lines, without their ends.
-  std::size_t NombreLignes() const { return fins_.size(); }
+  std::size_t NombreLignes() const { return lignes_.size(); }
   std::string_view Ligne(std::size_t indice) const {
-    return source_.Vue().substr(debuts_[indice], fins_[indice] - debuts_[indice]);
+    // The bounds come from the cutting: no check of substr is needed.
+    const Bornes& bornes = lignes_[indice];
+    return {source_.Vue().data() + bornes.debut, bornes.fin - bornes.debut};
   }
   // The source's bytes up to the end of that line, line end included, and in all.
   std::size_t OctetsJusquA(std::size_t indice) const {
-    return indice + 1 < debuts_.size() ? debuts_[indice + 1] : source_.Taille();
+    return indice + 1 < lignes_.size() ? lignes_[indice + 1].debut : source_.Taille();
   }
   std::size_t Octets() const { return source_.Taille(); }
   // The target lines of the lines taken, each ended by CR LF.
@@ -65,9 +67,13 @@ class BlocLignes {
   void Laisser(const LigneLaissee& laissee);
 
   TamponOctets source_;
-  // Where each line starts and ends in source_, its line end left out.
-  std::vector<std::size_t> debuts_;
-  std::vector<std::size_t> fins_;
+  // Where each line starts and ends in source_, its line end left out; side by side, so that a
+  // line cut costs one growth check.
+  struct Bornes {
+    std::size_t debut;
+    std::size_t fin;
+  };
+  std::vector<Bornes> lignes_;
   TamponOctets cible_;
   std::vector<LigneLaissee> laissees_;
   std::int64_t ignorees_ = 0;
