@@ -1,7 +1,9 @@
 // A planimetric precision searched in the table of its topic's group, written as a Valeur text.
 #include "tables/PrecisionEnValeur.h"
 
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "io/Windows1252.h"
@@ -45,10 +47,17 @@ std::size_t ValeurDeLaPrecision(const IndexPrecisions& index, Precision PrecPlan
   return dixiemes < index.size() ? static_cast<std::size_t>(index[dixiemes]) : 0;
 }
 
-// Every Valeur of the tables has two digits.
+// Every Valeur of the tables has two digits: its text is taken whole from a table, one entry
+// for each row the index may name, rather than worked out digit by digit on every line.
+constexpr auto kDeuxChiffres = [] {
+  std::array<std::array<char, 2>, std::tuple_size_v<TableValeurs>> textes{};
+  for (std::size_t valeur = 0; valeur < textes.size(); ++valeur)
+    textes[valeur] = {static_cast<char>('0' + valeur / 10), static_cast<char>('0' + valeur % 10)};
+  return textes;
+}();
+
 void EcrireDeuxChiffres(char* colonnes, std::size_t valeur) {
-  colonnes[0] = static_cast<char>('0' + valeur / 10);
-  colonnes[1] = static_cast<char>('0' + valeur % 10);
+  std::memcpy(colonnes, kDeuxChiffres[valeur].data(), 2);
 }
 
 // Every outcome but a match with the right reliability still leaves a Valeur text, so that the
