@@ -13,6 +13,14 @@ namespace morvalis {
 // A precision of exactly -1.0 is not defined.
 inline constexpr double kNonDefini = -1.0;
 
+// The same test on a stored precision, from its units: -1.0 is a whole number of tenths, so no
+// other precision, exact or not, equals it; the writers then need no division on every line.
+inline constexpr bool EstNonDefinie(Precision precision) {
+  constexpr Precision kMarque{kNonDefini};
+  static_assert(kMarque.EstExacte());
+  return precision.EstExacte() && precision.Unites() == kMarque.Unites();
+}
+
 struct EnregValeur {
   // Column 0: a Valeur below 59; columns 1 to 6: a Valeur of 59 or more, by CodeEchelle 1 to 6.
   // Column 7 is never filled and stays 0.0.

@@ -182,6 +182,23 @@ TEST(TablesValeurs, TablesAgreeOnThePrecisionsTheyShare) {
   }
 }
 
+// The test on units says what the comparison with -1.0 says: on every stored precision and on
+// values beside the marker, held exactly or not.
+TEST(TablesValeurs, TheUndefinedTestAgreesWithTheComparisonWithMinusOne) {
+  std::vector<Precision> precisions = {kNonDefini, -1.1, -0.9, 0.0, -1.0 - 1e-12, -1.0 + 1e-12,
+                                       Precision::DesUnites(-10), Precision::DesUnites(-11),
+                                       Precision::DesUnites(10), -1e300};
+  for (const auto& [nom, table] : LesTroisTables()) {
+    for (const EnregValeur& entree : table) {
+      precisions.insert(precisions.end(), entree.PrecPlan.begin(), entree.PrecPlan.end());
+      precisions.push_back(entree.PrecAlt);
+    }
+  }
+  for (const Precision precision : precisions) {
+    EXPECT_EQ(EstNonDefinie(precision), precision == kNonDefini) << precision.Valeur();
+  }
+}
+
 TEST(TablesValeurs, OnlyPFBelow59DefinesAltimetry) {
   for (const auto& [nom, table] : LesTroisTables()) {
     for (std::size_t valeur = 0; valeur < table.size(); ++valeur) {

@@ -47,7 +47,7 @@ std::optional<ValeurDefinie> ChercherValeur(const TableValeurs& table, std::int1
   if (!ligne || !colonne) return std::nullopt;
   const EnregValeur& entree = table[*ligne];
   const Precision precision = entree.PrecPlan[*colonne];
-  if (precision == kNonDefini) return std::nullopt;
+  if (EstNonDefinie(precision)) return std::nullopt;
   return ValeurDefinie{entree, precision};
 }
 
@@ -86,7 +86,7 @@ bool EcrirePrecFiabPF(JournalLignes& journal, char* PrecPlan, char* FiabPlan, ch
       EcrirePrecFiabPlan(journal, journal.Tables().TableValeursPF, kAucunesPrecFiabPF, PrecPlan,
                          FiabPlan, Valeur, CodeEchelle);
   if (!entree) return false;
-  if (entree->PrecAlt == kNonDefini) {
+  if (EstNonDefinie(entree->PrecAlt)) {
     EcrireSansAltimetrie(PrecAlt, FiabAlt);
   } else {
     EcrirePrecision(PrecAlt, entree->PrecAlt);
