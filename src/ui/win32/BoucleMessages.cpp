@@ -1,17 +1,25 @@
 #include "ui/win32/BoucleMessages.h"
 
+#include "ui/win32/Fenetre.h"
+
 namespace morvalis::win32 {
 
 namespace {
 
-// Dialog keys for the window that is active, if it is one of the program's windows with
-// controls.
+// The keys of the window that is active, if it is one of the program's windows with controls.
 bool TouchesDeDialogue(MSG& message) {
   const HWND active = GetActiveWindow();
-  return active != nullptr && IsDialogMessageW(active, &message);
+  return active != nullptr && TouchesDeFenetre(active, message);
 }
 
 }  // namespace
+
+bool TouchesDeFenetre(HWND fenetre, MSG& message) {
+  const Fenetre* programme = Fenetre::De(fenetre);
+  const HACCEL raccourcis = programme != nullptr ? programme->Raccourcis() : nullptr;
+  return (raccourcis != nullptr && TranslateAcceleratorW(fenetre, raccourcis, &message)) ||
+         IsDialogMessageW(fenetre, &message);
+}
 
 int ExecuterBoucle(HWND principale, HACCEL raccourcis) {
   MSG message;
@@ -38,7 +46,7 @@ void ExecuterModal(HWND fenetre, HWND proprietaire, const bool& fini) {
       PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
-    if (IsDialogMessageW(fenetre, &message)) continue;
+    if (TouchesDeFenetre(fenetre, message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -1,5 +1,6 @@
 #include "ui/win32/Fenetre.h"
 
+#include "ui/logique/PlacementFenetre.h"
 #include "ui/win32/RessourcesWin32.h"
 
 namespace morvalis::win32 {
@@ -34,6 +35,10 @@ HFONT PoliceMessages(UINT dpi) {
   return CreateFontIndirectW(&mesures.lfMessageFont);
 }
 
+Rectangle EnRectangle(const RECT& cadre) {
+  return {cadre.left, cadre.top, cadre.right - cadre.left, cadre.bottom - cadre.top};
+}
+
 }  // namespace
 
 Fenetre::~Fenetre() {
@@ -44,7 +49,13 @@ Fenetre::~Fenetre() {
   if (police_ != nullptr) DeleteObject(police_);
 }
 
+Fenetre* Fenetre::De(HWND poignee) {
+  if (GetClassLongPtrW(poignee, GCW_ATOM) != ClasseFenetre()) return nullptr;
+  return reinterpret_cast<Fenetre*>(GetWindowLongPtrW(poignee, GWLP_USERDATA));
+}
+
 void Fenetre::Montrer() {
+  if (!Visible()) Placer();
   ShowWindow(fenetre_, SW_SHOW);
   SetForegroundWindow(fenetre_);
 }
@@ -65,6 +76,39 @@ void Fenetre::Creer(const std::wstring& titre, DWORD style, DWORD styleEtendu, H
   SetWindowPos(fenetre_, nullptr, 0, 0, cadre.right - cadre.left, cadre.bottom - cadre.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   police_ = PoliceMessages(dpi);
+  Placer();
+}
+
+SIZE Fenetre::TailleMinimale() const {
+  const Taille taille = AlEchelle({static_cast<int>(minimale_.cx), static_cast<int>(minimale_.cy)},
+                                  GetDpiForWindow(fenetre_) / double{kDpiDeReference});
+  return {taille.largeur, taille.hauteur};
+}
+
+// On the screen of the owner, centred on it when it shows, at the size the window has now.
+void Fenetre::Placer() {
+  const HWND proprietaire = GetWindow(fenetre_, GW_OWNER);
+  MONITORINFO ecran{};
+  ecran.cbSize = sizeof ecran;
+  GetMonitorInfoW(MonitorFromWindow(proprietaire != nullptr ? proprietaire : fenetre_,
+                                    MONITOR_DEFAULTTONEAREST),
+                  &ecran);
+  std::optional<Rectangle> parent;
+  if (proprietaire != nullptr && IsWindowVisible(proprietaire)) {
+    RECT cadre;
+    GetWindowRect(proprietaire, &cadre);
+    parent = EnRectangle(cadre);
+  }
+  RECT cadre;
+  GetWindowRect(fenetre_, &cadre);
+  const Rectangle actuel = EnRectangle(cadre);
+  const SIZE minimale = TailleMinimale();
+  const Rectangle place =
+      PlacerFenetre({actuel.largeur, actuel.hauteur},
+                    {static_cast<int>(minimale.cx), static_cast<int>(minimale.cy)},
+                    EnRectangle(ecran.rcWork), parent);
+  SetWindowPos(fenetre_, nullptr, place.x, place.y, place.largeur, place.hauteur,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Fenetre::CreerEnfant(HWND parent, int identifiant) {
@@ -147,6 +191,13 @@ LRESULT CALLBACK Fenetre::Procedure(HWND poignee, UINT message, WPARAM w, LPARAM
       break;
     case WM_ACTIVATE:
       if (fenetre->Activer(w)) return 0;
+      break;
+    case WM_GETMINMAXINFO:
+      if (fenetre->minimale_.cx > 0) {
+        const SIZE minimale = fenetre->TailleMinimale();
+        reinterpret_cast<MINMAXINFO*>(l)->ptMinTrackSize = {minimale.cx, minimale.cy};
+        return 0;
+      }
       break;
     case WM_NEXTDLGCTL:
       fenetre->FocaliserSuivant(w, l);

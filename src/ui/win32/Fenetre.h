@@ -1,6 +1,6 @@
 // A window of the program: the system hands its messages to the object that created it. Its
 // controls are placed in pixels at 96 dots per inch and follow the screen's scale, moved to a
-// screen of another scale included.
+// screen of another scale included. Each showing places it whole on its screen's work area.
 #pragma once
 
 #include <windows.h>
@@ -22,10 +22,17 @@ class Fenetre {
   Fenetre& operator=(const Fenetre&) = delete;
   virtual ~Fenetre();
 
+  // The program's window of that handle; null for any other.
+  static Fenetre* De(HWND poignee);
+  // The window's own keys, which the loop hands it before the dialog keys; null for none.
+  virtual HACCEL Raccourcis() const { return nullptr; }
+
   HWND Poignee() const { return fenetre_; }
   bool Visible() const { return fenetre_ != nullptr && IsWindowVisible(fenetre_); }
   void Montrer();
   void Cacher();
+  // The smallest frame the user can size the window to, at 96 dpi.
+  void FixerTailleMinimale(int largeur, int hauteur) { minimale_ = {largeur, hauteur}; }
   // The control of that identifier.
   HWND Controle(int identifiant) const { return GetDlgItem(fenetre_, identifiant); }
 
@@ -54,6 +61,8 @@ class Fenetre {
  private:
   static LRESULT CALLBACK Procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l);
   void ChangerEchelle(const RECT& proposee);
+  void Placer();
+  SIZE TailleMinimale() const;
   bool Activer(WPARAM w);
   void FocaliserSuivant(WPARAM w, LPARAM l);
 
@@ -66,6 +75,7 @@ class Fenetre {
   std::vector<Place> places_;
   // The control that had the focus when the window was last deactivated.
   HWND focus_ = nullptr;
+  SIZE minimale_{0, 0};
 };
 
 }  // namespace morvalis::win32

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "io/NomsSysteme.h"
+#include "ui/win32/BoucleMessages.h"
 #include "ui/win32/MenuMorvalis.h"
 
 namespace morvalis::win32::test {
@@ -70,7 +71,7 @@ namespace {
 void Transmettre(HWND dialogue, HWND controle, UINT type, WPARAM w, LPARAM l) {
   SetFocus(controle);
   MSG message{controle, type, w, l, 0, {}};
-  if (!IsDialogMessageW(dialogue, &message)) {
+  if (!TouchesDeFenetre(dialogue, message)) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -81,6 +82,17 @@ void Transmettre(HWND dialogue, HWND controle, UINT type, WPARAM w, LPARAM l) {
 
 void Touche(HWND dialogue, HWND controle, WPARAM touche) {
   Transmettre(dialogue, controle, WM_KEYDOWN, touche, 0);
+}
+
+void ToucheCtrl(HWND dialogue, HWND controle, WPARAM touche) {
+  BYTE etat[256];
+  GetKeyboardState(etat);
+  const BYTE avant = etat[VK_CONTROL];
+  etat[VK_CONTROL] = 0x80;
+  SetKeyboardState(etat);
+  Touche(dialogue, controle, touche);
+  etat[VK_CONTROL] = avant;
+  SetKeyboardState(etat);
 }
 
 // Bit 29 of a key message: Alt is down.

@@ -71,6 +71,9 @@ void TraiterMessages();
 // A key pressed on `controle`, handled as the loop hands it to the dialog `dialogue`.
 void Touche(HWND dialogue, HWND controle, WPARAM touche);
 
+// Ctrl and `touche` pressed on `controle`, handled as the loop hands it to `dialogue`.
+void ToucheCtrl(HWND dialogue, HWND controle, WPARAM touche);
+
 // Alt and `lettre` pressed on `controle`, handled as the loop hands it to the dialog `dialogue`.
 void LettreAcces(HWND dialogue, HWND controle, wchar_t lettre);
 

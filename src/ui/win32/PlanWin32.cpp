@@ -2,6 +2,9 @@
 
 #include <windowsx.h>
 
+#include <optional>
+
+#include "ui/logique/ClavierPlan.h"
 #include "ui/win32/TexteWin32.h"
 
 namespace morvalis::win32 {
@@ -63,8 +66,45 @@ void PlanWin32::Peindre() {
   EndPaint(Poignee(), &peinture);
 }
 
+namespace {
+
+// The plan's command of a key: + and − of the keypad or the main keys, the arrows, Home.
+std::optional<CommandeClavierPlan> CommandeDe(WPARAM touche) {
+  switch (touche) {
+    case VK_ADD:
+    case VK_OEM_PLUS:
+      return CommandeClavierPlan::Rapprocher;
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS:
+      return CommandeClavierPlan::Eloigner;
+    case VK_LEFT:
+      return CommandeClavierPlan::VersLaGauche;
+    case VK_RIGHT:
+      return CommandeClavierPlan::VersLaDroite;
+    case VK_UP:
+      return CommandeClavierPlan::VersLeHaut;
+    case VK_DOWN:
+      return CommandeClavierPlan::VersLeBas;
+    case VK_HOME:
+      return CommandeClavierPlan::VueDEnsemble;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
 LRESULT PlanWin32::Traiter(UINT message, WPARAM w, LPARAM l) {
   switch (message) {
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+      if (const auto commande = CommandeDe(w)) {
+        AppliquerClavier(modele_, *commande);
+        Redessiner();
+        return 0;
+      }
+      return Fenetre::Traiter(message, w, l);
     case WM_PAINT:
       Peindre();
       return 0;

@@ -3,11 +3,13 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "io/NomsSysteme.h"
 #include "io/TexteLarge_windows.h"
 #include "io/Windows1252.h"
 #include "ui/logique/TextesVisionneuse.h"
+#include "ui/win32/MenuMorvalis.h"
 #include "ui/win32/PlanWin32.h"
 #include "ui/win32/TexteWin32.h"
 
@@ -18,6 +20,10 @@ namespace {
 // The search runs once the typing pauses: on a million rows it takes a moment.
 constexpr UINT kAttenteRecherche = 250;
 constexpr UINT_PTR kMinuterieRecherche = 1;
+
+// Small enough for a corner of any screen; the list and the plan still show a few rows.
+constexpr int kLargeurMinimale = 360;
+constexpr int kHauteurMinimale = 320;
 
 // The controls of each tab, shown with it.
 constexpr int kOngletJournal[] = {frmJournal::kIdEnTete,  frmJournal::kIdLibelleFiltres,
@@ -30,6 +36,20 @@ constexpr int kOngletPlan[] = {frmJournal::kIdPlan, frmJournal::kIdLegende,
                                frmJournal::kIdVoirTout};
 
 std::wstring Nombre(std::int64_t nombre) { return Large(NombreAffiche(nombre)); }
+
+// How the legend names the plan's colour of a kind; nothing for the lines off the plan.
+std::wstring Couleur(const std::optional<EtatPoint>& etat) {
+  if (!etat) return L"";
+  switch (*etat) {
+    case EtatPoint::Ecrit:
+      return L"bleu : ";
+    case EtatPoint::AvecMessages:
+      return L"rouge : ";
+    case EtatPoint::Ignore:
+      return L"gris : ";
+  }
+  return L"";
+}
 
 bool Coche(HWND case_) { return SendMessageW(case_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
@@ -47,7 +67,12 @@ void Ecrire(HWND controle, const std::wstring& texte) {
 }  // namespace
 
 frmJournal::frmJournal(HWND proprietaire) {
+  FixerTailleMinimale(kLargeurMinimale, kHauteurMinimale);
   Creer(L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, proprietaire, 900, 600);
+  ACCEL raccourcis[] = {{FCONTROL | FVIRTKEY, 'F', kIdRechercher},
+                        {FCONTROL | FVIRTKEY, 'W', IDCANCEL},
+                        {FCONTROL | FVIRTKEY, 'Q', static_cast<WORD>(IdentifiantDe(Commande::Quitter))}};
+  raccourcis_ = CreateAcceleratorTableW(raccourcis, static_cast<int>(std::size(raccourcis)));
   const HWND onglets = AjouterControle(WC_TABCONTROLW, L"", WS_CLIPSIBLINGS | WS_TABSTOP, kIdOnglets, {});
   for (const auto& [rang, titre] : {std::pair{0, L"&Journal"}, std::pair{1, L"&Plan"}}) {
     TCITEMW onglet{};
@@ -94,7 +119,7 @@ frmJournal::frmJournal(HWND proprietaire) {
   Disposer(client.right, client.bottom);
 }
 
-frmJournal::~frmJournal() = default;
+frmJournal::~frmJournal() { DestroyAcceleratorTable(raccourcis_); }
 
 void frmJournal::Disposer(int largeur, int hauteur) {
   if (plan_ == nullptr) return;
@@ -161,16 +186,15 @@ void frmJournal::MontrerEnTete(const SujetJournal& sujet, bool lu) {
 }
 
 void frmJournal::MontrerPoints(const SujetJournal& sujet, bool lu) {
-  const auto nombres = NombresParEtat(points_);
-  SetWindowTextW(Controle(kIdLegende),
-                 (L"\u00C9crits dans la cible (bleu) : " + Nombre(nombres[0]) +
-                  L"    avec messages (rouge) : " + Nombre(nombres[1]) +
-                  L"    ignor\u00E9s (gris) : " + Nombre(nombres[2]))
-                     .c_str());
+  plan_->Modele().Montrer(&points_);
+  std::wstring legende;
+  for (const EntreeLegende& entree : plan_->Modele().Legende())
+    legende += (legende.empty() ? L"" : L"    ") + Couleur(entree.etat) + Nombre(entree.nombre) +
+               L" " + Large(entree.libelle);
+  SetWindowTextW(Controle(kIdLegende), legende.c_str());
   Ecrire(Controle(kIdIllisibles), Large(lu ? TexteIllisibles(NombreAffiche(points_.illisibles))
                                            : SourceIllisible(sujet.nomSource)));
   SetWindowTextW(Controle(kIdPoint), L"");
-  plan_->Modele().Montrer(&points_);
   plan_->Redessiner();
 }
 
@@ -268,10 +292,18 @@ LRESULT frmJournal::Traiter(UINT message, WPARAM w, LPARAM l) {
         case IDOK:  // Enter in the search: at once
           AppliquerFiltres();
           break;
-        case IDCANCEL:  // Escape
+        case IDCANCEL:  // Escape, Ctrl+W
           Cacher();
           break;
+        case kIdRechercher:
+          MontrerOnglet(0);
+          SetFocus(Controle(kIdRecherche));
+          SendMessageW(Controle(kIdRecherche), EM_SETSEL, 0, -1);
+          break;
         default:
+          // Ctrl+Q: the main window's Quitter.
+          if (LOWORD(w) == IdentifiantDe(Commande::Quitter))
+            PostMessageW(GetWindow(Poignee(), GW_OWNER), WM_COMMAND, w, 0);
           break;
       }
       return 0;

@@ -1,7 +1,7 @@
 // The log and plan viewer of a run: the log's header, one row per source line that had messages
 // in a virtual list that holds millions of them, filters and a search, and the plan of the
-// source's points. The rows, filters and plan are the logic's; the window draws them. Escape
-// and the close box hide it.
+// source's points. The rows, filters and plan are the logic's; the window draws them. Escape,
+// Ctrl+W and the close box hide it.
 #pragma once
 
 #include <memory>
@@ -32,6 +32,9 @@ class frmJournal final : public Fenetre {
   explicit frmJournal(HWND proprietaire);
   ~frmJournal() override;
 
+  // Ctrl+F to the search, Ctrl+W closes, Ctrl+Q quits the program.
+  HACCEL Raccourcis() const override { return raccourcis_; }
+
   // Reads the log and the source's points anew, filters cleared.
   void Charger(SystemeFichiers& systeme, const SujetJournal& sujet);
   // Shows and selects the row of a source line in the log tab; false when it had no message.
@@ -59,6 +62,7 @@ class frmJournal final : public Fenetre {
     kIdIllisibles,
     kIdPoint,
     kIdVoirTout,
+    kIdRechercher,
   };
 
  protected:
@@ -78,6 +82,7 @@ class frmJournal final : public Fenetre {
   PointsDuPlan points_;
   ModeleVisionneuse modele_;
   std::unique_ptr<PlanWin32> plan_;
+  HACCEL raccourcis_ = nullptr;
   // The text of the last cell asked for, which the list reads before it asks for another.
   std::wstring cellule_;
 };

@@ -97,5 +97,59 @@ TEST_F(VisionneuseApresConversion, AClickOnAPointOfTheSecondLineWithMessagesSele
   EXPECT_EQ(TexteDe(journal_->Controle(frmJournal::kIdDetail)).find(L"Ligne 20\r\n"), 0u);
 }
 
+TEST_F(VisionneuseApresConversion, CtrlFGoesToTheSearchCtrlWClosesTheViewer) {
+  test::ToucheCtrl(journal_->Poignee(), liste_, 'F');
+  EXPECT_EQ(GetFocus(), journal_->Controle(frmJournal::kIdRecherche));
+  test::ToucheCtrl(journal_->Poignee(), liste_, 'W');
+  EXPECT_FALSE(journal_->Visible());
+}
+
+TEST_F(VisionneuseApresConversion, CtrlQFromTheViewerQuitsTheProgram) {
+  f_.fenetre.Montrer();
+  test::ToucheCtrl(journal_->Poignee(), liste_, 'Q');
+  EXPECT_FALSE(journal_->Visible());
+  EXPECT_FALSE(f_.fenetre.Visible());
+}
+
+TEST_F(VisionneuseApresConversion, ThePlanKeysZoomPanAndShowEveryPointAgain) {
+  ModelePlan& plan = journal_->Plan().Modele();
+  const HWND vue = journal_->Plan().Poignee();
+  const double ensemble = plan.MetresParPixel();
+  const PositionTerrain centre = plan.VersTerrain({plan.Largeur() / 2.0, plan.Hauteur() / 2.0});
+  test::Touche(journal_->Poignee(), vue, VK_ADD);
+  EXPECT_LT(plan.MetresParPixel(), ensemble);
+  test::Touche(journal_->Poignee(), vue, VK_RIGHT);
+  EXPECT_GT(plan.VersTerrain({plan.Largeur() / 2.0, plan.Hauteur() / 2.0}).est, centre.est);
+  test::Touche(journal_->Poignee(), vue, VK_SUBTRACT);
+  test::Touche(journal_->Poignee(), vue, VK_SUBTRACT);
+  EXPECT_GT(plan.MetresParPixel(), ensemble);
+  test::Touche(journal_->Poignee(), vue, VK_HOME);
+  EXPECT_DOUBLE_EQ(plan.MetresParPixel(), ensemble);
+}
+
+// Of the six lines with messages, one has no readable coordinates.
+TEST_F(VisionneuseApresConversion, TheLegendCountsThePointsOfEachColour) {
+  EXPECT_EQ(TexteDe(journal_->Controle(frmJournal::kIdLegende)),
+            L"rouge : 5 avec messages au journal    bleu : 30 \u00E9crits dans la cible    "
+            L"1 sans coordonn\u00E9es lisibles, hors du plan");
+}
+
+TEST_F(VisionneuseApresConversion, TheViewerLiesOnTheWorkAreaAndSizesDownToASmallFrame) {
+  MONITORINFO ecran{};
+  ecran.cbSize = sizeof ecran;
+  GetMonitorInfoW(MonitorFromWindow(journal_->Poignee(), MONITOR_DEFAULTTONEAREST), &ecran);
+  RECT cadre;
+  GetWindowRect(journal_->Poignee(), &cadre);
+  EXPECT_GE(cadre.left, ecran.rcWork.left);
+  EXPECT_GE(cadre.top, ecran.rcWork.top);
+  EXPECT_LE(cadre.right, ecran.rcWork.right);
+  EXPECT_LE(cadre.bottom, ecran.rcWork.bottom);
+  SetWindowPos(journal_->Poignee(), nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
+  GetWindowRect(journal_->Poignee(), &cadre);
+  EXPECT_GE(cadre.right - cadre.left, 300);
+  EXPECT_LE(cadre.right - cadre.left, 500);
+  EXPECT_LE(cadre.bottom - cadre.top, 500);
+}
+
 }  // namespace
 }  // namespace morvalis::win32
