@@ -19,9 +19,15 @@ namespace fs = std::filesystem;
 using morvalis::test::LireFichier;
 using test::FenetreDeTest;
 
-std::string SansDate(std::string journal) {
+// The log of a run from the windows as the batch run from the current folder writes it: the
+// dialogs give whole names, the batch the names it was given.
+std::string CommeEnLot(std::string journal) {
   const auto debut = journal.find("\r\n") + 2;
-  return journal.replace(debut, journal.find("\r\n", debut) - debut, "<date>");
+  journal.replace(debut, journal.find("\r\n", debut) - debut, "<date>");
+  const std::string dossier = NomSysteme(fs::current_path()) + "\\";
+  for (auto nom = journal.find(dossier); nom != std::string::npos; nom = journal.find(dossier, nom))
+    journal.erase(nom, dossier.size());
+  return journal;
 }
 
 // The examples copied into a fresh folder, which is the current one while the object lives, as
@@ -40,6 +46,9 @@ class DossierDesExemples {
   fs::path ancien_;
 };
 
+// A name as the file dialogs give it: whole.
+std::string Entier(const char* nom) { return NomSysteme(fs::absolute(CheminSysteme(nom))); }
+
 struct Flux {
   const char* source;
   int filtreOuverture;
@@ -51,8 +60,8 @@ struct Flux {
 
 // Runs the flow through the main window; answers how many statistics boxes showed.
 std::size_t Convertir(FenetreDeTest& f, const Flux& flux) {
-  f.Ouvrir(flux.source, flux.filtreOuverture);
-  f.EnregistrerSous(flux.cible, flux.filtreEnregistrement);
+  f.Ouvrir(Entier(flux.source), flux.filtreOuverture);
+  f.EnregistrerSous(Entier(flux.cible), flux.filtreEnregistrement);
   frmOptionsConversion* options = f.fenetre.Options(GenreDuTypeFichier(f.etat.etat.TypeFichierSource));
   if (options != nullptr) {
     for (std::size_t liste = 0; liste < flux.descentes.size(); ++liste)
@@ -80,11 +89,11 @@ TEST(ConversionsParFenetre, TheThreeBatchConversionsGiveTheBatchFiles) {
     ASSERT_EQ(Convertir(f, c.flux), 1u) << c.attendu;
     const fs::path attendu = fs::path(MORVALIS_GOLDEN_DIR) / c.attendu;
     EXPECT_EQ(LireFichier(c.flux.cible), LireFichier((attendu / "cible").string())) << c.attendu;
-    EXPECT_EQ(SansDate(LireFichier(std::string(c.flux.source) + ".log")),
+    EXPECT_EQ(CommeEnLot(LireFichier(std::string(c.flux.source) + ".log")),
               LireFichier((attendu / "journal").string()))
         << c.attendu;
-    EXPECT_EQ(f.bilans.bilans[0].nomCible, c.flux.cible);
-    EXPECT_EQ(f.bilans.bilans[0].nomJournal, std::string(c.flux.source) + ".log");
+    EXPECT_EQ(f.bilans.bilans[0].nomCible, Entier(c.flux.cible));
+    EXPECT_EQ(f.bilans.bilans[0].nomJournal, Entier(c.flux.source) + ".log");
   }
 }
 
@@ -96,9 +105,9 @@ TEST(ConversionsParFenetre, TheDcConversionGivesWhatTheEngineWrites) {
     std::string journal;
     {
       morvalis::test::EtatDeTest moteur;
-      moteur.etat.NomFichierSource = "lot-12.pts";
-      moteur.etat.NomFichierCible = "lot-12-converti.ptv";
-      moteur.etat.NomFichierLog = "lot-12.pts.log";
+      moteur.etat.NomFichierSource = Entier("lot-12.pts");
+      moteur.etat.NomFichierCible = Entier("lot-12-converti.ptv");
+      moteur.etat.NomFichierLog = Entier("lot-12.pts.log");
       moteur.etat.ModeInteractif = true;
       std::int32_t theme = 2 + descentes;
       ASSERT_FALSE(ConvertirPtDCEnPtVal(moteur.etat, theme).arret);
@@ -123,7 +132,7 @@ TEST(ConversionsParFenetre, ARunStoppedFromItsProgressWindowKeepsTheEarlierTarge
   morvalis::test::EcrireFichier("long.ptp", longue);
   morvalis::test::EcrireFichier("long.ptv", "cible d'avant\r\n");
   FenetreDeTest f;
-  f.Ouvrir("long.ptp", 2);
+  f.Ouvrir(Entier("long.ptp"), 2);
   // Escape on the progress window as soon as it shows, handed to it with the messages it
   // handles between two steps of the run.
   const HHOOK crochet = SetWindowsHookExW(
@@ -137,7 +146,7 @@ TEST(ConversionsParFenetre, ARunStoppedFromItsProgressWindowKeepsTheEarlierTarge
       },
       nullptr, GetCurrentThreadId());
   ASSERT_NE(crochet, nullptr);
-  f.EnregistrerSous("long.ptv", 1);
+  f.EnregistrerSous(Entier("long.ptv"), 1);
   UnhookWindowsHookEx(crochet);
   EXPECT_TRUE(f.bilans.bilans.empty());
   EXPECT_TRUE(LireFichier("long.ptv") == "cible d'avant\r\n") << "the earlier target was replaced";

@@ -2,13 +2,16 @@
 
 #include <commdlg.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "io/NomsSysteme.h"
 #include "shell/Version.h"
-#include "ui/logique/ControleNomCible.h"
 #include "ui/logique/FiltresPoints.h"
 #include "ui/win32/BoiteMessageWin32.h"
 #include "ui/win32/FiltreWin32.h"
 #include "ui/win32/TexteWin32.h"
+#include "ui/win32/frmQuestionGenre.h"
 
 namespace morvalis::win32 {
 
@@ -19,14 +22,8 @@ constexpr std::size_t kLongueurNom = 32768;
 
 struct Echange {
   const DemandeFichierPoints& demande;
-  ExistenceFichiers& existence;
-  const GardeNom& garde;
+  const ControleNom* controle;  // null for the open dialog
 };
-
-void Avertir(HWND dialogue, const std::string& texte) {
-  MessageBoxW(dialogue, Large(texte).c_str(), Large(kTitreProgramme).c_str(),
-              MB_OK | MB_ICONWARNING);
-}
 
 const PaireFiltre* PaireChoisie(const OPENFILENAMEW& description) {
   const auto& echange = *reinterpret_cast<const Echange*>(description.lCustData);
@@ -53,22 +50,21 @@ void SuivreFiltre(HWND dialogue, const OPENFILENAMEW& description) {
 // True when the dialog may close on the name it holds.
 bool AccepterNom(HWND dialogue, const OPENFILENAMEW& description) {
   const auto& echange = *reinterpret_cast<const Echange*>(description.lCustData);
-  const std::string nom = NomSysteme(std::filesystem::path(description.lpstrFile));
-  const PaireFiltre* paire = PaireChoisie(description);
-  const bool enregistrer = echange.demande.sens == SensDialogue::Enregistrer && paire != nullptr;
-  const ControleNomCible controle = enregistrer
-                                        ? ControlerNomCible(nom, *paire, echange.existence)
-                                        : ControleNomCible{VerdictNomCible::Accepte, {}};
-  if (controle.verdict == VerdictNomCible::DossierAbsent) {
-    Avertir(dialogue, controle.texte);
-    return false;
+  if (echange.controle == nullptr) return true;
+  const ControleNomCible controle = (*echange.controle)(
+      {NomSysteme(std::filesystem::path(description.lpstrFile)),
+       static_cast<int>(description.nFilterIndex)});
+  switch (controle.verdict) {
+    case VerdictNomCible::Accepte:
+      return true;
+    case VerdictNomCible::Refuse:
+      MessageBoxW(dialogue, Large(controle.texte).c_str(), Large(kTitreProgramme).c_str(),
+                  MB_OK | MB_ICONWARNING);
+      return false;
+    case VerdictNomCible::AConfirmer:
+      return PoserQuestion(dialogue, Large(kTitreProgramme), Large(controle.texte));
   }
-  if (const auto refus = echange.garde(nom)) {
-    Avertir(dialogue, *refus);
-    return false;
-  }
-  return controle.verdict != VerdictNomCible::AConfirmer ||
-         PoserQuestion(dialogue, Large(kTitreProgramme), Large(controle.texte));
+  return true;
 }
 
 UINT_PTR CALLBACK Crochet(HWND enfant, UINT message, WPARAM, LPARAM l) {
@@ -89,11 +85,15 @@ UINT_PTR CALLBACK Crochet(HWND enfant, UINT message, WPARAM, LPARAM l) {
   }
 }
 
-}  // namespace
+// What the dialog closed on: its name box's names, the folder first when there are several, and
+// the filter index.
+struct Reponse {
+  std::vector<std::wstring> noms;
+  int indexFiltre;
+};
 
-std::optional<FichierChoisi> DialogueFichierWin32::Afficher(HWND parent,
-                                                           const DemandeFichierPoints& demande,
-                                                           const GardeNom& garde) {
+std::optional<Reponse> Montrer(HWND parent, const DemandeFichierPoints& demande,
+                               const ControleNom* controle) {
   const bool enregistrer = demande.sens == SensDialogue::Enregistrer;
   const std::wstring filtre = FiltreCommun(TexteFiltre(demande.filtres));
   const std::wstring titre = Large(demande.titre);
@@ -107,7 +107,7 @@ std::optional<FichierChoisi> DialogueFichierWin32::Afficher(HWND parent,
     const std::wstring propose = CheminSysteme(NomPropose(demande.nomPropose, *premiere)).native();
     nom.replace(0, propose.size(), propose);
   }
-  Echange echange{demande, existence_, garde};
+  Echange echange{demande, controle};
   OPENFILENAMEW description{};
   description.lStructSize = sizeof description;
   description.hwndOwner = parent;
@@ -119,15 +119,48 @@ std::optional<FichierChoisi> DialogueFichierWin32::Afficher(HWND parent,
   description.lpstrTitle = titre.c_str();
   description.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
   description.Flags = OFN_EXPLORER | OFN_ENABLESIZING | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
-                      OFN_ENABLEHOOK;
+                      OFN_ENABLEHOOK | (enregistrer ? 0 : OFN_ALLOWMULTISELECT);
   description.lpfnHook = &Crochet;
   description.lCustData = reinterpret_cast<LPARAM>(&echange);
   const BOOL choisi =
       enregistrer ? GetSaveFileNameW(&description) : GetOpenFileNameW(&description);
   if (!choisi) return std::nullopt;
-  nom.resize(nom.find(L'\0'));
-  return FichierChoisi{NomSysteme(std::filesystem::path(nom)),
-                       static_cast<int>(description.nFilterIndex)};
+  // The names end with an empty one.
+  Reponse reponse{{}, static_cast<int>(description.nFilterIndex)};
+  for (const wchar_t* suivant = nom.c_str(); *suivant != L'\0'; suivant += reponse.noms.back().size() + 1)
+    reponse.noms.emplace_back(suivant);
+  return reponse;
+}
+
+}  // namespace
+
+std::optional<FichiersChoisis> DialogueFichierWin32::Ouvrir(HWND parent,
+                                                           const DemandeFichierPoints& demande) {
+  const auto reponse = Montrer(parent, demande, nullptr);
+  if (!reponse) return std::nullopt;
+  FichiersChoisis choix{{}, reponse->indexFiltre};
+  // One name is the file's whole name; several are the folder, then the files in it.
+  if (reponse->noms.size() == 1) {
+    choix.noms.push_back(NomSysteme(std::filesystem::path(reponse->noms.front())));
+  } else {
+    const std::filesystem::path dossier(reponse->noms.front());
+    for (std::size_t i = 1; i < reponse->noms.size(); ++i)
+      choix.noms.push_back(NomSysteme(dossier / reponse->noms[i]));
+  }
+  return choix;
+}
+
+std::optional<FichierChoisi> DialogueFichierWin32::Enregistrer(HWND parent,
+                                                              const DemandeFichierPoints& demande,
+                                                              const ControleNom& controle) {
+  const auto reponse = Montrer(parent, demande, &controle);
+  if (!reponse) return std::nullopt;
+  return FichierChoisi{NomSysteme(std::filesystem::path(reponse->noms.front())), reponse->indexFiltre};
+}
+
+std::optional<GenreFormat> DialogueFichierWin32::DemanderGenre(HWND parent, const std::string& titre,
+                                                              const QuestionGenreSource& question) {
+  return frmQuestionGenre(parent, Large(titre), question).Executer();
 }
 
 }  // namespace morvalis::win32

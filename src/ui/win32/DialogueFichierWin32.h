@@ -1,7 +1,7 @@
-// The common Open and Save dialogs of the system. A save dialog proposes the requested name with
-// the extension of the selected filter and follows the filter when it changes; before it closes
-// on a name, a folder that does not exist and what the guard refuses are refused, and a point
-// extension that the filter does not write is asked about, the dialog staying open.
+// The common Open and Save dialogs of the system, and the kind question after Open. The open
+// dialog takes several files. A save dialog proposes the requested name with the extension of
+// the selected filter and follows the filter when it changes; before it closes on a name, what
+// the caller's check refuses is refused and what it asks is asked, the dialog staying open.
 #pragma once
 
 #include "ui/win32/ServicesWin32.h"
@@ -10,12 +10,11 @@ namespace morvalis::win32 {
 
 class DialogueFichierWin32 final : public DialogueFichier {
  public:
-  explicit DialogueFichierWin32(ExistenceFichiers& existence) : existence_(existence) {}
-  std::optional<FichierChoisi> Afficher(HWND parent, const DemandeFichierPoints& demande,
-                                        const GardeNom& garde) override;
-
- private:
-  ExistenceFichiers& existence_;
+  std::optional<FichiersChoisis> Ouvrir(HWND parent, const DemandeFichierPoints& demande) override;
+  std::optional<FichierChoisi> Enregistrer(HWND parent, const DemandeFichierPoints& demande,
+                                           const ControleNom& controle) override;
+  std::optional<GenreFormat> DemanderGenre(HWND parent, const std::string& titre,
+                                           const QuestionGenreSource& question) override;
 };
 
 }  // namespace morvalis::win32

@@ -8,18 +8,32 @@
 
 namespace morvalis::win32::test {
 
-std::optional<FichierChoisi> DialoguesRepondus::Afficher(HWND, const DemandeFichierPoints& demande,
-                                                        const GardeNom& garde) {
+std::optional<FichiersChoisis> DialoguesRepondus::Ouvrir(HWND, const DemandeFichierPoints& demande) {
   demandes.push_back(demande);
-  while (!reponses.empty()) {
-    auto reponse = reponses.front();
+  if (reponses.empty()) return std::nullopt;
+  auto reponse = reponses.front();
+  reponses.pop_front();
+  return reponse;
+}
+
+std::optional<FichierChoisi> DialoguesRepondus::Enregistrer(HWND, const DemandeFichierPoints& demande,
+                                                           const ControleNom& controle) {
+  demandes.push_back(demande);
+  while (!reponses.empty() && reponses.front()) {
+    const FichierChoisi choix{reponses.front()->noms.front(), reponses.front()->indexFiltre};
     reponses.pop_front();
-    if (!reponse) return reponse;
-    const auto refuse = garde(reponse->nom);
-    if (!refuse) return reponse;
-    refus.push_back(*refuse);
+    const ControleNomCible verdict = controle(choix);
+    if (verdict.verdict != VerdictNomCible::Refuse) return choix;
+    refus.push_back(verdict.texte);
   }
+  if (!reponses.empty()) reponses.pop_front();
   return std::nullopt;
+}
+
+std::optional<GenreFormat> DialoguesRepondus::DemanderGenre(HWND, const std::string&,
+                                                           const QuestionGenreSource& question) {
+  questions.push_back(question.texte);
+  return genre;
 }
 
 bool BilansEnregistres::Afficher(HWND, const BilanAvecFichiers& bilan) {
@@ -44,12 +58,12 @@ std::string FenetreDeTest::Source(const std::string& nom) {
 }
 
 void FenetreDeTest::Ouvrir(const std::string& nom, int indexFiltre) {
-  dialogues.reponses.push_back(FichierChoisi{nom, indexFiltre});
+  dialogues.reponses.push_back(FichiersChoisis{{nom}, indexFiltre});
   Commander(Commande::Ouvrir);
 }
 
 void FenetreDeTest::EnregistrerSous(const std::string& nom, int indexFiltre) {
-  dialogues.reponses.push_back(FichierChoisi{nom, indexFiltre});
+  dialogues.reponses.push_back(FichiersChoisis{{nom}, indexFiltre});
   Commander(Commande::EnregistrerSous);
 }
 

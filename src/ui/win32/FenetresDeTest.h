@@ -16,16 +16,22 @@
 
 namespace morvalis::win32::test {
 
-// Answers each showing with the next answer given (nothing: cancelled), and keeps the requests.
-// An answer the guard refuses is kept with its refusal, and the dialog takes the next one, as
-// a dialog that stays open does.
+// Answers each showing with the next answer given (nothing: cancelled; a save dialog takes the
+// first name), and keeps the requests. A name the save dialog's check refuses is kept with its
+// refusal and the dialog takes the next answer, as a dialog that stays open does; a question
+// it asks is answered Oui. The kind question takes `genre`.
 class DialoguesRepondus final : public DialogueFichier {
  public:
-  std::optional<FichierChoisi> Afficher(HWND, const DemandeFichierPoints& demande,
-                                        const GardeNom& garde) override;
-  std::deque<std::optional<FichierChoisi>> reponses;
+  std::optional<FichiersChoisis> Ouvrir(HWND, const DemandeFichierPoints& demande) override;
+  std::optional<FichierChoisi> Enregistrer(HWND, const DemandeFichierPoints& demande,
+                                           const ControleNom& controle) override;
+  std::optional<GenreFormat> DemanderGenre(HWND, const std::string& titre,
+                                           const QuestionGenreSource& question) override;
+  std::deque<std::optional<FichiersChoisis>> reponses;
   std::vector<DemandeFichierPoints> demandes;
   std::vector<std::string> refus;
+  std::vector<std::string> questions;  // the kind questions asked
+  std::optional<GenreFormat> genre;
 };
 
 class BilansEnregistres final : public BoiteBilan {

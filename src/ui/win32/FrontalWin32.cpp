@@ -32,7 +32,7 @@ class FrontalWin32 final : public FrontalFenetre {
  private:
   BoiteMessageWin32 boite_;
   ExistenceSysteme existence_;
-  DialogueFichierWin32 dialogues_{existence_};
+  DialogueFichierWin32 dialogues_;
   BoiteBilanWin32 bilans_;
   std::unique_ptr<Registre> registre_ = RegistreDuSysteme();
   LanceurWin32 lanceur_;

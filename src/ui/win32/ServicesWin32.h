@@ -12,22 +12,30 @@
 
 #include "shell/Registre.h"
 #include "ui/logique/ContenuBilan.h"
+#include "ui/logique/ControleNomCible.h"
 #include "ui/logique/ExistenceFichiers.h"
 #include "ui/logique/FenetrePrincipale.h"
 #include "ui/logique/LanceurProgramme.h"
+#include "ui/logique/QuestionGenreSource.h"
 
 namespace morvalis::win32 {
 
-// Why a name chosen in a file dialog cannot be taken, UTF-8; nothing when it can.
-using GardeNom = std::function<std::optional<std::string>(const std::string& nom)>;
+// What a save dialog decides of a name before it closes on it.
+using ControleNom = std::function<ControleNomCible(const FichierChoisi& choix)>;
 
 class DialogueFichier {
  public:
   virtual ~DialogueFichier() = default;
-  // Shows the dialog, modal over `parent`; nothing when the user cancels. A name that `garde`
-  // refuses is not taken: the dialog says why and stays open.
-  virtual std::optional<FichierChoisi> Afficher(HWND parent, const DemandeFichierPoints& demande,
-                                                const GardeNom& garde) = 0;
+  // The open dialog, modal over `parent`, which takes several files; nothing when the user
+  // cancels.
+  virtual std::optional<FichiersChoisis> Ouvrir(HWND parent, const DemandeFichierPoints& demande) = 0;
+  // The save dialog: a name that `controle` refuses is not taken, the dialog saying why and
+  // staying open; a question it asks is answered before the dialog closes.
+  virtual std::optional<FichierChoisi> Enregistrer(HWND parent, const DemandeFichierPoints& demande,
+                                                   const ControleNom& controle) = 0;
+  // The kind question after Open; nothing when the user opens nothing.
+  virtual std::optional<GenreFormat> DemanderGenre(HWND parent, const std::string& titre,
+                                                   const QuestionGenreSource& question) = 0;
 };
 
 class BoiteBilan {

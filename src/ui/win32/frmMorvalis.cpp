@@ -8,8 +8,6 @@
 #include "io/Windows1252.h"
 #include "shell/MorvalisMain.h"
 #include "shell/Version.h"
-#include "ui/logique/GardeFousCible.h"
-#include "ui/logique/GardeFousSource.h"
 #include "ui/logique/MenuPrincipal.h"
 #include "ui/win32/MenuMorvalis.h"
 #include "ui/win32/SuiviWin32.h"
@@ -83,42 +81,39 @@ void frmMorvalis::Actualiser() {
     if (options != nullptr) options->Actualiser();
 }
 
-std::optional<std::string> frmMorvalis::RefusDuNom(SensDialogue sens, const std::string& nom) const {
-  if (sens == SensDialogue::Ouvrir) {
-    const auto refus = VerifierSource(etat_.services.fichiers, nom);
-    return refus ? std::optional(MessageRefusSource(*refus)) : std::nullopt;
-  }
-  const auto refus =
-      VerifierCible(etat_.services.fichiers, nom, etat_.NomFichierSource, etat_.NomFichierLog);
-  return refus ? std::optional(MessageRefusCible(*refus)) : std::nullopt;
-}
-
-std::optional<FichierChoisi> frmMorvalis::Demander(const DemandeFichierPoints& demande) {
-  return services_.dialogues.Afficher(Poignee(), demande, [this, &demande](const std::string& nom) {
-    return RefusDuNom(demande.sens, nom);
-  });
-}
-
 void frmMorvalis::mnuOuvrir_Click() {
-  const auto choix = Demander(logique_.DemandeOuverture());
+  const DemandeFichierPoints demande = logique_.DemandeOuverture();
+  const auto choix = services_.dialogues.Ouvrir(Poignee(), demande);
   if (!choix) return;
-  logique_.Ouvrir(*choix);
+  const SuiteOuverture suite = logique_.Ouvrir(*choix);
+  switch (suite.action) {
+    case SuiteOuverture::Action::Ouverte:
+      break;
+    case SuiteOuverture::Action::Refusee:
+      Refuser(suite.refus);
+      break;
+    case SuiteOuverture::Action::Question:
+      if (const auto genre = services_.dialogues.DemanderGenre(Poignee(), demande.titre, *suite.question))
+        logique_.OuvrirDuGenre(*genre);
+      break;
+  }
   Actualiser();
+}
+
+void frmMorvalis::Refuser(const std::string& refus) {
+  etat_.services.boite.Afficher(TexteSystemeVersWindows1252(refus), kTitreProgramme, false);
 }
 
 void frmMorvalis::DeposerFichiers(HDROP fichiers) {
-  const std::vector<std::string> noms = NomsDeposes(fichiers);
-  // The one file the logic would take is refused first when it is a folder or cannot be read.
-  std::optional<std::string> refus;
-  if (noms.size() == 1 && !noms.front().empty()) refus = RefusDuNom(SensDialogue::Ouvrir, noms.front());
-  if (!refus) refus = logique_.Deposer(noms);
+  const auto refus = logique_.Deposer(NomsDeposes(fichiers));
   Actualiser();
-  if (refus)
-    etat_.services.boite.Afficher(TexteSystemeVersWindows1252(*refus), kTitreProgramme, false);
+  if (refus) Refuser(*refus);
 }
 
 void frmMorvalis::mnuEnregistrerSous_Click() {
-  const auto choix = Demander(logique_.DemandeEnregistrement());
+  const auto choix = services_.dialogues.Enregistrer(
+      Poignee(), logique_.DemandeEnregistrement(),
+      [this](const FichierChoisi& nom) { return logique_.ControlerCible(nom, services_.existence); });
   if (!choix) return;
   const SuiteEnregistrement suite = logique_.Enregistrer(*choix);
   switch (suite.action) {

@@ -52,10 +52,8 @@ class frmMorvalis final : public Fenetre {
   void mnuOuvrir_Click();
   void mnuEnregistrerSous_Click();
   void mnuAPropos_Click();
-  // Why a name chosen in a file dialog of that direction cannot be taken; nothing when it can.
-  std::optional<std::string> RefusDuNom(SensDialogue sens, const std::string& nom) const;
-  std::optional<FichierChoisi> Demander(const DemandeFichierPoints& demande);
   void DeposerFichiers(HDROP fichiers);
+  void Refuser(const std::string& refus);
   void MontrerOptions(GenreFormat source);
   void Decharger(FenetreChargee fenetre);
   void Convertir(const ConversionDemandee& demande);

@@ -12,6 +12,7 @@
 #include "io/Windows1252.h"
 #include "ui/logique/GardeFousCible.h"
 #include "ui/logique/GardeFousSource.h"
+#include "ui/logique/QuestionGenreSource.h"
 #include "ui/win32/FenetresDeTest.h"
 #include "ui/win32/MenuMorvalis.h"
 #include "ui/win32/TexteWin32.h"
@@ -79,7 +80,8 @@ TEST(frmMorvalis, WhichCommandsAreUsableBeforeAndAfterOpen) {
 
 TEST(frmMorvalis, TheDialogsShowWhatTheLogicAsksAndItsAnswerComesBack) {
   FenetreDeTest f;
-  // A .ptv file opened with the DC filter is a DC source: the filter decides.
+  // A .ptv file opened with the DC filter, taken as the filter says.
+  f.dialogues.genre = GenreFormat::Pts;
   f.Ouvrir(f.Source("lot.ptv"), 3);
   ASSERT_EQ(f.dialogues.demandes.size(), 1u);
   const DemandeFichierPoints& ouverture = f.dialogues.demandes[0];
@@ -119,64 +121,75 @@ TEST(frmMorvalis, OptionDialogsShowAndHideAsTheirSourceComesAndGoes) {
 
 TEST(frmMorvalis, ADroppedPointFileOpensAnythingElseIsRefusedInABox) {
   FenetreDeTest f;
-  SendMessageW(f.fenetre.Poignee(), WM_DROPFILES,
-               reinterpret_cast<WPARAM>(Depot({L"C:\\lots\\a.ptv", L"C:\\lots\\b.ptv"})), 0);
-  EXPECT_FALSE(f.EstActif(Commande::EnregistrerSous));
-  ASSERT_EQ(f.etat.boites.boites.size(), 1u);
-  EXPECT_EQ(f.etat.boites.boites[0].texte, "D\xE9posez un seul fichier de points \xE0 la fois.");
+  const std::string dossier = f.dossier.Chemin("dossier.ptp");
+  std::filesystem::create_directory(CheminSysteme(dossier));
+  const std::string absent = f.dossier.Chemin("absent.ptv");
+  for (const std::string& nom : {f.Source("notes.txt"), dossier, absent}) {
+    SendMessageW(f.fenetre.Poignee(), WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(Depot({CheminSysteme(nom).native()})), 0);
+    EXPECT_FALSE(f.EstActif(Commande::EnregistrerSous)) << nom;
+  }
+  ASSERT_EQ(f.etat.boites.boites.size(), 3u);
   EXPECT_EQ(f.etat.boites.boites[0].titre, "Morvalis");
+  EXPECT_EQ(f.etat.boites.boites[2].texte,
+            TexteSystemeVersWindows1252(MessageRefusSource({MotifRefusSource::Absent, absent})));
   const std::string nom = f.Source("LOT.PTS");
   SendMessageW(f.fenetre.Poignee(), WM_DROPFILES,
                reinterpret_cast<WPARAM>(Depot({CheminSysteme(nom).native()})), 0);
   EXPECT_EQ(f.etat.etat.TypeFichierSource, 4);
   EXPECT_EQ(f.etat.etat.NomFichierSource, nom);
   EXPECT_TRUE(f.EstActif(Commande::EnregistrerSous));
-  EXPECT_EQ(f.etat.boites.boites.size(), 1u);
+  EXPECT_EQ(f.etat.boites.boites.size(), 3u);
 }
 
-TEST(frmMorvalis, AFolderOrAMissingFileDroppedIsRefusedAndNothingOpens) {
+TEST(frmMorvalis, OpenRefusesAFolderInABox) {
   FenetreDeTest f;
   const std::string dossier = f.dossier.Chemin("dossier.ptp");
   std::filesystem::create_directory(CheminSysteme(dossier));
-  for (const std::string& nom : {dossier, f.dossier.Chemin("absent.ptv")}) {
-    SendMessageW(f.fenetre.Poignee(), WM_DROPFILES,
-                 reinterpret_cast<WPARAM>(Depot({CheminSysteme(nom).native()})), 0);
-    EXPECT_FALSE(f.EstActif(Commande::EnregistrerSous)) << nom;
-  }
-  ASSERT_EQ(f.etat.boites.boites.size(), 2u);
-  const auto refus = [](const std::string& nom, MotifRefusSource motif) {
-    return TexteSystemeVersWindows1252(MessageRefusSource({motif, nom}));
-  };
-  EXPECT_EQ(f.etat.boites.boites[0].texte, refus(dossier, MotifRefusSource::EstUnDossier));
-  EXPECT_EQ(f.etat.boites.boites[1].texte,
-            refus(f.dossier.Chemin("absent.ptv"), MotifRefusSource::Absent));
+  f.Ouvrir(dossier, 2);
+  EXPECT_FALSE(f.EstActif(Commande::EnregistrerSous));
+  ASSERT_EQ(f.etat.boites.boites.size(), 1u);
+  EXPECT_EQ(f.etat.boites.boites[0].texte,
+            TexteSystemeVersWindows1252(MessageRefusSource({MotifRefusSource::EstUnDossier, dossier})));
 }
 
-// The open dialog stays open on a folder or a missing file, saying why; the save dialog on the
-// source itself, its log and a folder. The next name is taken.
-TEST(frmMorvalis, TheDialogsStayOpenOnANameTheGuardsRefuse) {
+// The save dialog stays open on the source itself and its log, saying why; the next name is
+// taken.
+TEST(frmMorvalis, TheSaveDialogStaysOpenOnANameTheConversionCouldNotWrite) {
   FenetreDeTest f;
-  const std::string dossier = f.dossier.Chemin("dossier.ptp");
-  std::filesystem::create_directory(CheminSysteme(dossier));
   const std::string source = f.Source("lot.ptp");
-  for (const std::string& nom : {dossier, f.dossier.Chemin("absent.ptp"), source})
-    f.dialogues.reponses.push_back(FichierChoisi{nom, 2});
-  f.Commander(Commande::Ouvrir);
-  EXPECT_EQ(f.etat.etat.NomFichierSource, source);
+  f.Ouvrir(source, 2);
   f.Source("lot.ptp.log");
-  for (const std::string& nom : {source, source + ".log", dossier, f.dossier.Chemin("lot.ptv")})
-    f.dialogues.reponses.push_back(FichierChoisi{nom, 1});
+  for (const std::string& nom : {source, source + ".log", f.dossier.Chemin("lot.ptv")})
+    f.dialogues.reponses.push_back(FichiersChoisis{{nom}, 1});
   f.Commander(Commande::EnregistrerSous);
   EXPECT_EQ(f.etat.etat.NomFichierCible, f.dossier.Chemin("lot.ptv"));
   const std::vector<std::string> attendus = {
-      MessageRefusSource({MotifRefusSource::EstUnDossier, dossier}),
-      MessageRefusSource({MotifRefusSource::Absent, f.dossier.Chemin("absent.ptp")}),
       MessageRefusCible({MotifRefusCible::EstLaSource, source}),
       MessageRefusCible({MotifRefusCible::EstLeJournal, source + ".log"}),
-      MessageRefusCible({MotifRefusCible::EstUnDossier, dossier}),
   };
   EXPECT_EQ(f.dialogues.refus, attendus);
   EXPECT_TRUE(f.etat.boites.boites.empty());
+}
+
+// A .ptv name opened with the .ptp filter: the answer decides, Annuler opens nothing.
+TEST(frmMorvalis, ANameOfAnotherKindThanTheFilterAsksWhichKindToTake) {
+  const struct {
+    std::optional<GenreFormat> reponse;
+    bool ouvert;
+    std::int32_t type;
+  } cas[] = {{GenreFormat::Ptv, true, 1}, {GenreFormat::Ptp, true, 0}, {std::nullopt, false, 0}};
+  for (const auto& c : cas) {
+    FenetreDeTest f;
+    f.dialogues.genre = c.reponse;
+    f.Ouvrir(f.Source("lot.ptv"), 2);
+    ASSERT_EQ(f.dialogues.questions.size(), 1u);
+    EXPECT_EQ(f.dialogues.questions[0], QuestionGenre("lot.ptv", GenreFormat::Ptp)->texte);
+    EXPECT_EQ(f.EstActif(Commande::EnregistrerSous), c.ouvert);
+    if (c.ouvert) {
+      EXPECT_EQ(f.etat.etat.TypeFichierSource, c.type);
+    }
+  }
 }
 
 TEST(frmMorvalis, TheWindowShowsWhichSourceIsOpen) {
