@@ -98,6 +98,17 @@ void Touche(HWND dialogue, HWND controle, WPARAM touche) {
   Transmettre(dialogue, controle, WM_KEYDOWN, touche, 0);
 }
 
+// The other tests' windows come and go: the activation is asked again until it holds.
+HWND Focus(HWND fenetre) {
+  for (int essai = 0; essai < 20; ++essai) {
+    SetActiveWindow(fenetre);
+    TraiterMessages();
+    if (const HWND focus = GetFocus(); focus != nullptr) return focus;
+    Sleep(50);
+  }
+  return nullptr;
+}
+
 void ToucheCtrl(HWND dialogue, HWND controle, WPARAM touche) {
   BYTE etat[256];
   GetKeyboardState(etat);

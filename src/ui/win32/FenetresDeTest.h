@@ -77,6 +77,10 @@ void TraiterMessages();
 // A key pressed on `controle`, handled as the loop hands it to the dialog `dialogue`.
 void Touche(HWND dialogue, HWND controle, WPARAM touche);
 
+// The control of `fenetre` that has the focus, or that takes it back when the window is
+// activated again: the tests share the screen, and another may have taken the activation.
+HWND Focus(HWND fenetre);
+
 // Ctrl and `touche` pressed on `controle`, handled as the loop hands it to `dialogue`.
 void ToucheCtrl(HWND dialogue, HWND controle, WPARAM touche);
 

@@ -7,6 +7,7 @@
 #include "io/Windows1252.h"
 #include "shell/ArretFatal.h"
 #include "shell/Version.h"
+#include "ui/logique/ExecutionLot.h"
 #include "ui/win32/BoiteMessageWin32.h"
 #include "ui/win32/TexteWin32.h"
 
@@ -121,24 +122,34 @@ LRESULT SuiviWin32::Traiter(UINT message, WPARAM w, LPARAM l) {
   }
 }
 
+namespace {
+
+// Runs `executer` under one progress window; true when a close of the main window was asked
+// meanwhile.
+bool SousSuivi(HWND principale, const ServicesFenetre& services, SuiviExecution*& enCours,
+               const std::function<void(SuiviExecution&)>& executer) {
+  SuiviExecution* execution = nullptr;
+  SuiviWin32 vue(principale, [&execution] { execution->DemanderArret(); });
+  SuiviExecution suivi(vue, services.delaiSuivi);
+  execution = &suivi;
+  struct Retrait {
+    SuiviExecution*& enCours;
+    ~Retrait() { enCours = nullptr; }
+  } retrait{enCours};
+  enCours = &suivi;
+  executer(suivi);
+  return suivi.FermetureDemandee();
+}
+
+}  // namespace
+
 IssueConversion ExecuterAvecSuivi(EtatGlobal& etat, HWND principale,
                                   const ServicesFenetre& services,
                                   const ConversionDemandee& demande, SuiviExecution*& enCours) {
   ResultatConversion resultat;
-  bool fermer = false;
-  {
-    SuiviExecution* execution = nullptr;
-    SuiviWin32 vue(principale, [&execution] { execution->DemanderArret(); });
-    SuiviExecution suivi(vue, services.delaiSuivi);
-    execution = &suivi;
-    struct Retrait {
-      SuiviExecution*& enCours;
-      ~Retrait() { enCours = nullptr; }
-    } retrait{enCours};
-    enCours = &suivi;
+  const bool fermer = SousSuivi(principale, services, enCours, [&](SuiviExecution& suivi) {
     resultat = ExecuterSousSuivi(etat, suivi, demande);
-    fermer = suivi.FermetureDemandee();
-  }
+  });
   IssueConversion issue{IssueDe(resultat, fermer)};
   switch (issue.issue) {
     case IssueExecution::Bilan:
@@ -156,6 +167,29 @@ IssueConversion ExecuterAvecSuivi(EtatGlobal& etat, HWND principale,
       break;
   }
   return issue;
+}
+
+IssueLot ExecuterLotAvecSuivi(EtatGlobal& etat, HWND principale, const ServicesFenetre& services,
+                              const PlanLot& plan, const ConversionDemandee& options,
+                              SuiviExecution*& enCours) {
+  std::optional<ExecutionLot> execution;
+  const bool fermer = SousSuivi(principale, services, enCours, [&](SuiviExecution& suivi) {
+    execution.emplace(ExecuterLot(etat, suivi, plan, options));
+  });
+  IssueLot lot{{IssueDe(execution->dernier, fermer)}, std::nullopt};
+  switch (lot.issue.issue) {
+    case IssueExecution::Bilan:
+    case IssueExecution::Interrompue:
+      // The summary says which files are done and which were stopped.
+      lot.bilan.emplace(std::move(execution->bilan));
+      break;
+    case IssueExecution::ErreurFatale:
+      lot.issue.statut = ArreterSurErreurFatale(etat, *execution->dernier.arret);
+      break;
+    case IssueExecution::FermerFenetre:
+      break;
+  }
+  return lot;
 }
 
 }  // namespace morvalis::win32

@@ -4,10 +4,13 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "state/DeclarationsGlobales.h"
+#include "ui/logique/BilanLot.h"
 #include "ui/logique/ConversionDemandee.h"
+#include "ui/logique/PlanLot.h"
 #include "ui/logique/SuiviExecution.h"
 #include "ui/win32/Fenetre.h"
 #include "ui/win32/ServicesWin32.h"
@@ -55,5 +58,17 @@ struct IssueConversion {
 IssueConversion ExecuterAvecSuivi(EtatGlobal& etat, HWND principale,
                                   const ServicesFenetre& services,
                                   const ConversionDemandee& demande, SuiviExecution*& enCours);
+
+// How a batch run ended: the summary to show, unless a fatal stop or a close ended it.
+struct IssueLot {
+  IssueConversion issue;
+  std::optional<BilanLot> bilan;
+};
+
+// The files of `plan` converted in turn with the options of `options`, under one progress
+// window.
+IssueLot ExecuterLotAvecSuivi(EtatGlobal& etat, HWND principale, const ServicesFenetre& services,
+                              const PlanLot& plan, const ConversionDemandee& options,
+                              SuiviExecution*& enCours);
 
 }  // namespace morvalis::win32

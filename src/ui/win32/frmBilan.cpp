@@ -12,12 +12,15 @@ constexpr int kHauteurLigne = 18;
 
 }  // namespace
 
+std::string LigneAffichee(const LigneBilan& ligne) {
+  return (ligne.nombre ? NombreAffiche(*ligne.nombre) : std::string()) + ligne.suite;
+}
+
 frmBilan::frmBilan(HWND proprietaire, const BilanAvecFichiers& bilan) : proprietaire_(proprietaire) {
   const ContenuBilan contenu = ContenuDuBilan(bilan);
   std::string lignes;
   for (const LigneBilan& ligne : contenu.lignes)
-    lignes += (lignes.empty() ? "" : "\r\n") +
-              (ligne.nombre ? NombreAffiche(*ligne.nombre) : std::string()) + ligne.suite;
+    lignes += (lignes.empty() ? "" : "\r\n") + LigneAffichee(ligne);
   const int hauteurBilan = static_cast<int>(contenu.lignes.size()) * kHauteurLigne;
   const int yFichiers = 14 + hauteurBilan + 10;
   const int yBoutons = yFichiers + 2 * kHauteurLigne + 14;

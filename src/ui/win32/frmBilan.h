@@ -7,6 +7,9 @@
 
 namespace morvalis::win32 {
 
+// A statistics line for the eye (UTF-8), its number grouped as the user's settings group them.
+std::string LigneAffichee(const LigneBilan& ligne);
+
 class frmBilan final : public Fenetre {
  public:
   frmBilan(HWND proprietaire, const BilanAvecFichiers& bilan);

@@ -99,7 +99,7 @@ TEST_F(VisionneuseApresConversion, AClickOnAPointOfTheSecondLineWithMessagesSele
 
 TEST_F(VisionneuseApresConversion, CtrlFGoesToTheSearchCtrlWClosesTheViewer) {
   test::ToucheCtrl(journal_->Poignee(), liste_, 'F');
-  EXPECT_EQ(GetFocus(), journal_->Controle(frmJournal::kIdRecherche));
+  EXPECT_EQ(test::Focus(journal_->Poignee()), journal_->Controle(frmJournal::kIdRecherche));
   test::ToucheCtrl(journal_->Poignee(), liste_, 'W');
   EXPECT_FALSE(journal_->Visible());
 }

@@ -13,6 +13,7 @@
 #include "ui/win32/SuiviWin32.h"
 #include "ui/win32/TexteWin32.h"
 #include "ui/win32/frmAPropos.h"
+#include "ui/win32/frmBilanLot.h"
 #include "ui/win32/frmJournal.h"
 #include "ui/win32/frmOptionsConversion.h"
 
@@ -151,6 +152,7 @@ void frmMorvalis::mnuAPropos_Click() {
 }
 
 void frmMorvalis::Convertir(const ConversionDemandee& demande) {
+  if (const PlanLot* lot = logique_.LotEnregistre()) return ConvertirLot(*lot, demande);
   const IssueConversion issue = ExecuterAvecSuivi(etat_, Poignee(), services_, demande, suivi_);
   switch (issue.issue) {
     case IssueExecution::ErreurFatale:
@@ -160,18 +162,35 @@ void frmMorvalis::Convertir(const ConversionDemandee& demande) {
       Terminer(kStatutTermine);
       break;
     case IssueExecution::Bilan:
-      if (issue.journalDemande) OuvrirJournal(demande);
+      if (issue.journalDemande)
+        OuvrirJournal({etat_.NomFichierLog, etat_.NomFichierSource, demande.source,
+                       demande.FiltreTq27()});
       break;
     case IssueExecution::Interrompue:
       break;
   }
 }
 
-// The one viewer, created on first use, shown on the run that has just ended.
-void frmMorvalis::OuvrirJournal(const ConversionDemandee& demande) {
+void frmMorvalis::ConvertirLot(const PlanLot& plan, const ConversionDemandee& options) {
+  const IssueLot lot = ExecuterLotAvecSuivi(etat_, Poignee(), services_, plan, options, suivi_);
+  switch (lot.issue.issue) {
+    case IssueExecution::ErreurFatale:
+      return Terminer(lot.issue.statut);
+    case IssueExecution::FermerFenetre:
+      return Terminer(kStatutTermine);
+    case IssueExecution::Bilan:
+    case IssueExecution::Interrompue:
+      bilanLot_ = std::make_unique<frmBilanLot>(
+          Poignee(), *lot.bilan, plan, [this](const SujetJournal& sujet) { OuvrirJournal(sujet); });
+      bilanLot_->Montrer();
+      return;
+  }
+}
+
+// The one viewer, created on first use, shown on the log asked for.
+void frmMorvalis::OuvrirJournal(const SujetJournal& sujet) {
   if (!journal_) journal_ = std::make_unique<frmJournal>(Poignee());
-  journal_->Charger(etat_.services.fichiers, {etat_.NomFichierLog, etat_.NomFichierSource,
-                                              demande.source, demande.FiltreTq27()});
+  journal_->Charger(etat_.services.fichiers, sujet);
   journal_->Montrer();
 }
 
@@ -180,7 +199,7 @@ void frmMorvalis::Terminer(int statut) {
   termine_ = true;
   for (Fenetre* fenetre :
        std::initializer_list<Fenetre*>{optionsPtv_.get(), optionsPts_.get(), aPropos_.get(),
-                                       journal_.get()})
+                                       journal_.get(), bilanLot_.get()})
     if (fenetre != nullptr) fenetre->Cacher();
   Cacher();
   PostQuitMessage(statut);

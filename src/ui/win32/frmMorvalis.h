@@ -18,6 +18,8 @@ class SuiviExecution;
 namespace morvalis::win32 {
 
 class frmAPropos;
+class frmBilanLot;
+struct SujetJournal;
 class frmJournal;
 class frmOptionsConversion;
 
@@ -35,6 +37,8 @@ class frmMorvalis final : public Fenetre {
   frmAPropos* APropos() const { return aPropos_.get(); }
   // The log viewer, once "Voir le journal" has asked for it.
   frmJournal* Journal() const { return journal_.get(); }
+  // The summary of the last batch of several files.
+  frmBilanLot* BilanDuLot() const { return bilanLot_.get(); }
 
   // Posted by a window closed by its close box (the About box by OK too), to be destroyed once
   // its own message is handled; the window it names is in wParam.
@@ -57,7 +61,8 @@ class frmMorvalis final : public Fenetre {
   void MontrerOptions(GenreFormat source);
   void Decharger(FenetreChargee fenetre);
   void Convertir(const ConversionDemandee& demande);
-  void OuvrirJournal(const ConversionDemandee& demande);
+  void ConvertirLot(const PlanLot& plan, const ConversionDemandee& options);
+  void OuvrirJournal(const SujetJournal& sujet);
   // Every window disappears and window mode ends with `statut`.
   void Terminer(int statut);
 
@@ -68,6 +73,7 @@ class frmMorvalis final : public Fenetre {
   std::unique_ptr<frmOptionsConversion> optionsPts_;
   std::unique_ptr<frmAPropos> aPropos_;
   std::unique_ptr<frmJournal> journal_;
+  std::unique_ptr<frmBilanLot> bilanLot_;
   SuiviExecution* suivi_ = nullptr;
   bool termine_ = false;
 };

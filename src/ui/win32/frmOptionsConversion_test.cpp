@@ -16,12 +16,6 @@ using test::Selection;
 using test::LettreAcces;
 using test::Touche;
 
-// The tests share the screen: another may have taken the activation since the dialog showed.
-void Activer(const frmOptionsConversion& options) {
-  SetActiveWindow(options.Poignee());
-  test::TraiterMessages();
-}
-
 // The .ptv source saved as .ptp, whose dialog asks for the scale and the topic.
 frmOptionsConversion& DialogueEchelleEtTheme(FenetreDeTest& f) {
   f.Ouvrir(f.Source("lot.ptv"), 1);
@@ -53,11 +47,10 @@ TEST(frmOptionsConversion, TabGoesThroughTheListsThenTheButtonsFromTheFirstList)
   frmOptionsConversion& options = DialogueEchelleEtTheme(f);
   const HWND ordre[] = {options.Liste(0), options.Liste(1), options.Controle(IDOK),
                         options.Controle(IDCANCEL), options.Liste(0)};
-  Activer(options);
-  EXPECT_EQ(GetFocus(), ordre[0]);
+  EXPECT_EQ(test::Focus(options.Poignee()), ordre[0]);
   for (std::size_t i = 1; i < std::size(ordre); ++i) {
     Touche(options.Poignee(), ordre[i - 1], VK_TAB);
-    EXPECT_EQ(GetFocus(), ordre[i]) << i;
+    EXPECT_EQ(test::Focus(options.Poignee()), ordre[i]) << i;
   }
 }
 
@@ -69,8 +62,7 @@ TEST(frmOptionsConversion, TheFocusComesBackToTheFirstListNotToTheButtonLastPres
   test::TraiterMessages();
   ASSERT_FALSE(options.Visible());
   f.EnregistrerSous(f.dossier.Chemin("lot.ptp"), 1);
-  Activer(options);
-  EXPECT_EQ(GetFocus(), options.Liste(0));
+  EXPECT_EQ(test::Focus(options.Poignee()), options.Liste(0));
 }
 
 TEST(frmOptionsConversion, EachLabelLeadsToItsListByItsAccessLetter) {
@@ -82,7 +74,7 @@ TEST(frmOptionsConversion, EachLabelLeadsToItsListByItsAccessLetter) {
   } cas[] = {{L't', options.Liste(1)}, {L'E', options.Liste(0)}};
   for (const auto& [lettre, liste] : cas) {
     LettreAcces(options.Poignee(), options.Controle(IDOK), lettre);
-    EXPECT_EQ(GetFocus(), liste) << static_cast<char>(lettre);
+    EXPECT_EQ(test::Focus(options.Poignee()), liste) << static_cast<char>(lettre);
   }
   EXPECT_EQ(TexteDe(options.Controle(frmOptionsConversion::kIdPremierLibelle)).find(L'&'), 0u);
 }
