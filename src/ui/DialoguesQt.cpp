@@ -43,6 +43,15 @@ void PreparerDialogue(DialogueFichierPoints& dialogue, const DemandeFichier& dem
 
 }  // namespace
 
+DemandeFichier DemandeQt(const DemandeFichierPoints& demande) {
+  return {demande.sens,
+          DepuisUtf8(demande.titre),
+          demande.filtres,
+          demande.indexFiltre,
+          DepuisNomSysteme(demande.dossier),
+          DepuisNomSysteme(demande.nomPropose)};
+}
+
 QWidget* FenetreActive() {
   QWidget* modale = QApplication::activeModalWidget();
   return modale != nullptr ? modale : QApplication::activeWindow();

@@ -30,6 +30,9 @@ class LanceurQt final : public LanceurProgramme {
   bool Demarrer(const std::string& chemin) override;
 };
 
+// The logic's file dialog request in Qt's texts.
+DemandeFichier DemandeQt(const DemandeFichierPoints& demande);
+
 // The window that a box opened now belongs over: the modal one, else the active one.
 QWidget* FenetreActive();
 // A message box of the program: its icon, its title.

@@ -1,12 +1,14 @@
 #include "ui/PlanPoints.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
 #include "ui/TexteFenetre.h"
+#include "ui/logique/ClavierPlan.h"
 
 namespace morvalis {
 
@@ -16,6 +18,21 @@ namespace {
 constexpr double kHuitiemesParCran = 120;
 
 PositionEcran Position(const QPointF& point) { return {point.x(), point.y()}; }
+
+struct ToucheDuPlan {
+  int touche;
+  CommandeClavierPlan commande;
+};
+constexpr ToucheDuPlan kTouches[] = {
+    {Qt::Key_Plus, CommandeClavierPlan::Rapprocher},
+    {Qt::Key_Equal, CommandeClavierPlan::Rapprocher},  // + without Shift on many keyboards
+    {Qt::Key_Minus, CommandeClavierPlan::Eloigner},
+    {Qt::Key_Left, CommandeClavierPlan::VersLaGauche},
+    {Qt::Key_Right, CommandeClavierPlan::VersLaDroite},
+    {Qt::Key_Up, CommandeClavierPlan::VersLeHaut},
+    {Qt::Key_Down, CommandeClavierPlan::VersLeBas},
+    {Qt::Key_Home, CommandeClavierPlan::VueDEnsemble},
+};
 
 }  // namespace
 
@@ -50,14 +67,33 @@ void PlanPoints::VoirTout() {
   Changer();
 }
 
+void PlanPoints::Surligner(std::optional<std::int64_t> ligne) {
+  modele_.Surligner(ligne);
+  Changer();
+}
+
+void PlanPoints::keyPressEvent(QKeyEvent* evenement) {
+  for (const ToucheDuPlan& touche : kTouches)
+    if (evenement->key() == touche.touche) {
+      AppliquerClavier(ALaTaille(), touche.commande);
+      Changer();
+      evenement->accept();
+      return;
+    }
+  QWidget::keyPressEvent(evenement);
+}
+
 void PlanPoints::Changer() {
   imageAJour_ = false;
   update();
 }
 
 void PlanPoints::paintEvent(QPaintEvent*) {
+  const auto barre = ALaTaille().Barre();
+  const QString texteBarre = barre ? TexteBarre(*barre) : QString();
   if (!imageAJour_) {
-    ALaTaille().Dessiner(image_);
+    modele_.MesurerTexteBarre(fontMetrics().horizontalAdvance(texteBarre), fontMetrics().ascent());
+    modele_.Dessiner(image_);
     imageAJour_ = true;
   }
   QPainter peintre(this);
@@ -66,10 +102,10 @@ void PlanPoints::paintEvent(QPaintEvent*) {
       0, 0,
       QImage(reinterpret_cast<const uchar*>(image_.pixels.data()), image_.largeur, image_.hauteur,
              image_.largeur * static_cast<int>(sizeof(CouleurArgb)), QImage::Format_ARGB32));
-  if (const auto barre = modele_.Barre()) {
+  if (barre) {
     const PositionEcran texte = modele_.PositionTexteBarre();
     peintre.setPen(Qt::black);
-    peintre.drawText(QPointF(texte.x, texte.y), TexteBarre(*barre));
+    peintre.drawText(QPointF(texte.x, texte.y), texteBarre);
   }
 }
 

@@ -1,11 +1,12 @@
 // The plan of a source's points in a widget: the plan's model drawn as its pixel buffer, with
-// the scale bar's text; the wheel, drags and clicks go to the model.
+// the scale bar's text; the wheel, drags, clicks and the plan's keys go to the model.
 #pragma once
 
 #include <QColor>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 #include "ui/logique/ModelePlan.h"
 
@@ -24,6 +25,8 @@ class PlanPoints final : public QWidget {
   void Montrer(const PointsDuPlan* points);
   // Every point in view.
   void VoirTout();
+  // The point of that source line ringed; nothing for none.
+  void Surligner(std::optional<std::int64_t> ligne);
 
   static QColor Couleur(EtatPoint etat);
   const ModelePlan& Modele() const { return modele_; }
@@ -35,6 +38,8 @@ class PlanPoints final : public QWidget {
   void paintEvent(QPaintEvent* evenement) override;
   void resizeEvent(QResizeEvent* evenement) override;
   void wheelEvent(QWheelEvent* evenement) override;
+  // +, − and the arrows zoom and pan, Home shows every point.
+  void keyPressEvent(QKeyEvent* evenement) override;
   void mousePressEvent(QMouseEvent* evenement) override;
   void mouseMoveEvent(QMouseEvent* evenement) override;
   void mouseReleaseEvent(QMouseEvent* evenement) override;

@@ -201,7 +201,7 @@ void ExecuterAvecSuivi(EtatGlobal& etat, QWidget* parent, const ServicesFenetre&
     case IssueExecution::Bilan:
       if (services.bilans.Afficher(parent,
                                    {resultat.bilan, etat.NomFichierCible, etat.NomFichierLog}))
-        OuvrirJournal(parent->window(), etat.services.fichiers,
+        OuvrirJournal(parent->window(), etat.services.fichiers, services.dialogues,
                       {etat.NomFichierLog, etat.NomFichierSource, demande.source,
                        demande.FiltreTq27()});
       break;
@@ -229,7 +229,7 @@ frmBilanLot* ExecuterLotAvecSuivi(EtatGlobal& etat, QWidget* parent,
     case IssueExecution::Bilan:
     case IssueExecution::Interrompue: {
       auto* bilan = new frmBilanLot(execution->bilan, plan, etat.services.fichiers,
-                                    parent->window());
+                                    services.dialogues, parent->window());
       bilan->show();
       return bilan;
     }

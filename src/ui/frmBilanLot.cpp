@@ -33,7 +33,7 @@ QString Statistiques(const LigneBilanLot& ligne) {
 }  // namespace
 
 frmBilanLot::frmBilanLot(const BilanLot& bilan, const PlanLot& plan, SystemeFichiers& systeme,
-                         QWidget* principale)
+                         DialogueFichier& dialogues, QWidget* principale)
     : QWidget(principale, Qt::Window),
       lblComptes(Nommer(new QLabel(this), "lblComptes")),
       grdFichiers(Nommer(new QTableWidget(this), "grdFichiers")),
@@ -41,7 +41,8 @@ frmBilanLot::frmBilanLot(const BilanLot& bilan, const PlanLot& plan, SystemeFich
       lignes_(bilan.Lignes()),
       genreSource_(plan.genreSource),
       genreCible_(plan.genreCible),
-      systeme_(systeme) {
+      systeme_(systeme),
+      dialogues_(dialogues) {
   setObjectName(QStringLiteral("frmBilanLot"));
   setWindowTitle(DepuisUtf8(kTitreBilanLot));
   setWindowIcon(IconeProgramme());
@@ -92,7 +93,7 @@ void frmBilanLot::OuvrirJournalDe(int rangee) {
   if (rangee < 0 || rangee >= static_cast<int>(lignes_.size())) return;
   const LigneBilanLot& ligne = lignes_[static_cast<std::size_t>(rangee)];
   if (!JournalOuvrable(ligne.etat)) return;
-  OuvrirJournal(parentWidget(), systeme_,
+  OuvrirJournal(parentWidget(), systeme_, dialogues_,
                 {ligne.fichier.journal, ligne.fichier.source, genreSource_,
                  genreCible_ == GenreFormat::Ptm});
 }

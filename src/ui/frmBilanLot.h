@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "io/SystemeFichiers.h"
+#include "ui/ServicesFenetre.h"
 #include "ui/logique/BilanLot.h"
 
 namespace morvalis {
@@ -19,7 +20,7 @@ class frmBilanLot final : public QWidget {
  public:
   // Deleted when closed. `principale` is the main window, which the viewers belong to.
   frmBilanLot(const BilanLot& bilan, const PlanLot& plan, SystemeFichiers& systeme,
-              QWidget* principale);
+              DialogueFichier& dialogues, QWidget* principale);
 
   QLabel* lblComptes;
   QTableWidget* grdFichiers;
@@ -32,6 +33,7 @@ class frmBilanLot final : public QWidget {
   GenreFormat genreSource_;
   GenreFormat genreCible_;
   SystemeFichiers& systeme_;
+  DialogueFichier& dialogues_;
 };
 
 }  // namespace morvalis

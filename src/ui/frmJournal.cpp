@@ -3,11 +3,19 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QAction>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "io/Windows1252.h"
+#include "shell/Version.h"
+#include "ui/DialoguesQt.h"
 #include "ui/IconeProgramme.h"
 #include "ui/TexteFenetre.h"
+#include "ui/logique/ChoixPoint.h"
+#include "ui/logique/JournalRouvert.h"
+#include "ui/logique/LignesACorriger.h"
 #include "ui/logique/TextesVisionneuse.h"
 
 namespace morvalis {
@@ -16,6 +24,9 @@ namespace {
 
 // The search runs once the typing pauses: on a million rows it takes a moment.
 constexpr int kAttenteRecherche = 250;
+// As small as a window can usefully be.
+constexpr int kLargeurMinimale = 320;
+constexpr int kHauteurMinimale = 240;
 
 QString Carre(EtatPoint etat) {
   return QStringLiteral("<span style=\"color:%1\">&#9632;</span>")
@@ -24,7 +35,7 @@ QString Carre(EtatPoint etat) {
 
 }  // namespace
 
-frmJournal::frmJournal(QWidget* parent)
+frmJournal::frmJournal(QWidget* parent, DialogueFichier& dialogues)
     : QWidget(parent, Qt::Window),
       tabVues(Nommer(new QTabWidget(this), "tabVues")),
       lblEnTete(Nommer(new QLabel(this), "lblEnTete")),
@@ -40,6 +51,9 @@ frmJournal::frmJournal(QWidget* parent)
       lblIllisibles(Nommer(new QLabel(this), "lblIllisibles")),
       lblPoint(Nommer(new QLabel(this), "lblPoint")),
       cmdVoirTout(Nommer(new QPushButton(QStringLiteral("&Vue d'ensemble"), this), "cmdVoirTout")),
+      cmdLignesRefusees(Nommer(new QPushButton(DepuisUtf8(kLibelleLignesRefusees), this),
+                               "cmdLignesRefusees")),
+      dialogues_(dialogues),
       modele_(this) {
   setObjectName(QStringLiteral("frmJournal"));
   setWindowIcon(IconeProgramme());
@@ -48,6 +62,12 @@ frmJournal::frmJournal(QWidget* parent)
   auto* colonne = new QVBoxLayout(this);
   colonne->addWidget(tabVues);
   resize(900, 600);
+  // Long paths are cut, never widen the window: the whole text is in their tooltip and can be
+  // selected.
+  setMinimumSize(kLargeurMinimale, kHauteurMinimale);
+  for (QLabel* libelle : {lblEnTete, lblBilan, lblIllisibles, lblPoint})
+    libelle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  AjouterRaccourcis();
 
   attenteRecherche_.setSingleShot(true);
   attenteRecherche_.setInterval(kAttenteRecherche);
@@ -60,6 +80,31 @@ frmJournal::frmJournal(QWidget* parent)
           &frmJournal::MontrerDetail);
   connect(picPlan, &PlanPoints::PointChoisi, this, &frmJournal::PointChoisi);
   connect(cmdVoirTout, &QPushButton::clicked, picPlan, &PlanPoints::VoirTout);
+  connect(cmdLignesRefusees, &QPushButton::clicked, this, &frmJournal::EnregistrerLignesRefusees);
+}
+
+// Ctrl+F goes to the search; Escape and Ctrl+W close the viewer, Ctrl+Q quits as the main
+// window's Quitter does.
+void frmJournal::AjouterRaccourcis() {
+  const auto raccourci = [this](QKeySequence touches, auto faire) {
+    auto* action = new QAction(this);
+    action->setShortcut(touches);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, faire);
+    addAction(action);
+  };
+  raccourci(QKeySequence::Find, [this] {
+    tabVues->setCurrentIndex(0);
+    txtRecherche->setFocus(Qt::ShortcutFocusReason);
+    txtRecherche->selectAll();
+  });
+  raccourci(QKeySequence(Qt::Key_Escape), [this] { close(); });
+  raccourci(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+  raccourci(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] {
+    if (parentWidget() == nullptr) return;
+    if (auto* quitter = parentWidget()->findChild<QAction*>(QStringLiteral("mnuQuitter")))
+      quitter->trigger();
+  });
 }
 
 QWidget* frmJournal::CreerOngletJournal() {
@@ -100,7 +145,10 @@ QWidget* frmJournal::CreerOngletJournal() {
   colonne->addLayout(filtres);
   colonne->addWidget(lstLignes, 1);
   colonne->addWidget(txtDetail);
-  colonne->addWidget(lblBilan);
+  auto* pied = new QHBoxLayout;
+  pied->addWidget(lblBilan, 1);
+  pied->addWidget(cmdLignesRefusees, 0, Qt::AlignBottom);
+  colonne->addLayout(pied);
   return onglet;
 }
 
@@ -120,15 +168,60 @@ QWidget* frmJournal::CreerOngletPlan() {
 
 void frmJournal::Charger(SystemeFichiers& systeme, const SujetJournal& sujet) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  setWindowTitle(DepuisUtf8(TitreVisionneuse(sujet.nomJournal)));
   const bool journalLu = journal_.Charger(systeme, sujet.nomJournal);
+  Afficher(systeme, sujet, journalLu, SourceIllisible(sujet.nomSource));
+  QApplication::restoreOverrideCursor();
+}
+
+std::optional<std::string> frmJournal::Rouvrir(SystemeFichiers& systeme,
+                                               const std::string& nomJournal) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto rouvert = morvalis::RouvrirJournal(systeme, nomJournal, journal_);
+  QApplication::restoreOverrideCursor();
+  if (const auto* refus = std::get_if<RefusJournal>(&rouvert)) return MessageRefusJournal(*refus);
+  const JournalRouvert& lu = std::get<JournalRouvert>(rouvert);
+  const std::string sansPlan = MessageSansPlan(lu);
+  Afficher(systeme,
+           {nomJournal, lu.source.value_or(std::string()), lu.genreSource.value_or(GenreFormat::Ptp),
+            lu.FiltreTq27()},
+           true, sansPlan.empty() ? SourceIllisible(*lu.source) : sansPlan);
+  return std::nullopt;
+}
+
+// `sansPlan` is what the plan says when the source cannot be read.
+void frmJournal::Afficher(SystemeFichiers& systeme, const SujetJournal& sujet, bool journalLu,
+                          const std::string& sansPlan) {
+  systeme_ = &systeme;
+  sujet_ = sujet;
+  setWindowTitle(DepuisUtf8(TitreVisionneuse(sujet.nomJournal)));
   MontrerEnTete(sujet, journalLu);
   const bool sourceLue =
-      LirePointsDuPlan(systeme, sujet.nomSource, sujet.format, sujet.filtreTq27, journal_, points_);
-  MontrerPoints(sujet, sourceLue);
+      !sujet.nomSource.empty() && LirePointsDuPlan(systeme, sujet.nomSource, sujet.format,
+                                                   sujet.filtreTq27, journal_, points_);
+  if (!sourceLue) points_ = {};
+  MontrerPoints(sansPlan, sourceLue);
   modele_.Montrer(&journal_);
   EffacerFiltres();
-  QApplication::restoreOverrideCursor();
+  cmdLignesRefusees->setEnabled(sourceLue);
+}
+
+void frmJournal::EnregistrerLignesRefusees() {
+  if (systeme_ == nullptr) return;
+  const DemandeFichier demande = DemandeQt(DemandeLignesACorriger(sujet_.nomSource, sujet_.format));
+  const auto choix = dialogues_.Afficher(this, demande);
+  if (!choix) return;
+  const std::string cible = NomSysteme(choix->nom);
+  const ResultatLignesACorriger resultat =
+      EnregistrerLignesACorriger(*systeme_, sujet_.nomSource, sujet_.nomJournal, cible,
+                                 LignesDesRangees(modele_.Visionneuse()));
+  QMessageBox boite(resultat.issue == ResultatLignesACorriger::Issue::Ecrites
+                        ? QMessageBox::Information
+                        : QMessageBox::Warning,
+                    windowTitle(),
+                    DepuisUtf8(MessageLignesACorriger(resultat, sujet_.nomSource, cible)),
+                    QMessageBox::Ok, this);
+  PreparerBoite(boite);
+  boite.exec();
 }
 
 void frmJournal::MontrerEnTete(const SujetJournal& sujet, bool lu) {
@@ -141,18 +234,18 @@ void frmJournal::MontrerEnTete(const SujetJournal& sujet, bool lu) {
   lblBilan->setText(DepuisWindows1252(BilanJournal(journal_)));
 }
 
-void frmJournal::MontrerPoints(const SujetJournal& sujet, bool lu) {
-  const auto nombres = NombresParEtat(points_);
-  lblLegende->setText(
-      QStringLiteral("%1 écrits dans la cible : %2 &nbsp; %3 avec messages : %4 &nbsp; "
-                     "%5 ignorés : %6")
-          .arg(Carre(EtatPoint::Ecrit), NombreAffiche(nombres[0]), Carre(EtatPoint::AvecMessages),
-               NombreAffiche(nombres[1]), Carre(EtatPoint::Ignore), NombreAffiche(nombres[2])));
+void frmJournal::MontrerPoints(const std::string& sansPlan, bool lu) {
+  picPlan->Montrer(&points_);
+  QStringList legende;
+  for (const EntreeLegende& entree : picPlan->Modele().Legende())
+    if (entree.etat)
+      legende << Carre(*entree.etat) + u' ' + NombreAffiche(entree.nombre) + u' ' +
+                     DepuisUtf8(entree.libelle).toHtmlEscaped();
+  lblLegende->setText(legende.join(QStringLiteral(" &nbsp; ")));
   lblIllisibles->setText(
       DepuisUtf8(lu ? TexteIllisibles(NombreAffiche(points_.illisibles).toStdString())
-                    : SourceIllisible(sujet.nomSource)));
+                    : sansPlan));
   lblPoint->clear();
-  picPlan->Montrer(&points_);
 }
 
 // Every row shown again: both kinds ticked and no search, applied at once rather than through
@@ -204,20 +297,46 @@ bool frmJournal::MontrerLigne(std::int64_t numeroLigne) {
   return true;
 }
 
+// Every pick replaces what the last one showed.
 void frmJournal::PointChoisi(std::int64_t numeroLigne) {
-  if (!MontrerLigne(numeroLigne))
-    lblPoint->setText(DepuisUtf8(PointSansMessage(points_, numeroLigne)));
+  const SuiteChoixPoint suite =
+      ChoisirPoint(journal_, modele_.Visionneuse(), points_, numeroLigne);
+  picPlan->Surligner(suite.ligne);
+  lblPoint->setText(DepuisUtf8(suite.remarque));
+  if (suite.montrerRangee) MontrerLigne(suite.ligne);
 }
 
-frmJournal* OuvrirJournal(QWidget* principale, SystemeFichiers& systeme,
-                          const SujetJournal& sujet) {
+namespace {
+
+frmJournal* Visionneuse(QWidget* principale, DialogueFichier& dialogues) {
   auto* journal = principale->findChild<frmJournal*>(QString(), Qt::FindDirectChildrenOnly);
-  if (journal == nullptr) journal = new frmJournal(principale);
+  return journal != nullptr ? journal : new frmJournal(principale, dialogues);
+}
+
+void MontrerFenetre(QWidget& fenetre) {
+  fenetre.show();
+  fenetre.raise();
+  fenetre.activateWindow();
+}
+
+}  // namespace
+
+frmJournal* OuvrirJournal(QWidget* principale, SystemeFichiers& systeme,
+                          DialogueFichier& dialogues, const SujetJournal& sujet) {
+  frmJournal* journal = Visionneuse(principale, dialogues);
   journal->Charger(systeme, sujet);
-  journal->show();
-  journal->raise();
-  journal->activateWindow();
+  MontrerFenetre(*journal);
   return journal;
+}
+
+void RouvrirJournal(QWidget* principale, SystemeFichiers& systeme, DialogueFichier& dialogues,
+                    BoiteMessage& boite, const std::string& nomJournal) {
+  frmJournal* journal = Visionneuse(principale, dialogues);
+  if (const auto refus = journal->Rouvrir(systeme, nomJournal)) {
+    boite.Afficher(TexteSystemeVersWindows1252(*refus), kTitreProgramme, false);
+    return;
+  }
+  MontrerFenetre(*journal);
 }
 
 }  // namespace morvalis

@@ -45,7 +45,8 @@ struct Banc {
 
   test::DossierTemporaire dossier;
   test::EtatDeTest moteur;
-  frmJournal fenetre{nullptr};
+  test::DialoguesRepondus dialogues;
+  frmJournal fenetre{nullptr, dialogues};
 };
 
 class EssaiFrmJournal : public QObject {
@@ -99,7 +100,7 @@ class EssaiFrmJournal : public QObject {
     QCOMPARE(nombres[static_cast<int>(EtatPoint::Ecrit)], 36 - 1 - 2 - 4);
     QCOMPARE(banc.fenetre.lblIllisibles->text(),
              QStringLiteral("1 ligne(s) sans coordonnées lisibles, absentes du plan"));
-    QVERIFY(banc.fenetre.lblLegende->text().contains(QStringLiteral("ignorés : 4")));
+    QVERIFY(banc.fenetre.lblLegende->text().contains(QStringLiteral("4 ignorés (thème non transféré)")));
   }
 
   void clickingAPointShowsItsLine() {
@@ -126,6 +127,83 @@ class EssaiFrmJournal : public QObject {
     QCOMPARE(banc.fenetre.tabVues->currentIndex(), 1);
     QCOMPARE(banc.fenetre.lblPoint->text(),
              QStringLiteral("Ligne 6 : laissée de côté par le filtre des thèmes, sans message"));
+  }
+
+  // The plan fills its view when first shown; +, − and the arrows move it, Home fits it again.
+  void thePlanFromTheKeyboard() {
+    Banc banc;
+    banc.fenetre.tabVues->setCurrentIndex(1);
+    PlanPoints& plan = *banc.fenetre.picPlan;
+    QVERIFY(QTest::qWaitForWindowExposed(&banc.fenetre));
+    for (const PointPlan& point : banc.fenetre.Points().points) {
+      const QPointF ici = test::PositionSurPlan(plan, point.est, point.nord);
+      QVERIFY(plan.rect().contains(ici.toPoint()));
+    }
+    const double ajuste = plan.Modele().MetresParPixel();
+    // Fitted to the view, not to a default size: the points span most of it one way.
+    QVERIFY(plan.width() > 400);
+    plan.setFocus();
+    QTest::keyClick(&plan, Qt::Key_Plus);
+    QCOMPARE(plan.Modele().MetresParPixel(), ajuste / 1.25);
+    const PositionTerrain avant = plan.Modele().VersTerrain({0, 0});
+    QTest::keyClick(&plan, Qt::Key_Right);
+    QVERIFY(plan.Modele().VersTerrain({0, 0}).est > avant.est);
+    QTest::keyClick(&plan, Qt::Key_Home);
+    QCOMPARE(plan.Modele().MetresParPixel(), ajuste);
+  }
+
+  // Ctrl+F reaches the search from the plan; Escape and Ctrl+W close the viewer.
+  void theViewerFromTheKeyboard_data() {
+    QTest::addColumn<QKeySequence>("fermer");
+    QTest::newRow("Échap") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+  }
+
+  void theViewerFromTheKeyboard() {
+    QFETCH(QKeySequence, fermer);
+    Banc banc;
+    QVERIFY(QTest::qWaitForWindowActive(&banc.fenetre));
+    banc.fenetre.tabVues->setCurrentIndex(1);
+    banc.fenetre.picPlan->setFocus();
+    QTest::keySequence(&banc.fenetre, QKeySequence::Find);
+    QCOMPARE(banc.fenetre.tabVues->currentIndex(), 0);
+    QVERIFY(banc.fenetre.txtRecherche->hasFocus());
+    QTest::keySequence(&banc.fenetre, fermer);
+    QVERIFY(!banc.fenetre.isVisible());
+  }
+
+  void theViewerCanBeMadeSmallWhateverItsPaths() {
+    Banc banc;
+    banc.fenetre.resize(320, 240);
+    QCOMPARE(banc.fenetre.size(), QSize(320, 240));
+  }
+
+  // The refused lines of the rows shown, as the source had them, to a file converted again.
+  void theRefusedLinesAreSavedForCorrection() {
+    Banc banc;
+    const std::string cible = banc.dossier.Chemin("lot-a-corriger.ptp");
+    banc.dialogues.Repondre(Q(cible), 1);
+    test::Repondeur repondeur([](QWidget* modale) { modale->close(); });
+    banc.fenetre.cmdLignesRefusees->click();
+    QVERIFY(repondeur.vu);
+    const DemandeFichier& demande = banc.dialogues.demandes.at(0);
+    QCOMPARE(demande.titre, QStringLiteral("Enregistrer les lignes refusées"));
+    QCOMPARE(demande.filtres.size(), std::size_t{1});
+    const auto lignes = test::LignesDuFichier(cible);
+    QCOMPARE(static_cast<int>(lignes.size()), banc.Lignes().size());
+    const auto source = test::LignesDuFichier(banc.source());
+    QCOMPARE(lignes.front(), source.at(static_cast<std::size_t>(banc.Lignes().front().toInt() - 1)));
+  }
+
+  // Any log opened again finds its source beside it and shows its plan.
+  void aLogOpenedAgain() {
+    Banc banc;
+    frmJournal autre(nullptr, banc.dialogues);
+    QVERIFY(!autre.Rouvrir(banc.moteur.fichiers, banc.journal()));
+    QCOMPARE(autre.Modele().rowCount(), banc.fenetre.Modele().rowCount());
+    QCOMPARE(autre.Points().points.size(), banc.fenetre.Points().points.size());
+    test::EcrireFichier(banc.dossier.Chemin("notes.log"), "rien\r\n");
+    QVERIFY(autre.Rouvrir(banc.moteur.fichiers, banc.dossier.Chemin("notes.log")));
   }
 
   void aLogThatCannotBeRead() {

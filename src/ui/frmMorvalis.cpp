@@ -26,15 +26,6 @@ namespace morvalis {
 
 namespace {
 
-DemandeFichier DemandeQt(const DemandeFichierPoints& demande) {
-  return {demande.sens,
-          DepuisUtf8(demande.titre),
-          demande.filtres,
-          demande.indexFiltre,
-          DepuisNomSysteme(demande.dossier),
-          DepuisNomSysteme(demande.nomPropose)};
-}
-
 // The window created if it is not loaded, then shown, not modal.
 template <class Fenetre>
 void Montrer(QPointer<Fenetre>& fenetre, EtatGlobal& etat, const ServicesFenetre& services,

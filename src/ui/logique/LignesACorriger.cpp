@@ -80,6 +80,15 @@ std::vector<LigneACorriger> LignesDesRangees(const ModeleVisionneuse& modele) {
   return lignes;
 }
 
+DemandeFichierPoints DemandeLignesACorriger(const std::string& source, GenreFormat genre) {
+  std::vector<PaireFiltre> filtres;
+  for (const PaireFiltre& paire : FiltresOuverture())
+    if (paire.genre == genre) filtres.push_back(paire);
+  const std::filesystem::path nom = CheminSysteme(NomProposeLignesACorriger(source));
+  return {SensDialogue::Enregistrer, std::string(kTitreLignesACorriger), std::move(filtres), 1,
+          NomSysteme(nom.parent_path()), NomSysteme(nom.parent_path() / nom.stem())};
+}
+
 std::string NomProposeLignesACorriger(const std::string& source) {
   std::filesystem::path chemin = CheminSysteme(source);
   std::filesystem::path nom = chemin.stem();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "io/SystemeFichiers.h"
+#include "ui/logique/FenetrePrincipale.h"
 #include "ui/logique/GardeFousCible.h"
 #include "ui/logique/GardeFousSource.h"
 #include "ui/logique/ModeleVisionneuse.h"
@@ -23,6 +24,13 @@ struct LigneACorriger {
 
 // The lines of the rows shown, filters applied, in the order of the source.
 std::vector<LigneACorriger> LignesDesRangees(const ModeleVisionneuse& modele);
+
+// The viewer's command, with its access letter, and its save dialog's title. UTF-8.
+inline constexpr std::string_view kLibelleLignesRefusees = "Enregistrer les lignes &refusées...";
+inline constexpr std::string_view kTitreLignesACorriger = "Enregistrer les lignes refusées";
+
+// The save dialog: the source's kind as its one filter, the name NomProposeLignesACorriger.
+DemandeFichierPoints DemandeLignesACorriger(const std::string& source, GenreFormat genre);
 
 // The name the save dialog proposes: beside the source, "lot-a-corriger.ptp" for "lot.ptp".
 std::string NomProposeLignesACorriger(const std::string& source);

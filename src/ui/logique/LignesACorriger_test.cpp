@@ -132,6 +132,16 @@ TEST(LignesACorriger, TheProposedNameIsBesideTheSourceAndOfItsKind) {
   EXPECT_EQ(CheminSysteme(proposee), CheminSysteme("releves/lot.2026-a-corriger.pts"));
 }
 
+TEST(LignesACorriger, TheSaveDialogOffersTheSourcesKindBesideIt) {
+  const DemandeFichierPoints demande =
+      DemandeLignesACorriger(NomSysteme(CheminSysteme("d") / "lot.ptv"), GenreFormat::Ptv);
+  ASSERT_EQ(demande.filtres.size(), 1u);
+  EXPECT_EQ(demande.filtres[0].genre, GenreFormat::Ptv);
+  EXPECT_EQ(demande.dossier, "d");
+  EXPECT_EQ(NomPropose(demande.nomPropose, demande.filtres[0]),
+            NomSysteme(CheminSysteme("d") / "lot-a-corriger.ptv"));
+}
+
 TEST(LignesACorriger, EachOutcomeSaysWhatToDoNext) {
   const std::string source = "d/lot.ptp";
   const std::string cible = "d/lot-a-corriger.ptp";

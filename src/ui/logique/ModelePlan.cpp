@@ -101,9 +101,10 @@ void ModelePlan::Montrer(const PointsDuPlan* points) {
 }
 
 void ModelePlan::Dimensionner(int largeur, int hauteur) {
+  const bool change = largeur != largeur_ || hauteur != hauteur_;
   largeur_ = largeur;
   hauteur_ = hauteur;
-  if (suitLaTaille_) VoirTout();
+  if (change && suitLaTaille_) VoirTout();
 }
 
 void ModelePlan::VoirTout() {

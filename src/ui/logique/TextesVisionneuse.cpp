@@ -39,12 +39,6 @@ std::string DetailRangee(const ModeleVisionneuse& visionneuse, std::size_t rang)
          visionneuse.Messages(rang) + '\n' + std::string(visionneuse.LigneSource(rang));
 }
 
-std::array<std::int64_t, 3> NombresParEtat(const PointsDuPlan& points) {
-  std::array<std::int64_t, 3> nombres{};
-  for (const PointPlan& point : points.points) ++nombres[static_cast<std::size_t>(point.etat)];
-  return nombres;
-}
-
 std::string TexteIllisibles(std::string_view nombre) {
   return std::string(nombre) + " ligne(s) sans coordonnées lisibles, absentes du plan";
 }

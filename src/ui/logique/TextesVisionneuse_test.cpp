@@ -76,16 +76,12 @@ TEST(TextesVisionneuse, TitleAndUnreadableFiles) {
   EXPECT_EQ(TexteIllisibles("1 234"), "1 234 ligne(s) sans coordonnées lisibles, absentes du plan");
 }
 
-TEST(TextesVisionneuse, KindsOfPointsCountedAndToldOnAClick) {
+TEST(TextesVisionneuse, APointWithoutMessageIsToldOnAClick) {
   PointsDuPlan points;
   points.points = {{0, 0, 1, EtatPoint::Ecrit},
                    {0, 0, 2, EtatPoint::Ignore},
                    {0, 0, 3, EtatPoint::AvecMessages},
                    {0, 0, 4, EtatPoint::Ecrit}};
-  const std::array<std::int64_t, 3> nombres = NombresParEtat(points);
-  EXPECT_EQ(nombres[static_cast<std::size_t>(EtatPoint::Ecrit)], 2);
-  EXPECT_EQ(nombres[static_cast<std::size_t>(EtatPoint::AvecMessages)], 1);
-  EXPECT_EQ(nombres[static_cast<std::size_t>(EtatPoint::Ignore)], 1);
   struct Cas {
     std::int64_t ligne;
     const char* texte;
