@@ -26,6 +26,24 @@ namespace morvalis {
 
 namespace {
 
+// A menu of the bar and its items as the logic lists them, each named as the form names it.
+QMenu* CreerMenu(QMenuBar& barre, const MenuDeBarre& description) {
+  QMenu* menu = barre.addMenu(DepuisUtf8(description.libelle));
+  menu->setObjectName(DepuisUtf8(description.nom));
+  for (const ElementMenu& element : description.elements) {
+    QAction* action = element.commande == Commande::Aucune
+                          ? menu->addSeparator()
+                          : menu->addAction(DepuisUtf8(element.libelle));
+    action->setObjectName(DepuisUtf8(element.nom));
+    if (!element.touches.empty()) action->setShortcut(QKeySequence(DepuisUtf8(element.touches)));
+  }
+  return menu;
+}
+
+QAction* Action(const QWidget& fenetre, const char* nom) {
+  return fenetre.findChild<QAction*>(QString::fromLatin1(nom));
+}
+
 // The window created if it is not loaded, then shown, not modal.
 template <class Fenetre>
 void Montrer(QPointer<Fenetre>& fenetre, EtatGlobal& etat, const ServicesFenetre& services,
@@ -40,20 +58,19 @@ void Montrer(QPointer<Fenetre>& fenetre, EtatGlobal& etat, const ServicesFenetre
 
 frmMorvalis::frmMorvalis(EtatGlobal& etat, const ServicesFenetre& services, QWidget* parent)
     : QMainWindow(parent),
-      mnuFichier(Nommer(menuBar()->addMenu(QStringLiteral("&Fichier")), "mnuFichier")),
-      mnuOuvrir(Nommer(mnuFichier->addAction(QStringLiteral("&Ouvrir...")), "mnuOuvrir")),
-      mnuFermer(Nommer(mnuFichier->addAction(QStringLiteral("&Fermer")), "mnuFermer")),
-      barre1(Nommer(mnuFichier->addSeparator(), "barre1")),
-      mnuEnregistrerSous(Nommer(mnuFichier->addAction(QStringLiteral("&Enregistrer sous...")),
-                                "mnuEnregistrerSous")),
-      barre2(Nommer(mnuFichier->addSeparator(), "barre2")),
-      mnuMettreEnPage(
-          Nommer(mnuFichier->addAction(QStringLiteral("&Mise en page...")), "mnuMettreEnPage")),
-      mnuImprimer(Nommer(mnuFichier->addAction(QStringLiteral("&Imprimer...")), "mnuImprimer")),
-      barre3(Nommer(mnuFichier->addSeparator(), "barre3")),
-      mnuQuitter(Nommer(mnuFichier->addAction(QStringLiteral("&Quitter")), "mnuQuitter")),
-      Aide(Nommer(menuBar()->addMenu(QStringLiteral("?")), "Aide")),
-      mnuAPropos(Nommer(Aide->addAction(QStringLiteral("A &Propos de...")), "mnuAPropos")),
+      mnuFichier(CreerMenu(*menuBar(), MenusPrincipaux()[0])),
+      mnuOuvrir(Action(*this, "mnuOuvrir")),
+      mnuOuvrirJournal(Action(*this, "mnuOuvrirJournal")),
+      mnuFermer(Action(*this, "mnuFermer")),
+      barre1(Action(*this, "barre1")),
+      mnuEnregistrerSous(Action(*this, "mnuEnregistrerSous")),
+      barre2(Action(*this, "barre2")),
+      mnuMettreEnPage(Action(*this, "mnuMettreEnPage")),
+      mnuImprimer(Action(*this, "mnuImprimer")),
+      barre3(Action(*this, "barre3")),
+      mnuQuitter(Action(*this, "mnuQuitter")),
+      Aide(CreerMenu(*menuBar(), MenusPrincipaux()[1])),
+      mnuAPropos(Action(*this, "mnuAPropos")),
       lblSource(Nommer(new QLabel(this), "lblSource")),
       objOuvrirFichier{SensDialogue::Ouvrir, DepuisUtf8(kTitreOuverture), {}, 1, {}, {}},
       objEnregistrerFichierSous{
@@ -73,13 +90,9 @@ frmMorvalis::frmMorvalis(EtatGlobal& etat, const ServicesFenetre& services, QWid
   setCentralWidget(centre);
   resize(kLargeurFenetrePrincipale, kHauteurFenetrePrincipale + menuBar()->sizeHint().height());
   setAcceptDrops(true);
-  for (const MenuDeBarre& menu : MenusPrincipaux())
-    for (const ElementMenu& element : menu.elements)
-      if (!element.touches.empty())
-        findChild<QAction*>(DepuisUtf8(element.nom))
-            ->setShortcut(QKeySequence(DepuisUtf8(element.touches)));
   Actualiser();
   connect(mnuOuvrir, &QAction::triggered, this, &frmMorvalis::mnuOuvrir_Click);
+  connect(mnuOuvrirJournal, &QAction::triggered, this, &frmMorvalis::mnuOuvrirJournal_Click);
   connect(mnuFermer, &QAction::triggered, this, &frmMorvalis::mnuFermer_Click);
   connect(mnuEnregistrerSous, &QAction::triggered, this, &frmMorvalis::mnuEnregistrerSous_Click);
   connect(mnuQuitter, &QAction::triggered, this, &frmMorvalis::mnuQuitter_Click);
@@ -131,6 +144,17 @@ void frmMorvalis::mnuOuvrir_Click() {
 
 void frmMorvalis::Refuser(const std::string& refus) {
   etat_.services.boite.Afficher(TexteSystemeVersWindows1252(refus), kTitreProgramme, false);
+}
+
+void frmMorvalis::mnuOuvrirJournal_Click() {
+  const DemandeFichier demande = DemandeQt(logique_.DemandeOuvertureJournal());
+  try {
+    const auto choix = services_.dialogues.Afficher(this, demande);
+    if (!choix) return;
+    RouvrirJournal(this, etat_.services.fichiers, services_.dialogues, etat_.services.boite,
+                   NomSysteme(choix->nom));
+  } catch (const std::exception&) {
+  }
 }
 
 void frmMorvalis::mnuFermer_Click() {

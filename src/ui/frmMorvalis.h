@@ -28,6 +28,7 @@ class frmMorvalis final : public QMainWindow {
 
   QMenu* mnuFichier;
   QAction* mnuOuvrir;
+  QAction* mnuOuvrirJournal;
   QAction* mnuFermer;
   QAction* barre1;
   QAction* mnuEnregistrerSous;
@@ -63,6 +64,7 @@ class frmMorvalis final : public QMainWindow {
 
  private:
   void mnuOuvrir_Click();
+  void mnuOuvrirJournal_Click();
   void mnuFermer_Click();
   void mnuEnregistrerSous_Click();
   void mnuQuitter_Click();

@@ -144,9 +144,11 @@ class EssaiFrmMorvalis : public QObject {
     QCOMPARE(banc.fenetre.menuBar()->actions().size(), 2);
     QCOMPARE(Vu(banc.fenetre.mnuFichier->title()), QStringLiteral("Fichier"));
     QCOMPARE(Vu(banc.fenetre.Aide->title()), QStringLiteral("?"));
+    QCOMPARE(Mnemonique(banc.fenetre.Aide->title()), QStringLiteral("?"));
     QCOMPARE(Libelles(banc.fenetre.mnuFichier),
-             QStringList({"Ouvrir...", "Fermer", "-", "Enregistrer sous...", "-", "Mise en page...",
-                          "Imprimer...", "-", "Quitter"}));
+             QStringList({"Ouvrir...", "Ouvrir un journal...", "Fermer", "-",
+                          "Enregistrer sous...", "-", "Mise en page...", "Imprimer...", "-",
+                          "Quitter"}));
     QCOMPARE(Libelles(banc.fenetre.Aide), QStringList({"A Propos de..."}));
     QVERIFY(banc.fenetre.mnuOuvrir->isEnabled());
     QVERIFY(banc.fenetre.mnuQuitter->isEnabled());
@@ -759,6 +761,27 @@ class EssaiFrmMorvalis : public QObject {
     emit bilan->grdFichiers->cellClicked(1, 0);
     auto* journal = banc.fenetre.findChild<frmJournal*>();
     QVERIFY(journal != nullptr && journal->isVisible());
+  }
+
+  // Fichier > Ouvrir un journal...: an earlier run's log in the viewer, with its plan; a file
+  // that is no log is refused with a box.
+  void aLogOfAnEarlierRunOpensInTheViewer() {
+    Banc banc;
+    banc.Ouvrir("lot.ptp", 2);
+    banc.EnregistrerSous("cible.ptv", 1);
+    QVERIFY(banc.fenetre.findChild<frmJournal*>() == nullptr);
+    banc.t.dialogues.Repondre(Q(banc.Chemin("lot.ptp.log")), 1);
+    banc.fenetre.mnuOuvrirJournal->trigger();
+    QCOMPARE(banc.t.dialogues.demandes.back().titre,
+             QStringLiteral("Ouvrir un journal de conversion"));
+    auto* journal = banc.fenetre.findChild<frmJournal*>();
+    QVERIFY(journal != nullptr && journal->isVisible());
+    QVERIFY(journal->Modele().rowCount() > 0);
+    QVERIFY(!journal->Points().points.empty());
+    QVERIFY(banc.t.boites.boites.empty());
+    banc.t.dialogues.Repondre(Q(banc.Chemin("lot.ptv")), 1);
+    banc.fenetre.mnuOuvrirJournal->trigger();
+    QCOMPARE(banc.t.boites.boites.size(), std::size_t{1});
   }
 
   void fatalStopShowsItsBoxThenEndsWindowModeWithStatus1() {

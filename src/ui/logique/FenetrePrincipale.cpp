@@ -76,6 +76,7 @@ std::string NomPropose(const std::string& nomSansExtension, const PaireFiltre& f
 bool FenetrePrincipale::EstUtilisable(Commande commande) const {
   switch (commande) {
     case Commande::Ouvrir:
+    case Commande::OuvrirJournal:
     case Commande::Quitter:
     case Commande::APropos:
       return true;
@@ -93,6 +94,16 @@ bool FenetrePrincipale::EstUtilisable(Commande commande) const {
 DemandeFichierPoints FenetrePrincipale::DemandeOuverture() const {
   return {SensDialogue::Ouvrir, std::string(kTitreOuverture), FiltresOuverture(), 1,
           dernierDossier_, {}};
+}
+
+DemandeFichierPoints FenetrePrincipale::DemandeOuvertureJournal() const {
+  return {SensDialogue::Ouvrir,
+          std::string(kTitreOuvertureJournal),
+          {{"Journaux de conversion (*.log)", "*.log", GenreFormat::Ptp},
+           {"Tous les fichiers (*.*)", "*.*", GenreFormat::Ptp}},
+          1,
+          dernierDossier_,
+          {}};
 }
 
 SuiteOuverture FenetrePrincipale::Ouvrir(const FichiersChoisis& choix) {

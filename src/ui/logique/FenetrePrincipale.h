@@ -74,6 +74,7 @@ struct SuiteEnregistrement {
 
 inline constexpr std::string_view kTitreOuverture = "Ouvrir un fichier points";
 inline constexpr std::string_view kTitreEnregistrement = "Enregistrer le fichier de points sous";
+inline constexpr std::string_view kTitreOuvertureJournal = "Ouvrir un journal de conversion";
 // For several sources: the folder and the format of their targets.
 inline constexpr std::string_view kTitreEnregistrementLot =
     "Enregistrer les fichiers de points dans un dossier";
@@ -92,11 +93,14 @@ class FenetrePrincipale {
   explicit FenetrePrincipale(EtatGlobal& etat) : etat_(etat) {}
 
   EtatPrincipal Etat() const { return etatFenetre_; }
-  // Ouvrir, Quitter and A Propos de... always; Fermer and Enregistrer sous... with a source;
+  // Ouvrir, Ouvrir un journal..., Quitter and A Propos de... always; Fermer and Enregistrer sous... with a source;
   // Mise en page... and Imprimer... never.
   bool EstUtilisable(Commande commande) const;
 
   DemandeFichierPoints DemandeOuverture() const;
+  // "Ouvrir un journal...": the logs, then any file, where Open starts; the pairs' kind is not
+  // read. What is chosen goes to the viewer, which reads it (RouvrirJournal).
+  DemandeFichierPoints DemandeOuvertureJournal() const;
   // Open confirmed. One file: refused when it is absent, a folder or unreadable (VerifierSource;
   // a pipe or a device is taken, its run showing only that it goes on); its kind is the
   // filter's (an index outside the filters keeps the kind as it was), unless its extension names

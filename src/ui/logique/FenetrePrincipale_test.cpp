@@ -53,7 +53,8 @@ TEST_F(Fenetre, UsableCommandsInEachState) {
     bool avecSource;
   };
   const Cas cas[] = {
-      {Commande::Ouvrir, true, true},           {Commande::Fermer, false, true},
+      {Commande::Ouvrir, true, true},           {Commande::OuvrirJournal, true, true},
+      {Commande::Fermer, false, true},
       {Commande::EnregistrerSous, false, true}, {Commande::MettreEnPage, false, false},
       {Commande::Imprimer, false, false},       {Commande::Quitter, true, true},
       {Commande::APropos, true, true},
@@ -109,6 +110,16 @@ TEST_F(Fenetre, OpenAsksForTheThreeSourcesFirstFilterSelected) {
   EXPECT_EQ(demande.titre, "Ouvrir un fichier points");
   EXPECT_EQ(TexteFiltre(demande.filtres), TexteFiltre(FiltresOuverture()));
   EXPECT_EQ(demande.indexFiltre, 1);
+}
+
+TEST_F(Fenetre, OpenALogAsksForLogsWhereOpenStarts) {
+  Ouvrir(DansD("lot.ptp"), 2);
+  const DemandeFichierPoints demande = fenetre.DemandeOuvertureJournal();
+  EXPECT_EQ(demande.sens, SensDialogue::Ouvrir);
+  EXPECT_EQ(demande.titre, "Ouvrir un journal de conversion");
+  EXPECT_EQ(TexteFiltre(demande.filtres),
+            "Journaux de conversion (*.log)|*.log|Tous les fichiers (*.*)|*.*");
+  EXPECT_EQ(demande.dossier, kD);
 }
 
 TEST_F(Fenetre, SaveAsFollowsTheSourceKindAndTheFilter) {

@@ -8,8 +8,8 @@
 
 namespace morvalis {
 
-enum class Commande { Aucune, Ouvrir, Fermer, EnregistrerSous, MettreEnPage, Imprimer, Quitter,
-                      APropos };
+enum class Commande { Aucune, Ouvrir, OuvrirJournal, Fermer, EnregistrerSous, MettreEnPage,
+                      Imprimer, Quitter, APropos };
 
 struct ElementMenu {
   std::string_view nom;
