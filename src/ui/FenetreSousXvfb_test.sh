@@ -95,7 +95,7 @@ quit_with_ctrl_q() {
   ((status == 0)) || fail "Ctrl+Q ended the program with status $status after $run"
 }
 
-# Ctrl+O and the source's name, Ctrl+Shift+S and the name the dialog proposes, Convertir, OK,
+# Ctrl+O and the source's name, Ctrl+Shift+S and the name the dialog proposes, Enter, OK,
 # Ctrl+Q: the .ptv source converted with the dialog's defaults (250, CS), as "morvalis lot.ptv
 # lot.ptp 250 CS" converts it.
 keyboard_conversion() {
@@ -111,8 +111,8 @@ keyboard_conversion() {
   window=$(window_named 'Convertir fichier de points Val en points Préc/Fiab')
   [[ -n $window ]] || fail "the scale and topic dialog did not show"
   xdotool windowfocus --sync "$window"
-  # Convertir has the focus; neither button is the default, so the space bar presses it.
-  xdotool key space
+  # The focus is on the first list; Enter converts.
+  xdotool key Return
   window=$(window_named Morvalis)
   [[ -n $window ]] || fail "the statistics box did not show"
   xdotool windowfocus --sync "$window"
@@ -129,7 +129,7 @@ keyboard_conversion() {
 }
 
 # A long run stopped from the keyboard: Ctrl+O, Ctrl+Shift+S, the proposed name over an earlier
-# target (Oui to replace it), Convertir, then the space bar on the progress dialog's Annuler
+# target (Oui to replace it), Enter, then the space bar on the progress dialog's Annuler
 # while the run goes on, and Return on the box that follows. The earlier target is kept byte for byte, no
 # temporary file is left beside it, the log ends with the stop, and the program goes on until
 # Ctrl+Q.
@@ -156,7 +156,7 @@ keyboard_stop() {
   window=$(window_named 'Convertir fichier de points Val en points Préc/Fiab')
   [[ -n $window ]] || fail "the scale and topic dialog did not show for the long run"
   xdotool windowfocus --sync "$window"
-  xdotool key space
+  xdotool key Return
   progress=$(window_named Morvalis)
   [[ -n $progress ]] || fail "the progress dialog did not show"
   xdotool windowfocus --sync "$progress"

@@ -1,5 +1,7 @@
 #include "ui/frmOptionsConversion.h"
 
+#include <QAction>
+
 #include "ui/CadreDialogue.h"
 #include "ui/SuiviFenetre.h"
 #include "ui/TexteFenetre.h"
@@ -34,9 +36,8 @@ frmOptionsConversion::frmOptionsConversion(DialogueOptions& logique, EtatGlobal&
   grille_->addWidget(btnConvertir, 0, kColonneBoutons);
   grille_->addWidget(btnAbandonner, 1, kColonneBoutons);
   grille_->setColumnStretch(1, 1);
-  setTabOrder(btnConvertir, btnAbandonner);
   for (std::size_t ligne = 0; ligne < description.lignes.size(); ++ligne) AjouterLigne(ligne);
-  btnConvertir->setFocus();
+  PreparerClavier(ClavierDe(description));
   connect(btnConvertir, &QPushButton::clicked, this, &frmOptionsConversion::btnConvertir_Click);
   connect(btnAbandonner, &QPushButton::clicked, this, &frmOptionsConversion::btnAbandonner_Click);
 }
@@ -50,7 +51,7 @@ void frmOptionsConversion::AjouterLigne(std::size_t ligne) {
   const int rangee = static_cast<int>(ligne);
   grille_->addWidget(libelle, rangee, 0);
   grille_->addWidget(liste, rangee, 1);
-  setTabOrder(listes_.empty() ? btnAbandonner : static_cast<QWidget*>(listes_.back()), liste);
+  libelle->setBuddy(liste);
   libelles_.push_back(libelle);
   listes_.push_back(liste);
   for (const ChoixListe& choix : options.choix) liste->addItem(DepuisUtf8(choix.texte));
@@ -58,6 +59,34 @@ void frmOptionsConversion::AjouterLigne(std::size_t ligne) {
   connect(liste, &QComboBox::currentIndexChanged, this, [this, ligne](int rang) {
     if (rang >= 0) logique_.Choisir(ligne, static_cast<std::size_t>(rang));
   });
+}
+
+// The captions with their access letters, the tab order, Enter and Escape, as the logic
+// decides them; a plain widget has no default button of its own.
+void frmOptionsConversion::PreparerClavier(const ClavierOptions& clavier) {
+  const auto controle = [this](std::string_view nom) {
+    return findChild<QWidget*>(DepuisUtf8(nom));
+  };
+  for (const LibelleClavier& libelle : clavier.libelles) {
+    QWidget* cible = controle(libelle.nom);
+    if (auto* etiquette = qobject_cast<QLabel*>(cible))
+      etiquette->setText(DepuisUtf8(libelle.libelle));
+    else if (auto* bouton = qobject_cast<QPushButton*>(cible))
+      bouton->setText(DepuisUtf8(libelle.libelle));
+  }
+  for (std::size_t i = 1; i < clavier.tabulation.size(); ++i)
+    setTabOrder(controle(clavier.tabulation[i - 1]), controle(clavier.tabulation[i]));
+  const auto touche = [this](QList<QKeySequence> touches, QPushButton* bouton) {
+    auto* action = new QAction(this);
+    action->setShortcuts(touches);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, bouton, &QPushButton::click);
+    addAction(action);
+  };
+  touche({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+         qobject_cast<QPushButton*>(controle(clavier.parDefaut)));
+  touche({QKeySequence(Qt::Key_Escape)}, qobject_cast<QPushButton*>(controle(clavier.annulation)));
+  premierFocus_ = controle(clavier.premierFocus);
 }
 
 void frmOptionsConversion::Actualiser() {
@@ -68,6 +97,8 @@ void frmOptionsConversion::Actualiser() {
   show();
   raise();
   activateWindow();
+  // Never the button last pressed: a key typed at once does not convert or abandon.
+  if (premierFocus_ != nullptr) premierFocus_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmOptionsConversion::btnConvertir_Click() {

@@ -14,6 +14,7 @@
 
 #include "state/DeclarationsGlobales.h"
 #include "ui/ServicesFenetre.h"
+#include "ui/logique/ClavierOptions.h"
 #include "ui/logique/DialogueOptions.h"
 
 namespace morvalis {
@@ -47,6 +48,7 @@ class frmOptionsConversion : public QWidget {
 
  private:
   void AjouterLigne(std::size_t ligne);
+  void PreparerClavier(const ClavierOptions& clavier);
   void btnConvertir_Click();
   void btnAbandonner_Click();
 
@@ -57,6 +59,7 @@ class frmOptionsConversion : public QWidget {
   std::vector<QLabel*> libelles_;
   std::vector<QComboBox*> listes_;
   std::function<void(const ConversionDemandee&)> executer_;
+  QWidget* premierFocus_ = nullptr;
 };
 
 }  // namespace morvalis

@@ -66,6 +66,9 @@ QStringList OrdreTabulation(QWidget* premier, int nombre) {
   return noms;
 }
 
+// A caption as it is seen: the "&" of its access letter is not shown.
+QString SansLettre(QString texte) { return texte.remove(u'&'); }
+
 void VerifierCadre(const QWidget& dialogue, const QString& titre, QSize taille) {
   QCOMPARE(dialogue.windowTitle(), titre);
   QCOMPARE(dialogue.size(), taille);
@@ -79,11 +82,11 @@ void VerifierCadre(const QWidget& dialogue, const QString& titre, QSize taille) 
 
 template <class Forme>
 void VerifierBoutons(const Forme& dialogue) {
-  QCOMPARE(dialogue.btnConvertir->text(), QStringLiteral("Convertir"));
-  QCOMPARE(dialogue.btnAbandonner->text(), QStringLiteral("Abandonner"));
+  QCOMPARE(SansLettre(dialogue.btnConvertir->text()), QStringLiteral("Convertir"));
+  QCOMPARE(SansLettre(dialogue.btnAbandonner->text()), QStringLiteral("Abandonner"));
   for (const QPushButton* bouton : {dialogue.btnConvertir, dialogue.btnAbandonner})
     QVERIFY(!bouton->isDefault() && !bouton->autoDefault());
-  QCOMPARE(dialogue.lblTheme->text(), QStringLiteral("Thème pour Points de situation:"));
+  QCOMPARE(SansLettre(dialogue.lblTheme->text()), QStringLiteral("Thème pour Points de situation:"));
   QCOMPARE(Elements(dialogue.lstTheme), QStringList({"CS", "OD"}));
   QVERIFY(!dialogue.lstTheme->isEditable());
 }
@@ -106,13 +109,13 @@ class EssaiDialoguesOptions : public QObject {
     VerifierCadre(*dialogue, QStringLiteral("Convertir fichier de points Val en points Préc/Fiab"),
                   QSize(457, 99));
     VerifierBoutons(*dialogue);
-    QCOMPARE(dialogue->lblEchelle->text(), QStringLiteral("Echelle du plan:"));
+    QCOMPARE(SansLettre(dialogue->lblEchelle->text()), QStringLiteral("Echelle du plan:"));
     QCOMPARE(Elements(dialogue->lstEchelle),
              QStringList({"250", "500", "1000", "2000", "4000", "5000"}));
     QVERIFY(!dialogue->lstEchelle->isEditable());
     QCOMPARE(
-        OrdreTabulation(dialogue->btnConvertir, 5),
-        QStringList({"btnConvertir", "btnAbandonner", "lstEchelle", "lstTheme", "btnConvertir"}));
+        OrdreTabulation(dialogue->lstEchelle, 5),
+        QStringList({"lstEchelle", "lstTheme", "btnConvertir", "btnAbandonner", "lstEchelle"}));
   }
 
   void dcEnValeurControls() {
@@ -123,8 +126,8 @@ class EssaiDialoguesOptions : public QObject {
                   QSize(430, 96));
     VerifierBoutons(*dialogue);
     QVERIFY(dialogue->findChild<QComboBox*>(QStringLiteral("lstEchelle")) == nullptr);
-    QCOMPARE(OrdreTabulation(dialogue->btnConvertir, 4),
-             QStringList({"btnConvertir", "btnAbandonner", "lstTheme", "btnConvertir"}));
+    QCOMPARE(OrdreTabulation(dialogue->lstTheme, 4),
+             QStringList({"lstTheme", "btnConvertir", "btnAbandonner", "lstTheme"}));
   }
 
   void eachChoiceGivesItsCode() {
@@ -223,7 +226,7 @@ class EssaiDialoguesOptions : public QObject {
       QVERIFY(dialogue != nullptr);
       if (echelle == 1.0) QCOMPARE(dialogue->size(), QSize(457, 99));
       for (QPushButton* bouton : {dialogue->btnConvertir, dialogue->btnAbandonner}) {
-        const int texte = bouton->fontMetrics().horizontalAdvance(bouton->text());
+        const int texte = bouton->fontMetrics().horizontalAdvance(SansLettre(bouton->text()));
         QVERIFY2(bouton->width() >= texte + 2 * bouton->fontMetrics().height(),
                  qPrintable(bouton->text()));
       }
@@ -235,6 +238,28 @@ class EssaiDialoguesOptions : public QObject {
       }
     }
     QApplication::setFont(ordinaire);
+  }
+
+  // From the keyboard: the focus on the first list at every showing, an access letter on each
+  // caption, Escape abandons, Enter converts.
+  void fromTheKeyboard() {
+    BancPtv banc(".ptv", 1);
+    auto* dialogue = banc.EnregistrerSous("cible.ptp");
+    QVERIFY(QTest::qWaitForWindowActive(dialogue));
+    QCOMPARE(dialogue->focusWidget(), dialogue->lstEchelle);
+    for (const QString& texte : {dialogue->lblEchelle->text(), dialogue->lblTheme->text(),
+                                 dialogue->btnConvertir->text(), dialogue->btnAbandonner->text()})
+      QVERIFY2(texte.contains(u'&'), qPrintable(texte));
+    QCOMPARE(dialogue->lblEchelle->buddy(), dialogue->lstEchelle);
+    dialogue->btnAbandonner->setFocus();
+    QTest::keyClick(dialogue, Qt::Key_Escape);
+    QVERIFY(!dialogue->isVisible());
+    QVERIFY(banc.t.bilans.bilans.empty());
+    dialogue = banc.EnregistrerSous("cible.ptp");
+    QVERIFY(QTest::qWaitForWindowActive(dialogue));
+    QCOMPARE(dialogue->focusWidget(), dialogue->lstEchelle);
+    QTest::keyClick(dialogue, Qt::Key_Return);
+    QCOMPARE(banc.t.bilans.bilans.size(), std::size_t{1});
   }
 
   // Convertir hides the dialog before the run: the statistics box finds only the main window.
