@@ -1,5 +1,6 @@
 #include "ui/SuiviFenetre.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -7,6 +8,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "io/Windows1252.h"
@@ -16,6 +18,7 @@
 #include "ui/DialoguesQt.h"
 #include "ui/TexteFenetre.h"
 #include "ui/frmBilanLot.h"
+#include "ui/logique/LettresAcces.h"
 #include "ui/frmJournal.h"
 #include "ui/logique/ExecutionLot.h"
 
@@ -78,7 +81,9 @@ SuiviFenetre::SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai)
       fenetre_(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       texte_(Nommer(new QLabel(&fenetre_), "lblProgression")),
       barre_(Nommer(new QProgressBar(&fenetre_), "barProgression")),
-      btnAnnuler_(Nommer(new QPushButton(DepuisUtf8(kLibelleAnnuler), &fenetre_), "btnAnnuler")),
+      btnAnnuler_(Nommer(new QPushButton(DepuisUtf8(AvecLettresAcces(std::array{kLibelleAnnuler})[0]),
+                                         &fenetre_),
+                         "btnAnnuler")),
       garde_(std::make_unique<GardeFermeture>([this](QObject* fenetre) { FermetureVue(fenetre); })),
       avantMontre_(std::make_unique<GardeAvantMontre>([this] { DemanderArret(); })),
       logique_(*this, delai) {
@@ -86,7 +91,11 @@ SuiviFenetre::SuiviFenetre(QWidget* parent, std::chrono::milliseconds delai)
   fenetre_.setWindowTitle(TitreProgramme());
   barre_->setFormat(QStringLiteral("%p %"));
   ElargirBouton(*btnAnnuler_);
-  btnAnnuler_->setShortcut(Qt::Key_Escape);
+  // Escape as well as the access letter, which the button's own shortcut holds.
+  auto* echap = new QAction(&fenetre_);
+  echap->setShortcut(Qt::Key_Escape);
+  QObject::connect(echap, &QAction::triggered, btnAnnuler_, &QPushButton::click);
+  fenetre_.addAction(echap);
   QObject::connect(btnAnnuler_, &QPushButton::clicked, [this] { DemanderArret(); });
   auto* boutons = new QHBoxLayout;
   boutons->addStretch(1);

@@ -124,7 +124,7 @@ class EssaiSuiviFenetre : public QObject {
     parent.show();
     SuiviFenetre suivi(&parent, std::chrono::milliseconds(0));
     QVERIFY(suivi.Avancer({8192, 0, 0}));
-    QCOMPARE(Annuler()->text(), QStringLiteral("Annuler"));
+    QCOMPARE(Annuler()->text(), QStringLiteral("&Annuler"));
     if (moyen == 0) {
       QTest::mouseClick(Annuler(), Qt::LeftButton);
     } else if (moyen == 1) {

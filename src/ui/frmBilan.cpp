@@ -2,10 +2,14 @@
 
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "ui/CadreDialogue.h"
 #include "ui/IconeProgramme.h"
 #include "ui/TexteFenetre.h"
+#include "ui/logique/LettresAcces.h"
 
 namespace morvalis {
 
@@ -13,6 +17,11 @@ namespace {
 
 QString LigneAffichee(const LigneBilan& ligne) {
   return (ligne.nombre ? NombreAffiche(*ligne.nombre) : QString()) + DepuisUtf8(ligne.suite);
+}
+
+// The box's captions with their access letters.
+std::vector<std::string> LibellesBoutons() {
+  return AvecLettresAcces(std::array{kLibelleOK, kLibelleVoirJournal});
 }
 
 }  // namespace
@@ -24,9 +33,9 @@ frmBilan::frmBilan(const BilanAvecFichiers& bilan, QWidget* parent)
       lblBilan(Nommer(new QLabel(this), "lblBilan")),
       lblCible(Nommer(new QLabel(this), "lblCible")),
       lblJournal(Nommer(new QLabel(this), "lblJournal")),
-      cmdOK(Nommer(new QPushButton(DepuisUtf8(kLibelleOK), this), "cmdOK")),
+      cmdOK(Nommer(new QPushButton(DepuisUtf8(LibellesBoutons()[0]), this), "cmdOK")),
       cmdVoirJournal(
-          Nommer(new QPushButton(DepuisUtf8(kLibelleVoirJournal), this), "cmdVoirJournal")) {
+          Nommer(new QPushButton(DepuisUtf8(LibellesBoutons()[1]), this), "cmdVoirJournal")) {
   const ContenuBilan contenu = ContenuDuBilan(bilan);
   setObjectName(QStringLiteral("frmBilan"));
   setWindowTitle(DepuisUtf8(contenu.titre));

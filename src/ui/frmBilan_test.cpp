@@ -62,8 +62,8 @@ class EssaiFrmBilan : public QObject {
                                            "fichier cible"));
     QCOMPARE(boite.lblCible->text(), QStringLiteral("Fichier cible : /tmp/données/cible.ptv"));
     QCOMPARE(boite.lblJournal->text(), QStringLiteral("Journal : /tmp/données/lot.ptp.log"));
-    QCOMPARE(boite.cmdOK->text(), QStringLiteral("OK"));
-    QCOMPARE(boite.cmdVoirJournal->text(), QStringLiteral("Voir le journal"));
+    QCOMPARE(boite.cmdOK->text(), QStringLiteral("&OK"));
+    QCOMPARE(boite.cmdVoirJournal->text(), QStringLiteral("&Voir le journal"));
     QVERIFY(boite.cmdOK->isDefault());
   }
 
