@@ -15,5 +15,9 @@ void PreparerCadreDialogue(QWidget& dialogue, const QString& titre, QSize taille
 
 // A push button whose text keeps a margin on each side, whatever the style's own.
 void ElargirBouton(QPushButton& bouton);
+// At its first showing, the window is placed as PlacerFenetre decides: its size then, no larger
+// than the work area of its screen, no smaller than `minimale` where the screen allows it,
+// centred on its parent window, wholly on the screen.
+void PlacerALaMontre(QWidget& fenetre, QSize minimale);
 
 }  // namespace morvalis

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "shell/Version.h"
+#include "ui/CadreDialogue.h"
 #include "ui/DialogueFichierPoints.h"
 #include "ui/IconeProgramme.h"
 #include "ui/TexteFenetre.h"
@@ -78,6 +79,8 @@ std::optional<FichierChoisiQt> DialogueFichierQt::Afficher(QWidget* parent,
                                                          const DemandeFichier& demande) {
   DialogueFichierPoints dialogue(parent, demande.titre, demande.dossier, demande.filtres);
   PreparerDialogue(dialogue, demande);
+  // Its "Fichiers de type" row, which decides the kind, stays on the screen at any scale.
+  PlacerALaMontre(dialogue, dialogue.minimumSizeHint());
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
     return std::nullopt;
   QStringList noms = dialogue.selectedFiles();

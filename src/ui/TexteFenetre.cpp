@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include "io/NomsSysteme.h"
 #include "io/Windows1252.h"
+#include "ui/logique/CheminRaccourci.h"
 
 namespace morvalis {
 
@@ -27,5 +29,15 @@ QString NombreAffiche(std::int64_t nombre) {
 }
 
 QString DossierDe(const QString& nomFichier) { return QFileInfo(nomFichier).absolutePath(); }
+
+}  // namespace morvalis
+
+namespace morvalis {
+
+QString CheminAffiche(const std::string& nom, const QFontMetrics& mesures, int largeur) {
+  return DepuisWindows1252(CheminRaccourci(
+      TexteSystemeVersWindows1252(NomSysteme(CheminSysteme(nom).make_preferred())), largeur,
+      [&](std::string_view texte) { return mesures.horizontalAdvance(DepuisWindows1252(texte)); }));
+}
 
 }  // namespace morvalis

@@ -2,6 +2,7 @@
 // side, Qt's QString on the other.
 #pragma once
 
+#include <QFontMetrics>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -20,6 +21,8 @@ QString DossierDe(const QString& nomFichier);
 
 // A count as the windows show it: digits grouped the way of the user's language.
 QString NombreAffiche(std::int64_t nombre);
+// A system name shortened in the middle to `largeur` pixels of `mesures`' font (CheminRaccourci).
+QString CheminAffiche(const std::string& nom, const QFontMetrics& mesures, int largeur);
 
 // Gives the object its name, so that the controls can be found by the names the forms use.
 template <class Objet>

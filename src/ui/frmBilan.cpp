@@ -1,7 +1,10 @@
 #include "ui/frmBilan.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <tuple>
 #include <array>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "ui/IconeProgramme.h"
 #include "ui/TexteFenetre.h"
 #include "ui/logique/LettresAcces.h"
+#include "ui/logique/PlacementFenetre.h"
 
 namespace morvalis {
 
@@ -22,6 +26,16 @@ QString LigneAffichee(const LigneBilan& ligne) {
 // The box's captions with their access letters.
 std::vector<std::string> LibellesBoutons() {
   return AvecLettresAcces(std::array{kLibelleOK, kLibelleVoirJournal});
+}
+
+// The box's own margins and frame, both sides together.
+constexpr int kBordsBoite = 48;
+
+// The widest a line of the box may be: its screen's work area less the margins.
+int LargeurCheminsMax() {
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  const int zone = ecran != nullptr ? ecran->availableGeometry().width() : 800;
+  return zone - 2 * kMargeEcran - kBordsBoite;
 }
 
 }  // namespace
@@ -43,8 +57,17 @@ frmBilan::frmBilan(const BilanAvecFichiers& bilan, QWidget* parent)
   QStringList lignes;
   for (const LigneBilan& ligne : contenu.lignes) lignes << LigneAffichee(ligne);
   lblBilan->setText(lignes.join(u'\n'));
-  lblCible->setText(DepuisUtf8(contenu.cible));
-  lblJournal->setText(DepuisUtf8(contenu.journal));
+  // A long path is shortened in its middle so that the box stays on the screen; the whole path
+  // is in the tooltip.
+  const int largeur = LargeurCheminsMax();
+  for (const auto& [libelle, texte, nom] :
+       {std::tuple{lblCible, contenu.cible, bilan.nomCible},
+        std::tuple{lblJournal, contenu.journal, bilan.nomJournal}}) {
+    const QString avant = DepuisUtf8(texte.substr(0, texte.size() - nom.size()));
+    libelle->setText(avant + CheminAffiche(nom, fontMetrics(),
+                                           largeur - fontMetrics().horizontalAdvance(avant)));
+    libelle->setToolTip(DepuisUtf8(texte));
+  }
   for (QLabel* libelle : {lblBilan, lblCible, lblJournal}) {
     libelle->setTextFormat(Qt::PlainText);
     libelle->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -69,6 +92,7 @@ frmBilan::frmBilan(const BilanAvecFichiers& bilan, QWidget* parent)
   colonne->addWidget(boutons);
   // The box takes the size of its texts, at any scale: no line is ever wrapped or cut.
   colonne->setSizeConstraint(QLayout::SetFixedSize);
+  PlacerALaMontre(*this, {});
 }
 
 bool AfficherBilan(QWidget* parent, const BilanAvecFichiers& bilan) {

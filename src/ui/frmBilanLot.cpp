@@ -87,6 +87,7 @@ frmBilanLot::frmBilanLot(const BilanLot& bilan, const PlanLot& plan, SystemeFich
   colonne->addWidget(lblComptes);
   colonne->addWidget(grdFichiers, 1);
   colonne->addWidget(boutons);
+  PlacerALaMontre(*this, minimumSizeHint());
 }
 
 void frmBilanLot::OuvrirJournalDe(int rangee) {

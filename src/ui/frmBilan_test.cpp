@@ -2,6 +2,8 @@
 // target and the log it names, its two buttons, and a size that fits its texts at any scale.
 #include "ui/frmBilan.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "io/Windows1252.h"
@@ -65,6 +67,20 @@ class EssaiFrmBilan : public QObject {
     QCOMPARE(boite.cmdOK->text(), QStringLiteral("&OK"));
     QCOMPARE(boite.cmdVoirJournal->text(), QStringLiteral("&Voir le journal"));
     QVERIFY(boite.cmdOK->isDefault());
+  }
+
+  // A path of 220 characters is shortened in its middle: the box stays on the screen, the whole
+  // path in the tooltip.
+  void aLongPathStaysOnTheScreen() {
+    const std::string dossier = "/tmp/" + std::string(200, 'd');
+    frmBilan boite({Bilan().lignes, dossier + "/cible.ptv", dossier + "/lot.ptp.log"}, nullptr);
+    boite.show();
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(boite.width() <= zone.width(), qPrintable(QString::number(boite.width())));
+    QVERIFY(boite.lblCible->text().contains(QChar(0x2026)));
+    QVERIFY(boite.lblCible->text().endsWith(QStringLiteral("cible.ptv")));
+    QCOMPARE(boite.lblCible->toolTip(), QStringLiteral("Fichier cible : ") + Q(dossier) +
+                                            QStringLiteral("/cible.ptv"));
   }
 
   void closedByEitherButton_data() {

@@ -10,6 +10,7 @@
 
 #include "io/Windows1252.h"
 #include "shell/Version.h"
+#include "ui/CadreDialogue.h"
 #include "ui/DialoguesQt.h"
 #include "ui/IconeProgramme.h"
 #include "ui/TexteFenetre.h"
@@ -65,6 +66,7 @@ frmJournal::frmJournal(QWidget* parent, DialogueFichier& dialogues)
   // Long paths are cut, never widen the window: the whole text is in their tooltip and can be
   // selected.
   setMinimumSize(kLargeurMinimale, kHauteurMinimale);
+  PlacerALaMontre(*this, minimumSize());
   for (QLabel* libelle : {lblEnTete, lblBilan, lblIllisibles, lblPoint})
     libelle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   AjouterRaccourcis();

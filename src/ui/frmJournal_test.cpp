@@ -3,6 +3,7 @@
 // point that leads to its line's row.
 #include "ui/frmJournal.h"
 
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -170,6 +171,17 @@ class EssaiFrmJournal : public QObject {
     QVERIFY(banc.fenetre.txtRecherche->hasFocus());
     QTest::keySequence(&banc.fenetre, fermer);
     QVERIFY(!banc.fenetre.isVisible());
+  }
+
+  // Shown wholly on its screen, whatever size it asked for.
+  void theViewerOpensOnTheScreen() {
+    test::DialoguesRepondus dialogues;
+    frmJournal fenetre(nullptr, dialogues);
+    fenetre.resize(3000, 2000);
+    fenetre.show();
+    const QRect zone = fenetre.screen()->availableGeometry();
+    QVERIFY2(zone.contains(fenetre.geometry()), qPrintable(QStringLiteral("%1x%2").arg(
+                                                    fenetre.width()).arg(fenetre.height())));
   }
 
   void theViewerCanBeMadeSmallWhateverItsPaths() {
