@@ -2,6 +2,7 @@
 // longer one by the workers, while a thread of its own reads the next blocks and the run writes.
 #include "conversion/ConversionEnBlocs.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -32,9 +33,9 @@ void VerifierLecture(EtatGlobal& etat) {
   }
 }
 
-// Reads the next lines into the block; false when none is left.
-bool RemplirBloc(EtatGlobal& etat, BlocLignes& bloc) {
-  return etat.FichierSource.LireLignes(bloc.Recommencer(), etat.Blocs.octetsParBloc);
+// Reads about `octets` bytes of next lines into the block; false when none is left.
+bool RemplirBloc(EtatGlobal& etat, BlocLignes& bloc, std::size_t octets) {
+  return etat.FichierSource.LireLignes(bloc.Recommencer(), octets);
 }
 
 // The run's side of the blocks, in their order: it writes the target lines they made, and
@@ -105,14 +106,14 @@ class LivraisonBlocs {
 };
 
 // One block, read, converted and delivered in turn by the run alone.
-bool ConvertirALaSuite(EtatGlobal& etat, BlocLignes& bloc,
+bool ConvertirALaSuite(EtatGlobal& etat, BlocLignes& bloc, std::size_t octets,
                        const std::function<void(BlocLignes&)>& convertir,
                        LivraisonBlocs& livraison) {
   bool suite = true;
   do {
     convertir(bloc);
     suite = livraison.Livrer(bloc);
-  } while (suite && !etat.Arret && RemplirBloc(etat, bloc));
+  } while (suite && !etat.Arret && RemplirBloc(etat, bloc, octets));
   return suite;
 }
 
@@ -120,10 +121,10 @@ bool ConvertirALaSuite(EtatGlobal& etat, BlocLignes& bloc,
 // by the run when none has taken the one it delivers next, while the run delivers them in their
 // order. The threads stop and are waited for before the ring goes.
 bool ConvertirEnParallele(EtatGlobal& etat, AnneauBlocs& anneau, BlocLignes& premier,
-                          const std::function<void(BlocLignes&)>& convertir,
+                          std::size_t octets, const std::function<void(BlocLignes&)>& convertir,
                           LivraisonBlocs& livraison) {
   anneau.MarquerLu(premier);
-  const LecteurBlocs lecteur(etat.FichierSource, etat.Blocs.octetsParBloc, anneau);
+  const LecteurBlocs lecteur(etat.FichierSource, octets, anneau);
   const AtelierBlocs atelier(etat.Blocs.ouvriers, anneau, convertir);
   for (;;) {
     const AnneauBlocs::Prochain prochain = anneau.ProchainALivrer();
@@ -138,11 +139,18 @@ bool ConvertirEnParallele(EtatGlobal& etat, AnneauBlocs& anneau, BlocLignes& pre
   }
 }
 
-// Twice the blocks the threads hold at once: with none to spare the reading thread waits for the
-// run to write a block, and the workers for the reading thread. Twice as many took about a fifth
-// off a run on four cores, for a few hundred KiB more.
-std::size_t BlocsDeLAnneau(const Parallelisme& parallelisme) {
-  return parallelisme.ouvriers == 0 ? 1 : 2 * BlocsEnVol(parallelisme);
+// With workers, twice the blocks the threads hold at once, each of half the bytes: with no block
+// to spare the reading thread waits for the run to write one, and the workers for the reading
+// thread. On four cores this took about a tenth off a run, in the same memory; twice the blocks
+// of the full size were no faster and took 2 MiB more.
+struct FormeAnneau {
+  std::size_t blocs;
+  std::size_t octetsParBloc;
+};
+
+FormeAnneau FormeDeLAnneau(const Parallelisme& parallelisme) {
+  if (parallelisme.ouvriers == 0) return {1, parallelisme.octetsParBloc};
+  return {2 * BlocsEnVol(parallelisme), std::max<std::size_t>(parallelisme.octetsParBloc / 2, 1)};
 }
 
 }  // namespace
@@ -153,14 +161,16 @@ void ConvertirLignes(EtatGlobal& etat, const Conversion& conversion,
   const std::function<void(BlocLignes&)> convertir = [&](BlocLignes& bloc) {
     bloc.Convertir(conversion, options, etat.Tables);
   };
-  AnneauBlocs anneau(BlocsDeLAnneau(etat.Blocs), etat.Blocs.octetsParBloc);
+  const FormeAnneau forme = FormeDeLAnneau(etat.Blocs);
+  AnneauBlocs anneau(forme.blocs, forme.octetsParBloc);
   // The first block is read before any thread starts: a source that fits in it needs none.
   BlocLignes& premier = *anneau.PrendreLibre();
   bool suite = true;
-  if (RemplirBloc(etat, premier)) {
+  if (RemplirBloc(etat, premier, forme.octetsParBloc)) {
     suite = etat.Blocs.ouvriers == 0 || etat.FichierSource.FinAtteinte()
-                ? ConvertirALaSuite(etat, premier, convertir, livraison)
-                : ConvertirEnParallele(etat, anneau, premier, convertir, livraison);
+                ? ConvertirALaSuite(etat, premier, forme.octetsParBloc, convertir, livraison)
+                : ConvertirEnParallele(etat, anneau, premier, forme.octetsParBloc, convertir,
+                                       livraison);
   }
   if (!suite) ArreterConversion(etat, ArretParUtilisateur());
   VerifierLecture(etat);
