@@ -32,6 +32,14 @@ bool LireTheme(const std::string& mot, std::int32_t& theme) {
   return false;
 }
 
+bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view SansBlancsAutour(std::string_view texte) {
+  while (!texte.empty() && EstBlanc(texte.front())) texte.remove_prefix(1);
+  while (!texte.empty() && EstBlanc(texte.back())) texte.remove_suffix(1);
+  return texte;
+}
+
 }  // namespace
 
 std::vector<std::string> DecouperLigneCommande(std::string_view texteArguments,
@@ -39,7 +47,7 @@ std::vector<std::string> DecouperLigneCommande(std::string_view texteArguments,
   std::vector<std::string> mots(1);
   bool dansMot = false;
   for (const char c : texteArguments) {
-    if (c == ' ' || c == '\t') {
+    if (EstBlanc(c)) {
       dansMot = false;
       continue;
     }
@@ -89,6 +97,20 @@ bool LireArgumentsDC(std::string_view texteArguments, std::string& source, std::
   cible = mots[3];
   theme = themeLu;
   return true;
+}
+
+bool CommenceParFormeOuvrir(std::string_view texteArguments) {
+  const auto mots = DecouperLigneCommande(texteArguments, 1);
+  return mots.size() == 2 && mots[1] == kMotFormeOuvrir;
+}
+
+std::string FichierFormeOuvrir(std::string_view texteArguments) {
+  // The first occurrence of the word is the first word.
+  std::string_view nom = SansBlancsAutour(
+      texteArguments.substr(texteArguments.find(kMotFormeOuvrir) + kMotFormeOuvrir.size()));
+  if (nom.size() >= 2 && nom.front() == '"' && nom.back() == '"')
+    nom = nom.substr(1, nom.size() - 2);
+  return std::string(nom);
 }
 
 }  // namespace morvalis

@@ -28,4 +28,14 @@ bool CommenceParFormeDC(std::string_view texteArguments);
 bool LireArgumentsDC(std::string_view texteArguments, std::string& source, std::string& cible,
                      std::int32_t& theme);
 
+// The window form, "--ouvrir [FICHIER]": window mode, with that point file open. A command line
+// whose first word is this one is that form and no other.
+inline constexpr std::string_view kMotFormeOuvrir = "--ouvrir";
+bool CommenceParFormeOuvrir(std::string_view texteArguments);
+// The file of that form: everything after the word, blanks inside it included, so that a file
+// manager's name needs no quoting; the blanks around it and an enclosing pair of double quotes,
+// as Windows writes a name that holds blanks, are not part of it. Empty when nothing is left,
+// as when a desktop menu starts the program with no file for the form.
+std::string FichierFormeOuvrir(std::string_view texteArguments);
+
 }  // namespace morvalis

@@ -96,5 +96,42 @@ TEST(LireArgumentsDC, TakesExactlyFourWordsWithATopicInItsList) {
   }
 }
 
+struct CasFormeOuvrir {
+  const char* texte;
+  bool formeOuvrir;  // the first word is --ouvrir
+  const char* fichier;
+};
+
+TEST(FichierFormeOuvrir, TakesTheRestOfTheLineAsOneName) {
+  const CasFormeOuvrir cas[] = {
+      {"--ouvrir lot.ptp", true, "lot.ptp"},
+      {" \t--ouvrir \t lot.ptp \t", true, "lot.ptp"},
+      {"--ouvrir mon  lot.ptp", true, "mon  lot.ptp"},
+      {"--ouvrir \"C:\\Mes relev\xC3\xA9s\\lot.ptv\"", true,
+       "C:\\Mes relev\xC3\xA9s\\lot.ptv"},
+      // Quotes keep the blanks that begin or end a name, and quotes that are part of it.
+      {"--ouvrir \" lot.pts \"", true, " lot.pts "},
+      {"--ouvrir \"\"lot.ptp\"\"", true, "\"lot.ptp\""},
+      {"--ouvrir lot\".ptp", true, "lot\".ptp"},
+      {"--ouvrir \"", true, "\""},
+      // One name, whatever follows: the window refuses what it cannot open.
+      {"--ouvrir a.ptp b.ptv", true, "a.ptp b.ptv"},
+      {"--ouvrir --help", true, "--help"},
+      {"--ouvrir", true, ""},
+      {"--ouvrir \t ", true, ""},
+      {"--ouvrir \"\"", true, ""},
+      {"--OUVRIR lot.ptp", false, ""},
+      {"--ouvrir=lot.ptp", false, ""},
+      {"lot.ptp --ouvrir", false, ""},
+      {"", false, ""},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(CommenceParFormeOuvrir(c.texte), c.formeOuvrir) << c.texte;
+    if (c.formeOuvrir) {
+      EXPECT_EQ(FichierFormeOuvrir(c.texte), c.fichier) << c.texte;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morvalis

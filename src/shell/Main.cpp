@@ -1,6 +1,7 @@
 // Process entry: takes the argument text of the command line and hands over to the engine.
-// Started without arguments, it first opens the window module, which brings the message boxes
-// of window mode; batch runs never load it. Only this function ends the process.
+// Started for window mode (no arguments, or --ouvrir and a file), it first opens the window
+// module, which brings the message boxes of window mode; batch runs never load it. Only this
+// function ends the process.
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,17 +19,17 @@ int main(int argc, char** argv) {
   PreparerProcessus();
   AdopterLocaleUtilisateur();
   const std::string texteArguments = TexteArgumentsProcessus(argc, argv);
+  const bool modeFenetre = DemandeModeFenetre(texteArguments);
   // In batch mode an interruption stops the run and leaves the files as a fatal stop does.
   std::optional<VeilleSignaux> veille;
-  if (!texteArguments.empty()) veille.emplace();
+  if (!modeFenetre) veille.emplace();
   const Poignee signaux = veille ? veille->Descripteur() : kSansPoignee;
   ConsoleSysteme console(stdout, signaux);
   ConsoleSysteme erreurs(stderr, signaux);
   BoiteSurErreurStandard boite(erreurs);
   HorlogeLocale horloge;
-  // An empty argument text is what makes Main choose window mode.
   const std::unique_ptr<FrontalFenetre> fenetre =
-      texteArguments.empty()
+      modeFenetre
           ? ChargerFrontalFenetre(EmplacementsModuleFenetre(
                 CheminExecutable(), MORVALIS_MODULE_FENETRE, MORVALIS_DOSSIER_MODULES))
           : nullptr;

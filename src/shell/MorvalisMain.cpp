@@ -109,11 +109,17 @@ void AfficherVersion(EtatGlobal& etat) {
   EcrireConsole(etat, banniere);
 }
 
+bool DemandeModeFenetre(std::string_view texteArguments) {
+  return texteArguments.empty() || CommenceParFormeOuvrir(texteArguments);
+}
+
 int Main(EtatGlobal& etat, std::string_view texteArguments, ModeFenetre* fenetre) {
   InitialiserGlobales(etat);
-  if (!texteArguments.empty()) return ExecuterLot(etat, texteArguments);
+  if (!DemandeModeFenetre(texteArguments)) return ExecuterLot(etat, texteArguments);
   etat.ModeInteractif = true;
-  if (fenetre != nullptr) return fenetre->Executer(etat);
+  if (fenetre != nullptr)
+    return fenetre->Executer(
+        etat, texteArguments.empty() ? std::string() : FichierFormeOuvrir(texteArguments));
   etat.services.erreurs.Ecrire(kPasDeFenetre);
   return kStatutErreurFatale;
 }

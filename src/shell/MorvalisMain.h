@@ -1,6 +1,7 @@
 // Start-up: the choice between window and batch mode, and the batch run with its dispatch.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "state/DeclarationsGlobales.h"
@@ -12,13 +13,16 @@ inline constexpr int kStatutTermine = 0;
 inline constexpr int kStatutErreurFatale = 1;
 inline constexpr int kStatutLigneCommandeRefusee = 2;
 
-// What window mode needs: shows the main window and runs until it is closed; answers the
-// exit status.
+// What window mode needs: shows the main window, with `source` open as a file dropped on it
+// would be unless it is empty, and runs until it is closed; answers the exit status.
 class ModeFenetre {
  public:
   virtual ~ModeFenetre() = default;
-  virtual int Executer(EtatGlobal& etat) = 0;
+  virtual int Executer(EtatGlobal& etat, const std::string& source) = 0;
 };
+
+// True when the argument text is for window mode: empty, or the --ouvrir form.
+bool DemandeModeFenetre(std::string_view texteArguments);
 
 void AfficherVersion(EtatGlobal& etat);
 

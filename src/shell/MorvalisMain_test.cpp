@@ -30,12 +30,58 @@ struct Lot : test::EtatDeTest {
   std::string Utf8(const std::string& ansi) const { return Windows1252VersUtf8(ansi); }
 };
 
-TEST(Main, WithoutArgumentsAndWithoutWindowsItSaysSoOnStandardError) {
-  Lot lot;
-  EXPECT_EQ(lot.Executer(""), kStatutErreurFatale);
-  EXPECT_EQ(lot.console.sortie, "");
-  EXPECT_NE(lot.erreurs.sortie, "");
-  EXPECT_TRUE(lot.etat.ModeInteractif);
+TEST(Main, WindowModeWithoutWindowsSaysSoOnStandardError) {
+  for (const char* texte : {"", "--ouvrir lot.ptp"}) {
+    Lot lot;
+    EXPECT_EQ(lot.Executer(texte), kStatutErreurFatale) << texte;
+    EXPECT_EQ(lot.console.sortie, "") << texte;
+    EXPECT_EQ(lot.erreurs.sortie.rfind("Le mode fen\xEAtre n'est pas disponible", 0), 0u) << texte;
+    EXPECT_TRUE(lot.etat.ModeInteractif) << texte;
+  }
+}
+
+// Window mode as Main hands it over: the sources it was started with.
+struct FenetreEnregistree : ModeFenetre {
+  static constexpr int kStatut = 7;
+  int Executer(EtatGlobal&, const std::string& source) override {
+    sources.push_back(source);
+    return kStatut;
+  }
+  std::vector<std::string> sources;
+};
+
+TEST(Main, WindowModeStartsWithTheFileOfTheOpenFormOrNone) {
+  const struct {
+    const char* texte;
+    int statut;
+    std::vector<std::string> sources;  // what the window was started with; none when not started
+    bool banniere;
+    const char* erreur;  // the start of standard error; "" for nothing
+  } cas[] = {
+      {"", FenetreEnregistree::kStatut, {""}, false, ""},
+      {"--ouvrir lot.ptp", FenetreEnregistree::kStatut, {"lot.ptp"}, false, ""},
+      {" --ouvrir  \"mon lot.pts\" ", FenetreEnregistree::kStatut, {"mon lot.pts"}, false, ""},
+      // What the window cannot open, it refuses itself, as it refuses a drop.
+      {"--ouvrir lot.txt", FenetreEnregistree::kStatut, {"lot.txt"}, false, ""},
+      // A desktop menu's start, whose %f stands for no file.
+      {"--ouvrir", FenetreEnregistree::kStatut, {""}, false, ""},
+      {"--OUVRIR lot.ptp", kStatutLigneCommandeRefusee, {}, true, "Aucune conversion"},
+      {"--OUVRIR a.ptp b.ptv c", kStatutLigneCommandeRefusee, {}, true,
+       "Utilisation : morvalis SOURCE"},
+      {"lot.ptp --ouvrir", kStatutLigneCommandeRefusee, {}, true, "Aucune conversion"},
+      {"--help", kStatutTermine, {}, true, ""},
+  };
+  for (const auto& c : cas) {
+    Lot lot;
+    FenetreEnregistree fenetre;
+    EXPECT_EQ(DemandeModeFenetre(c.texte), !c.sources.empty()) << c.texte;
+    EXPECT_EQ(Main(lot.etat, c.texte, &fenetre), c.statut) << c.texte;
+    EXPECT_EQ(fenetre.sources, c.sources) << c.texte;
+    EXPECT_EQ(lot.etat.ModeInteractif, !c.sources.empty()) << c.texte;
+    EXPECT_EQ(lot.console.sortie.rfind(kBanniere, 0) == 0, c.banniere) << c.texte;
+    EXPECT_EQ(lot.erreurs.sortie.rfind(c.erreur, 0), 0u) << c.texte << ": " << lot.erreurs.sortie;
+    EXPECT_EQ(lot.erreurs.sortie.empty(), *c.erreur == '\0') << c.texte;
+  }
 }
 
 TEST(Main, RejectedCommandLinesAndUnmatchedNamesPrintOnlyTheBanner) {

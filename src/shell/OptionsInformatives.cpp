@@ -12,6 +12,7 @@ namespace {
 constexpr TexteAnsi kAide{
     "Utilisation : morvalis SOURCE CIBLE [ECHELLE THEME]\r\n"
     "              morvalis --dc SOURCE.pts CIBLE.ptv THEME\r\n"
+    "              morvalis --ouvrir [FICHIER]\r\n"
     "              morvalis --help | --version\r\n"
     "\r\n"
     "Convertit le fichier de points SOURCE en CIBLE ; les extensions des deux noms\r\n"
@@ -29,7 +30,9 @@ constexpr TexteAnsi kAide{
     "\r\n"
     "  --help      affiche cette aide\r\n"
     "  --version   affiche la version\r\n"
-    "Sans argument, le programme ouvre sa fenêtre, quand elle est installée.\r\n"
+    "Sans argument ou avec --ouvrir, le programme ouvre sa fenêtre, quand elle est\r\n"
+    "installée ; avec --ouvrir FICHIER, elle s'ouvre sur ce fichier de points (.ptv,\r\n"
+    ".ptp ou .pts).\r\n"
     "\r\n"
     "Codes de retour : 0 conversion menée à son terme, 1 erreur fatale,\r\n"
     "2 ligne de commande refusée.\r\n"};

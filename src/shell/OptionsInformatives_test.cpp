@@ -51,7 +51,8 @@ TEST(OptionsInformatives, HelpAloneIsTheBannerThenTheUsageWithStatusZero) {
   EXPECT_EQ(corps.rfind("Utilisation : morvalis SOURCE CIBLE [ECHELLE THEME]\r\n", 0), 0u) << corps;
   for (const char* mot : {"--help", "--version", "250, 500, 1000, 2000, 4000 ou 5000", "CS ou OD",
                           ".ptv vers .ptp", ".ptp vers .ptv", ".ptp vers .ptm", "SOURCE.log",
-                          "morvalis --dc SOURCE.pts CIBLE.ptv THEME"})
+                          "morvalis --dc SOURCE.pts CIBLE.ptv THEME",
+                          "morvalis --ouvrir [FICHIER]"})
     EXPECT_NE(corps.find(mot), std::string::npos) << mot;
   // The accents are the program's single-byte ones, and every line ends with CR LF.
   EXPECT_NE(corps.find("pr\xE9" "cisions"), std::string::npos);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real program under a virtual X server: its main window is drawn (a screenshot of it is not
 # blank), Quitter from the File menu ends it with status 0, a conversion driven by the keyboard
-# alone gives the target and log of batch mode, a long run stopped from the keyboard keeps the
-# earlier target, and a platform that Qt cannot start gives one French line and status 1, not an
-# abort.
+# alone gives the target and log of batch mode, started by --ouvrir too (which refuses a file that
+# is no point file in a box), a long run stopped from the keyboard keeps the earlier target, and a
+# platform that Qt cannot start gives one French line and status 1, not an abort.
 # Usage: FenetreSousXvfb_test.sh PROGRAM EXAMPLES GENERATOR (the point file generator of the
 # benchmarks). Exit status 77 (skipped) when Xvfb is missing.
 set -euo pipefail
@@ -60,24 +60,32 @@ wait_gone() {
   wait_for "[[ -z \$(visible '$1') ]]" "$2"
 }
 
-# Starts the program (its process id in `pid`), opens SOURCE with Ctrl+O and a typed name, and
-# takes the proposed name of the save dialog with Ctrl+Shift+S and Return; `window` is then the
-# save dialog. RUN names the run in the failures.
+# Starts the program (its process id in `pid`), opens SOURCE with Ctrl+O and a typed name, or
+# with "--ouvrir SOURCE" when HOW is --ouvrir, and takes the proposed name of the save dialog
+# with Ctrl+Shift+S and Return; `window` is then the save dialog. RUN names the run in the
+# failures.
 start_open_and_save() {
-  local program=$1 source=$2 run=$3
-  env -u QT_QPA_PLATFORM "$program" >out 2>err &
+  local program=$1 source=$2 run=$3 how=${4:-ctrl+o}
+  if [[ $how == --ouvrir ]]; then
+    env -u QT_QPA_PLATFORM "$program" --ouvrir "$source" >out 2>err &
+  else
+    env -u QT_QPA_PLATFORM "$program" >out 2>err &
+  fi
   pid=$!
   window=$(window_named 'Convertir fichier de points aux formats KX')
   [[ -n $window ]] || fail "the main window did not show for $run"
   xdotool windowfocus --sync "$window"
-  window=$(open_with ctrl+o 'Ouvrir un fichier points')
-  [[ -n $window ]] || fail "Ctrl+O did not open the open dialog for $run"
-  xdotool windowfocus --sync "$window"
-  xdotool type --delay 5 "$source"
-  xdotool key Return
-  wait_gone 'Ouvrir un fichier points' "the open dialog did not take the typed name for $run"
-  window=$(window_named 'Convertir fichier de points aux formats KX')
-  xdotool windowfocus --sync "$window"
+  if [[ $how != --ouvrir ]]; then
+    window=$(open_with ctrl+o 'Ouvrir un fichier points')
+    [[ -n $window ]] || fail "Ctrl+O did not open the open dialog for $run"
+    xdotool windowfocus --sync "$window"
+    xdotool type --delay 5 "$source"
+    xdotool key Return
+    wait_gone 'Ouvrir un fichier points' "the open dialog did not take the typed name for $run"
+    window=$(window_named 'Convertir fichier de points aux formats KX')
+    xdotool windowfocus --sync "$window"
+  fi
+  # Enregistrer sous is usable only once a source is open.
   window=$(open_with ctrl+shift+s 'Enregistrer le fichier de points sous')
   [[ -n $window ]] || fail "Ctrl+Shift+S did not open the save dialog for $run"
   xdotool windowfocus --sync "$window"
@@ -95,18 +103,21 @@ quit_with_ctrl_q() {
   ((status == 0)) || fail "Ctrl+Q ended the program with status $status after $run"
 }
 
-# Ctrl+O and the source's name, Ctrl+Shift+S and the name the dialog proposes, Enter, OK,
-# Ctrl+Q: the .ptv source converted with the dialog's defaults (250, CS), as "morvalis lot.ptv
-# lot.ptp 250 CS" converts it.
+# Ctrl+O and the source's name (or, with HOW --ouvrir, "morvalis --ouvrir" and a name that holds
+# a blank, as a file manager starts it), Ctrl+Shift+S and the name the dialog proposes,
+# Enter, OK, Ctrl+Q: the .ptv source converted with the dialog's defaults (250, CS), as
+# "morvalis lot.ptv lot.ptp 250 CS" converts it.
 keyboard_conversion() {
-  local program=$1 examples=$2 scratch=$3 pid window
-  mkdir -p "$scratch/clavier" "$scratch/lot"
-  cp "$examples/lot-12.ptv" "$scratch/clavier/lot.ptv"
+  local program=$1 examples=$2 scratch=$3 how=${4:-ctrl+o} pid window
+  local dir=$scratch/clavier name=lot
+  [[ $how == --ouvrir ]] && dir=$scratch/ouvrir name="mon lot"
+  mkdir -p "$dir" "$scratch/lot"
+  cp "$examples/lot-12.ptv" "$dir/$name.ptv"
   cp "$examples/lot-12.ptv" "$scratch/lot/lot.ptv"
   "$program" "$scratch/lot/lot.ptv" "$scratch/lot/lot.ptp" 250 CS >/dev/null ||
     fail "the batch conversion failed"
 
-  start_open_and_save "$program" "$scratch/clavier/lot.ptv" "the keyboard run"
+  start_open_and_save "$program" "$dir/$name.ptv" "the keyboard run" "$how"
   wait_gone 'Enregistrer le fichier de points sous' "the save dialog did not take its proposed name"
   window=$(window_named 'Convertir fichier de points Val en points Préc/Fiab')
   [[ -n $window ]] || fail "the scale and topic dialog did not show"
@@ -120,10 +131,10 @@ keyboard_conversion() {
   wait_gone Morvalis "OK did not close the statistics box"
   quit_with_ctrl_q "the keyboard run"
 
-  cmp -s "$scratch/clavier/lot.ptp" "$scratch/lot/lot.ptp" ||
-    fail "the target of the keyboard run is not the batch target"
+  cmp -s "$dir/$name.ptp" "$scratch/lot/lot.ptp" ||
+    fail "the target of the keyboard run ($how) is not the batch target"
   # The date and the two names differ from one run to the other.
-  diff <(sed '2d;4d;6d' "$scratch/clavier/lot.ptv.log") \
+  diff <(sed '2d;4d;6d' "$dir/$name.ptv.log") \
     <(sed '2d;4d;6d' "$scratch/lot/lot.ptv.log") >/dev/null ||
     fail "the log of the keyboard run is not the batch log"
 }
@@ -183,6 +194,22 @@ keyboard_stop() {
   rm "$scratch/arret/long.ptv"
 }
 
+# "morvalis --ouvrir" with a file that is no point file: the window shows with no source, and a
+# box over it says why.
+refused_by_command_line() {
+  local program=$1 pid window status=0
+  env -u QT_QPA_PLATFORM "$program" --ouvrir notes.txt >out 2>err &
+  pid=$!
+  window=$(window_named Morvalis)
+  [[ -n $window ]] || fail "no box refused --ouvrir notes.txt"
+  xdotool windowfocus --sync "$window"
+  xdotool key Return
+  wait_gone Morvalis "OK did not close the box that refused notes.txt"
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  [[ -n $window ]] || fail "the main window did not show after notes.txt was refused"
+  quit_with_ctrl_q "the refused file"
+}
+
 inside() {
   local program=$1 examples=$2 scratch=$3 generate=$4
   cd "$scratch"
@@ -209,6 +236,8 @@ inside() {
   ((status == 0)) || fail "Quitter ended the program with status $status"
 
   keyboard_conversion "$program" "$examples" "$scratch"
+  keyboard_conversion "$program" "$examples" "$scratch" --ouvrir
+  refused_by_command_line "$program"
   keyboard_stop "$program" "$examples" "$scratch" "$generate"
 
   status=0
@@ -223,8 +252,9 @@ inside() {
 
 if [[ ${1:-} == --inside ]]; then
   inside "$2" "$3" "$4" "$5"
-  echo "The main window showed, Quitter ended it, a keyboard run gave the batch files, a" \
-    "stopped run kept the earlier target, an unknown platform was refused."
+  echo "The main window showed, Quitter ended it, a keyboard run gave the batch files, as did" \
+    "one started by --ouvrir, which refused a file that is no point file, a stopped run kept" \
+    "the earlier target, an unknown platform was refused."
   exit 0
 fi
 

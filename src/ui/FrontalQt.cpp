@@ -31,7 +31,7 @@ constexpr std::chrono::milliseconds kDelaiSuivi{500};
 class FrontalQt final : public FrontalFenetre {
  public:
   BoiteMessage& Boite() override { return boite_; }
-  int Executer(EtatGlobal& etat) override;
+  int Executer(EtatGlobal& etat, const std::string& source) override;
 
  private:
   BoiteMessageQt boite_;
@@ -41,7 +41,7 @@ class FrontalQt final : public FrontalFenetre {
   LanceurQt lanceur_;
 };
 
-int FrontalQt::Executer(EtatGlobal& etat) {
+int FrontalQt::Executer(EtatGlobal& etat, const std::string& source) {
   if (!EcranAccessible(LireEnvironnementEcran())) {
     etat.services.erreurs.Ecrire(kSansEcran);
     return kStatutErreurFatale;
@@ -63,6 +63,7 @@ int FrontalQt::Executer(EtatGlobal& etat) {
                       ServicesFenetre{dialogues_, bilans_, *registre_, lanceur_, kDelaiSuivi});
   QObject::connect(&fenetre, &frmMorvalis::FinDemandee, &application, &QApplication::quit);
   fenetre.show();
+  if (!source.empty()) fenetre.Deposer({source});
   // A fatal error ends the loop with its exit status.
   return application.exec();
 }

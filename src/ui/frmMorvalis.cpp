@@ -175,6 +175,10 @@ void frmMorvalis::DeposerFichiers(const QList<QUrl>& fichiers) {
   std::vector<std::string> noms;
   for (const QUrl& fichier : fichiers)
     noms.push_back(fichier.isLocalFile() ? NomSysteme(fichier.toLocalFile()) : std::string());
+  Deposer(noms);
+}
+
+void frmMorvalis::Deposer(const std::vector<std::string>& noms) {
   const auto refus = logique_.Deposer(noms);
   Actualiser();
   if (refus) Refuser(*refus);

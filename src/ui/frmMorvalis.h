@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <string>
+#include <vector>
 
 #include "state/DeclarationsGlobales.h"
 #include "ui/ServicesFenetre.h"
@@ -42,6 +44,11 @@ class frmMorvalis final : public QMainWindow {
   // Which source is open, and of which kind.
   QLabel* lblSource;
 
+  // Files given to the window as a drop gives them (the command line's too): one point file is
+  // opened as Ouvrir would, its kind told by its extension; anything else is refused with a box
+  // that says why. An empty name stands for something that is not a local file.
+  void Deposer(const std::vector<std::string>& noms);
+
   // The two file dialogs; their filters are set before each showing.
   DemandeFichier objOuvrirFichier;
   DemandeFichier objEnregistrerFichierSous;
@@ -57,8 +64,7 @@ class frmMorvalis final : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* evenement) override;
-  // A point file dropped on the window is opened as Ouvrir would, its kind told by its
-  // extension; anything else is refused with a box that says why.
+  // What is dropped on the window goes to Deposer.
   void dragEnterEvent(QDragEnterEvent* evenement) override;
   void dropEvent(QDropEvent* evenement) override;
 

@@ -610,17 +610,35 @@ class EssaiFrmMorvalis : public QObject {
     QTest::newRow("deux fichiers d'un format") << QStringList{"a.ptp", "b.ptp"} << 0 << "";
   }
 
+  // Dropped on the window, or given by the command line's --ouvrir, which the front end hands
+  // to Deposer as the window shows.
   void droppedFiles() {
     QFETCH(QStringList, noms);
     QFETCH(int, typeSource);
     QFETCH(QString, refus);
-    Banc banc;
+    for (const bool parLigneDeCommande : {false, true}) {
+      Banc banc;
+      Deposer(banc, noms, parLigneDeCommande);
+      if (QTest::currentTestFailed()) return;
+      VerifierDepot(banc, noms, typeSource, refus);
+      if (QTest::currentTestFailed()) return;
+    }
+  }
+
+ private:
+  static void Deposer(Banc& banc, const QStringList& noms, bool parLigneDeCommande) {
     banc.t.etat.TypeFichierSource = -1;
     QVERIFY(banc.fenetre.acceptDrops());
     QList<QUrl> fichiers;
+    std::vector<std::string> chemins;
     for (const QString& nom : noms) {
-      test::EcrireFichier(banc.Chemin(nom.toStdString()), "");
-      fichiers << QUrl::fromLocalFile(Q(banc.Chemin(nom.toStdString())));
+      chemins.push_back(banc.Chemin(nom.toStdString()));
+      test::EcrireFichier(chemins.back(), "");
+      fichiers << QUrl::fromLocalFile(Q(chemins.back()));
+    }
+    if (parLigneDeCommande) {
+      banc.fenetre.Deposer(chemins);
+      return;
     }
     QMimeData donnees;
     donnees.setUrls(fichiers);
@@ -629,6 +647,10 @@ class EssaiFrmMorvalis : public QObject {
     QVERIFY(entree.isAccepted());
     QDropEvent depot(QPointF(50, 50), Qt::CopyAction, &donnees, Qt::LeftButton, {});
     QApplication::sendEvent(&banc.fenetre, &depot);
+  }
+
+  static void VerifierDepot(Banc& banc, const QStringList& noms, int typeSource,
+                            const QString& refus) {
     QCOMPARE(banc.t.etat.TypeFichierSource, typeSource);
     if (refus.isEmpty()) {
       QCOMPARE(Q(banc.t.etat.NomFichierSource), Q(banc.Chemin(noms.front().toStdString())));
@@ -643,6 +665,7 @@ class EssaiFrmMorvalis : public QObject {
     }
   }
 
+ private slots:
   void theOpenSourceIsShownCaptionUnchanged() {
     Banc banc;
     QVERIFY(banc.fenetre.lblSource->text().startsWith(QStringLiteral("Aucune source ouverte")));

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows program under Wine on a virtual X server, driven by the keyboard alone: Ctrl+O and
 # a typed name, Ctrl+Shift+S, the option dialog, the statistics box and its log viewer, Ctrl+Q;
-# the target and log are those of batch mode. Then a run from a pipe stopped with Escape leaves
-# the earlier target byte for byte and no temporary file.
+# the target and log are those of batch mode, and so are they when --ouvrir gives the source.
+# Then a run from a pipe stopped with Escape leaves the earlier target byte for byte and no
+# temporary file.
 # Usage: FenetreSousWine_test.sh PROGRAM EXAMPLES. Runs with the Wine prefix, server and screen of
 # scripts/test-windows; exit status 77 (skipped) without a screen or xdotool.
 set -euo pipefail
@@ -91,14 +92,22 @@ readonly OPEN='Ouvrir un fichier points'
 readonly SAVE='Enregistrer le fichier de points sous'
 readonly OPTIONS='Convertir fichier de points Val en points'
 
-# Starts the program without arguments, opens the .ptv SOURCE and saves it as TARGET: the scale
-# and topic dialog shows.
+# Starts the program without arguments and opens the .ptv SOURCE with Ctrl+O, or, when HOW is
+# --ouvrir, starts it with "--ouvrir SOURCE", as the file association does; then saves it as
+# TARGET: the scale and topic dialog shows. Arguments: SOURCE TARGET [HOW].
 start_open_and_save() {
-  wine "$PROGRAM" </dev/null >out 2>err &
+  if [[ ${3:-} == --ouvrir ]]; then
+    wine "$PROGRAM" --ouvrir "$(winepath -w "$1")" </dev/null >out 2>err &
+  else
+    wine "$PROGRAM" </dev/null >out 2>err &
+  fi
   pid=$!
   [[ -n $(window_named "$MAIN") ]] || fail "the main window did not show"
-  [[ -n $(keys_until "$MAIN" ctrl+o "$OPEN") ]] || fail "Ctrl+O did not open the open dialog"
-  type_in "$OPEN" "$(winepath -w "$1")"
+  if [[ ${3:-} != --ouvrir ]]; then
+    [[ -n $(keys_until "$MAIN" ctrl+o "$OPEN") ]] || fail "Ctrl+O did not open the open dialog"
+    type_in "$OPEN" "$(winepath -w "$1")"
+  fi
+  # Enregistrer sous is usable only once a source is open.
   [[ -n $(keys_until "$MAIN" ctrl+shift+s "$SAVE") ]] ||
     fail "Ctrl+Shift+S did not open the save dialog"
   type_in "$SAVE" "$(winepath -w "$2")"
@@ -117,33 +126,36 @@ quit_with_ctrl_q() {
 }
 
 # 1000 and CS chosen with the keys, Convertir, "Voir le journal": the viewer shows. The target
-# and the log are those of "morvalis lot.ptv lot.ptp 1000 CS".
+# and the log are those of "morvalis lot.ptv lot.ptp 1000 CS". With HOW --ouvrir, the source,
+# whose name holds a blank, is given by the command line.
 keyboard_conversion() {
-  local window
-  mkdir clavier lot
-  cp "$EXAMPLES/lot-12.ptv" clavier/lot.ptv
+  local window how=${1:-ctrl+o} dir=clavier name=lot
+  [[ $how == --ouvrir ]] && dir=ouvrir name="mon lot"
+  mkdir -p "$dir" lot
+  cp "$EXAMPLES/lot-12.ptv" "$dir/$name.ptv"
   cp "$EXAMPLES/lot-12.ptv" lot/lot.ptv
   (cd lot && wine "$PROGRAM" lot.ptv lot.ptp 1000 CS </dev/null >/dev/null 2>&1) ||
     fail "the batch conversion failed"
 
-  start_open_and_save clavier/lot.ptv clavier/lot.ptp
+  start_open_and_save "$dir/$name.ptv" "$dir/$name.ptp" "$how"
   # The focus on the scale list: 250, 500, 1000.
   window=$(keys_until "$OPTIONS" "Down Down Return" Morvalis)
   [[ -n $window ]] || fail "the statistics box did not show"
   # "Voir le journal" is before OK in the box's tab order.
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   xdotool key shift+Tab space 2>/dev/null || true
-  window=$(window_named 'Journal de conversion - lot.ptv.log')
+  window=$(window_named "Journal de conversion - $name.ptv.log")
   [[ -n $window ]] || fail "Voir le journal did not open the log viewer"
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   xdotool key Escape 2>/dev/null || true
   wait_gone 'Journal de conversion' "Escape did not close the log viewer"
   quit_with_ctrl_q
 
-  cmp -s clavier/lot.ptp lot/lot.ptp || fail "the target of the keyboard run is not the batch target"
+  cmp -s "$dir/$name.ptp" lot/lot.ptp ||
+    fail "the target of the keyboard run ($how) is not the batch target"
   # The date and the two names differ from one run to the other.
-  diff <(sed '2d;4d;6d' clavier/lot.ptv.log) <(sed '2d;4d;6d' lot/lot.ptv.log) >/dev/null ||
-    fail "the log of the keyboard run is not the batch log"
+  diff <(sed '2d;4d;6d' "$dir/$name.ptv.log") <(sed '2d;4d;6d' lot/lot.ptv.log) >/dev/null ||
+    fail "the log of the keyboard run ($how) is not the batch log"
 }
 
 # A source that lasts, a pipe fed for half a minute at most, converted over an earlier target and
@@ -176,5 +188,6 @@ cancelled_run() {
 }
 
 keyboard_conversion
+keyboard_conversion --ouvrir
 cancelled_run
 echo "the Windows program under Wine works from the keyboard"

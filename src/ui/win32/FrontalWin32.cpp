@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "shell/ModuleFenetre.h"
@@ -27,7 +28,7 @@ constexpr std::chrono::milliseconds kDelaiSuivi{500};
 class FrontalWin32 final : public FrontalFenetre {
  public:
   BoiteMessage& Boite() override { return boite_; }
-  int Executer(EtatGlobal& etat) override;
+  int Executer(EtatGlobal& etat, const std::string& source) override;
 
  private:
   BoiteMessageWin32 boite_;
@@ -38,7 +39,7 @@ class FrontalWin32 final : public FrontalFenetre {
   LanceurWin32 lanceur_;
 };
 
-int FrontalWin32::Executer(EtatGlobal& etat) {
+int FrontalWin32::Executer(EtatGlobal& etat, const std::string& source) {
   const INITCOMMONCONTROLSEX controles{sizeof(INITCOMMONCONTROLSEX),
                                        ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS |
                                            ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES};
@@ -47,6 +48,7 @@ int FrontalWin32::Executer(EtatGlobal& etat) {
                       ServicesFenetre{dialogues_, bilans_, *registre_, lanceur_, existence_, kDelaiSuivi});
   const HACCEL raccourcis = CreerRaccourcisMorvalis();
   fenetre.Montrer();
+  if (!source.empty()) fenetre.Deposer({source});
   const int statut = ExecuterBoucle(fenetre.Poignee(), raccourcis);
   DestroyAcceleratorTable(raccourcis);
   return statut;

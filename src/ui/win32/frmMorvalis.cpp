@@ -105,8 +105,10 @@ void frmMorvalis::Refuser(const std::string& refus) {
   etat_.services.boite.Afficher(TexteSystemeVersWindows1252(refus), kTitreProgramme, false);
 }
 
-void frmMorvalis::DeposerFichiers(HDROP fichiers) {
-  const auto refus = logique_.Deposer(NomsDeposes(fichiers));
+void frmMorvalis::DeposerFichiers(HDROP fichiers) { Deposer(NomsDeposes(fichiers)); }
+
+void frmMorvalis::Deposer(const std::vector<std::string>& noms) {
+  const auto refus = logique_.Deposer(noms);
   Actualiser();
   if (refus) Refuser(*refus);
 }

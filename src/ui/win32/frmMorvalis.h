@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "state/DeclarationsGlobales.h"
 #include "ui/logique/FenetrePrincipale.h"
@@ -31,6 +32,10 @@ class frmMorvalis final : public Fenetre {
   HMENU Menu() const { return GetMenu(Poignee()); }
   // Which source is open, and of which kind.
   static constexpr int kIdSource = 101;
+
+  // Files given to the window as a drop gives them (the command line's too): one point file is
+  // opened, its kind told by its extension; anything else is refused with a box that says why.
+  void Deposer(const std::vector<std::string>& noms);
 
   // The view of a source kind's option dialog, and the About box, while they are loaded.
   frmOptionsConversion* Options(GenreFormat source) const;

@@ -192,6 +192,32 @@ TEST(frmMorvalis, ANameOfAnotherKindThanTheFilterAsksWhichKindToTake) {
   }
 }
 
+// The command line's --ouvrir, which the front end hands to Deposer as the window shows.
+TEST(frmMorvalis, AFileGivenByTheCommandLineOpensAsADropWould) {
+  const struct {
+    std::string nom;
+    std::int32_t typeSource;
+    const char* refus;  // "" when the file opens
+  } cas[] = {
+      {"C:\\Mes lots\\relev\xC3\xA9.ptv", 1, ""},
+      {"C:\\lots\\LOT.PTS", 4, ""},
+      {"C:\\lots\\notes.txt", -1,
+       "Le fichier notes.txt n'est pas ouvert : seuls les fichiers de points .ptv, .ptp et .pts "
+       "peuvent l'\xEAtre."},
+  };
+  for (const auto& c : cas) {
+    FenetreDeTest f;
+    f.etat.etat.TypeFichierSource = -1;
+    f.fenetre.Deposer({c.nom});
+    const bool ouvert = *c.refus == '\0';
+    EXPECT_EQ(f.etat.etat.TypeFichierSource, c.typeSource) << c.nom;
+    EXPECT_EQ(f.etat.etat.NomFichierSource, ouvert ? c.nom : "") << c.nom;
+    EXPECT_EQ(f.EstActif(Commande::EnregistrerSous), ouvert) << c.nom;
+    ASSERT_EQ(f.etat.boites.boites.size(), ouvert ? 0u : 1u) << c.nom;
+    if (!ouvert) EXPECT_EQ(f.etat.boites.boites[0].texte, c.refus);
+  }
+}
+
 TEST(frmMorvalis, TheWindowShowsWhichSourceIsOpen) {
   FenetreDeTest f;
   const HWND source = f.fenetre.Controle(frmMorvalis::kIdSource);
