@@ -325,8 +325,9 @@ for document in "${documents[@]}"; do
   fi
 done
 
-# The desktop entry: valid, starting the installed program without argument from the menu (%f
-# stands for nothing there), with an installed icon, and the application that file managers
+# The desktop entry: valid, starting the installed program's window with --ouvrir and the file
+# a file manager gives (from the menu %f stands for nothing, and the window opens with no
+# source), with an installed icon, and the application that file managers
 # open the three kinds of point files with, as the MIME types of the installed MIME-info file.
 entree=$INSTALLE/$DATADIR/applications/$ID.desktop
 if [[ -z $MODULE ]]; then
@@ -335,8 +336,8 @@ elif [[ -f $entree ]]; then
   validation=$(desktop-file-validate "$entree" 2>&1) || echec "desktop-file-validate failed"
   [[ -z $validation ]] || echec "desktop-file-validate: $validation"
   cle() { sed -n "s/^$1=//p" "$entree"; }
-  [[ $(cle Exec) == "$(basename "$PROGRAMME") %f" ]] ||
-    echec "the desktop entry runs '$(cle Exec)', not the installed program with %f"
+  [[ $(cle Exec) == "$(basename "$PROGRAMME") --ouvrir %f" ]] ||
+    echec "the desktop entry runs '$(cle Exec)', not the installed program with --ouvrir %f"
   [[ $(cle Terminal) == false ]] || echec "the desktop entry asks for a terminal"
   [[ $(cle Name) == "$TITRE" ]] || echec "the desktop entry is named '$(cle Name)', not $TITRE"
   [[ $(cle Icon) == "$ID" ]] || echec "the desktop entry shows icon '$(cle Icon)', not $ID"
