@@ -28,15 +28,17 @@ int main(int argc, char** argv) {
   ConsoleSysteme erreurs(stderr, signaux);
   BoiteSurErreurStandard boite(erreurs);
   HorlogeLocale horloge;
+  std::string raisonSansFenetre;
   const std::unique_ptr<FrontalFenetre> fenetre =
-      modeFenetre
-          ? ChargerFrontalFenetre(EmplacementsModuleFenetre(
-                CheminExecutable(), MORVALIS_MODULE_FENETRE, MORVALIS_DOSSIER_MODULES))
-          : nullptr;
+      modeFenetre ? ChargerFrontalFenetre(
+                        EmplacementsModuleFenetre(CheminExecutable(), MORVALIS_MODULE_FENETRE,
+                                                  MORVALIS_DOSSIER_MODULES),
+                        raisonSansFenetre)
+                  : nullptr;
   // Started from the desktop, the windows take over from the console the system made for it.
   if (fenetre) LaisserConsoleDuBureau();
   SystemeFichiersSysteme fichiers(signaux);
   Services services{console, erreurs, fenetre ? fenetre->Boite() : boite, horloge, fichiers};
   EtatGlobal etat(services);
-  return Main(etat, texteArguments, fenetre.get());
+  return Main(etat, texteArguments, fenetre.get(), raisonSansFenetre);
 }

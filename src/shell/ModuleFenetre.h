@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/MorvalisMain.h"
@@ -32,9 +33,16 @@ std::vector<std::string> EmplacementsModuleFenetre(const std::string& executable
                                                    const std::string& nomModule,
                                                    const std::string& dossierInstallation);
 
+// What window mode says when no module is in any of those places (Windows-1252): where the
+// module comes from on this system.
+std::string_view ModuleFenetreAbsent();
+
 // Opens the first of the places that holds a loadable module and creates its front end; null
 // when none does (a build without the window toolkit). A module once opened stays loaded until
-// the process ends: the toolkit's libraries do not support being unloaded.
-std::unique_ptr<FrontalFenetre> ChargerFrontalFenetre(const std::vector<std::string>& emplacements);
+// the process ends: the toolkit's libraries do not support being unloaded. `raison` is set to
+// the system's words for why the last file that is there could not be used; it is left empty
+// when no place holds a file.
+std::unique_ptr<FrontalFenetre> ChargerFrontalFenetre(const std::vector<std::string>& emplacements,
+                                                      std::string& raison);
 
 }  // namespace morvalis

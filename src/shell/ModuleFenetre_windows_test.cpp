@@ -20,6 +20,13 @@ TEST(ModuleFenetre, LookedForBesideTheExecutableThenWhereInstalled) {
             (std::vector<std::string>{"C:\\Morvalis\\modules\\ui.dll"}));
 }
 
+// A program without its window module says where that module comes from on this system.
+TEST(ModuleFenetre, ItsAbsenceIsToldInThisSystemsTerms) {
+  const std::string message(ModuleFenetreAbsent());
+  EXPECT_NE(message.find("libmorvalis_ui.dll"), std::string::npos) << message;
+  EXPECT_EQ(message.find("morvalis-gui"), std::string::npos) << message;
+}
+
 TEST(ModuleFenetre, TheRunningProgramKnowsItsOwnFile) {
   const std::string executable = CheminExecutable();
   ASSERT_FALSE(executable.empty());
@@ -29,14 +36,30 @@ TEST(ModuleFenetre, TheRunningProgramKnowsItsOwnFile) {
   EXPECT_TRUE(std::filesystem::is_regular_file(chemin)) << executable;
 }
 
-TEST(ModuleFenetre, NothingLoadableGivesNoFrontEnd) {
+// The reason is the system's, for the last file there that could not be used.
+TEST(ModuleFenetre, NothingLoadableGivesNoFrontEndAndWhyWhenAFileWasThere) {
   test::DossierTemporaire dossier;
+  const std::string absent = dossier.Chemin("absent.dll");
   const std::string pasUneBibliotheque = dossier.Chemin("ui.dll");
   test::EcrireFichier(pasUneBibliotheque, "ceci n'est pas un module");
-  // The system's own library loads, but does not export the factory.
-  EXPECT_EQ(
-      ChargerFrontalFenetre({dossier.Chemin("absent.dll"), pasUneBibliotheque, "kernel32.dll"}),
-      nullptr);
+  const struct {
+    std::vector<std::string> emplacements;
+    std::string raison;  // what the reason names; "" for no reason
+  } cas[] = {
+      {{absent}, ""},
+      {{pasUneBibliotheque, absent}, pasUneBibliotheque},
+      // The system's own library loads, but does not export the factory.
+      {{absent, "kernel32.dll"}, "kernel32.dll"},
+  };
+  for (const auto& c : cas) {
+    std::string raison;
+    EXPECT_EQ(ChargerFrontalFenetre(c.emplacements, raison), nullptr) << c.emplacements.back();
+    if (c.raison.empty()) {
+      EXPECT_EQ(raison, "");
+    } else {
+      EXPECT_NE(raison.find(c.raison), std::string::npos) << raison;
+    }
+  }
 }
 
 }  // namespace

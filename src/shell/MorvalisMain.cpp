@@ -7,6 +7,7 @@
 #include "io/Windows1252.h"
 #include "shell/ArretFatal.h"
 #include "shell/LigneCommande.h"
+#include "shell/ModuleFenetre.h"
 #include "shell/OptionsInformatives.h"
 #include "shell/StdInOut.h"
 #include "shell/Version.h"
@@ -20,12 +21,12 @@ constexpr TexteAnsi kUsage{
     "2000, 4000, 5000 et THEME parmi CS, OD\r\n"};
 constexpr TexteAnsi kUsageDC{
     "Utilisation : morvalis --dc SOURCE.pts CIBLE.ptv THEME, avec THEME parmi CS, OD\r\n"};
+constexpr TexteAnsi kModuleInutilisable{
+    "Le mode fenêtre ne peut pas démarrer, son module ne se charge pas : donnez un fichier "
+    "source et un fichier cible\r\n"};
 constexpr TexteAnsi kAucuneConversion{
     "Aucune conversion ne correspond à ces extensions : .ptv vers .ptp, .ptp vers .ptv ou .ptp "
     "vers .ptm\r\n"};
-constexpr TexteAnsi kPasDeFenetre{
-    "Le mode fenêtre n'est pas disponible (sous Linux, il est dans le paquet morvalis-gui) : "
-    "donnez un fichier source et un fichier cible\r\n"};
 
 // The three independent rules of a batch run, tested in this order: each whose formats' extensions
 // the two names contain runs its conversion.
@@ -113,14 +114,21 @@ bool DemandeModeFenetre(std::string_view texteArguments) {
   return texteArguments.empty() || CommenceParFormeOuvrir(texteArguments);
 }
 
-int Main(EtatGlobal& etat, std::string_view texteArguments, ModeFenetre* fenetre) {
+int Main(EtatGlobal& etat, std::string_view texteArguments, ModeFenetre* fenetre,
+         std::string_view raisonSansFenetre) {
   InitialiserGlobales(etat);
   if (!DemandeModeFenetre(texteArguments)) return ExecuterLot(etat, texteArguments);
   etat.ModeInteractif = true;
   if (fenetre != nullptr)
     return fenetre->Executer(
         etat, texteArguments.empty() ? std::string() : FichierFormeOuvrir(texteArguments));
-  etat.services.erreurs.Ecrire(kPasDeFenetre);
+  if (raisonSansFenetre.empty()) {
+    etat.services.erreurs.Ecrire(ModuleFenetreAbsent());
+    return kStatutErreurFatale;
+  }
+  // Our line, then what the system said, which names the cause.
+  etat.services.erreurs.Ecrire(kModuleInutilisable);
+  etat.services.erreurs.Ecrire(TexteSystemeVersWindows1252(raisonSansFenetre) + "\r\n");
   return kStatutErreurFatale;
 }
 

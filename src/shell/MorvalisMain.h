@@ -27,7 +27,10 @@ bool DemandeModeFenetre(std::string_view texteArguments);
 void AfficherVersion(EtatGlobal& etat);
 
 // The whole life of the program for the given argument text (the arguments joined by one
-// space). `fenetre` is null when the window front end is not available. Answers the exit status.
-int Main(EtatGlobal& etat, std::string_view texteArguments, ModeFenetre* fenetre);
+// space). `fenetre` is null when the window front end is not available; `raisonSansFenetre` is
+// then the system's words for why its module could not be used, empty when there was none.
+// Answers the exit status.
+int Main(EtatGlobal& etat, std::string_view texteArguments, ModeFenetre* fenetre,
+         std::string_view raisonSansFenetre = {});
 
 }  // namespace morvalis

@@ -40,6 +40,15 @@ TEST(Main, WindowModeWithoutWindowsSaysSoOnStandardError) {
   }
 }
 
+TEST(Main, AModuleThatDoesNotLoadIsToldWithTheSystemsReason) {
+  Lot lot;
+  EXPECT_EQ(Main(lot.etat, "", nullptr, "/m/libui.so: invalid ELF header"), kStatutErreurFatale);
+  EXPECT_EQ(lot.console.sortie, "");
+  const auto finPremiereLigne = lot.erreurs.sortie.find("\r\n") + 2;
+  EXPECT_EQ(lot.erreurs.sortie.rfind("Le mode fen\xEAtre ne peut pas d\xE9marrer", 0), 0u);
+  EXPECT_EQ(lot.erreurs.sortie.substr(finPremiereLigne), "/m/libui.so: invalid ELF header\r\n");
+}
+
 // Window mode as Main hands it over: the sources it was started with.
 struct FenetreEnregistree : ModeFenetre {
   static constexpr int kStatut = 7;

@@ -99,6 +99,28 @@ class EssaiFrontalQt : public QObject {
     QCOMPARE(resultat.erreurs, kSansModule);
   }
 
+  // A module beside the program that is no library: our line, then the loader's reason, which
+  // names the file.
+  void unloadableWindowModuleGivesOurLineThenTheLoadersReason() {
+    test::DossierTemporaire dossier;
+    const std::string copie = dossier.Chemin("morvalis");
+    fs::copy_file(MORVALIS_EXECUTABLE, copie);
+    const std::string module =
+        dossier.Chemin(fs::path(MORVALIS_MODULE_INSTALLE).filename().string());
+    test::EcrireFichier(module, "ceci n'est pas un module");
+    const Processus resultat = Lancer(QString::fromStdString(copie), {}, test::Racine(dossier),
+                                      {QStringLiteral("QT_QPA_PLATFORM=offscreen")});
+    QVERIFY(resultat.termine);
+    QCOMPARE(resultat.statut, 1);
+    QCOMPARE(resultat.sortie, QString());
+    const QStringList lignes = resultat.erreurs.split(QStringLiteral("\r\n"));
+    QCOMPARE(lignes.size(), 3);
+    QCOMPARE(lignes[0], QStringLiteral("Le mode fenêtre ne peut pas démarrer, son module ne se "
+                                       "charge pas : donnez un fichier source et un fichier cible"));
+    QVERIFY2(lignes[1].contains(QString::fromStdString(module)), qPrintable(lignes[1]));
+    QCOMPARE(lignes[2], QString());
+  }
+
   // The dynamic loader reports every library it opens: window mode opens the module, a batch
   // run opens neither it nor Qt.
   void onlyWindowModeLoadsTheWindowModule() {

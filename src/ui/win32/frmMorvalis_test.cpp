@@ -214,7 +214,9 @@ TEST(frmMorvalis, AFileGivenByTheCommandLineOpensAsADropWould) {
     EXPECT_EQ(f.etat.etat.NomFichierSource, ouvert ? c.nom : "") << c.nom;
     EXPECT_EQ(f.EstActif(Commande::EnregistrerSous), ouvert) << c.nom;
     ASSERT_EQ(f.etat.boites.boites.size(), ouvert ? 0u : 1u) << c.nom;
-    if (!ouvert) EXPECT_EQ(f.etat.boites.boites[0].texte, c.refus);
+    if (!ouvert) {
+      EXPECT_EQ(f.etat.boites.boites[0].texte, c.refus);
+    }
   }
 }
 
