@@ -1,7 +1,8 @@
 # ---- The Windows installer ---------------------------------------------------------------------
 # build-windows/morvalis-VERSION-windows-x64.msi, made by wixl (Debian's msitools) from
 # data/windows/morvalis.wxs.in and the folder of the zip: for the user alone, with a Start-menu
-# entry and, on request, the program on the user's PATH. tests/installateur_windows_test.sh
+# entry, the .ptv, .ptp and .pts files opened by the window and, on request, the program on the
+# user's PATH. tests/installateur_windows_test.sh
 # installs it under Wine, converts with it and uninstalls it. A build machine without wixl makes
 # the zip alone, and says so. Included by ArchiveWindows.cmake.
 find_program(MORVALIS_WIXL wixl)
@@ -19,7 +20,7 @@ string(UUID MORVALIS_CODE_MISE_A_JOUR NAMESPACE ${MORVALIS_ESPACE_CODES} NAME "$
        TYPE SHA1 UPPER)
 string(UUID MORVALIS_CODE_PRODUIT NAMESPACE ${MORVALIS_ESPACE_CODES}
        NAME "${PROJECT_NAME} ${PROJECT_VERSION}" TYPE SHA1 UPPER)
-foreach(composant PROGRAMME EXEMPLES CHEMIN MENU)
+foreach(composant PROGRAMME EXEMPLES CHEMIN MENU ASSOCIATIONS)
   string(UUID MORVALIS_GUID_${composant} NAMESPACE ${MORVALIS_ESPACE_CODES}
          NAME "${PROJECT_NAME} ${composant}" TYPE SHA1 UPPER)
 endforeach()
@@ -32,6 +33,26 @@ foreach(exemple IN LISTS MORVALIS_EXEMPLES)
     "Source=\"exemples/${nom}\"/>\n")
 endforeach()
 string(REGEX REPLACE "\n$" "" MORVALIS_FICHIERS_EXEMPLES "${MORVALIS_FICHIERS_EXEMPLES}")
+# The three kinds of point files the window opens, each with a ProgId of the user's own, under
+# the window's name for the kind, opened by "morvalis.exe --ouvrir" with the file's name.
+set(MORVALIS_GENRES_OUVERTS
+  "ptv=Points avec valeur" "ptp=Points avec précisions" "pts=Points au format DC")
+set(MORVALIS_ASSOCIATIONS "")
+foreach(genre IN LISTS MORVALIS_GENRES_OUVERTS)
+  string(REGEX REPLACE "=.*$" "" extension "${genre}")
+  string(REGEX REPLACE "^[^=]*=" "" description "${genre}")
+  set(classes "Software\\Classes")
+  set(progid "${PROJECT_NAME}.${extension}")
+  set(valeur "              <RegistryValue Root=\"HKCU\" Type=\"string\"")
+  string(APPEND MORVALIS_ASSOCIATIONS
+    "${valeur} Key=\"${classes}\\.${extension}\" Value=\"${progid}\"/>\n"
+    "${valeur} Key=\"${classes}\\.${extension}\\OpenWithProgids\" Name=\"${progid}\" Value=\"\"/>\n"
+    "${valeur} Key=\"${classes}\\${progid}\" Value=\"${description} (.${extension})\"/>\n"
+    "${valeur} Key=\"${classes}\\${progid}\\DefaultIcon\" Value=\"[INSTALLDIR]morvalis.exe,0\"/>\n"
+    "${valeur} Key=\"${classes}\\${progid}\\shell\\open\\command\" "
+    "Value=\"&quot;[INSTALLDIR]morvalis.exe&quot; --ouvrir &quot;%1&quot;\"/>\n")
+endforeach()
+string(REGEX REPLACE "\n$" "" MORVALIS_ASSOCIATIONS "${MORVALIS_ASSOCIATIONS}")
 configure_file(${PROJECT_SOURCE_DIR}/data/windows/morvalis.wxs.in
   ${MORVALIS_DOSSIER_WINDOWS}/morvalis.wxs @ONLY)
 

@@ -2,8 +2,8 @@
 # The Windows installer as a user meets it, under Wine, in a Wine prefix of its own
 # (cmake/InstallateurWindows.cmake passes the arguments): its Start-menu entry starts the program
 # without arguments; installed quietly with the PATH feature, it puts the program, its texts and
-# the examples in the user's programs folder, the Start-menu entries and the folder on the user's
-# PATH; the installed program converts the examples as the build's program does and is found on
+# the examples in the user's programs folder, the Start-menu entries, the folder on the user's
+# PATH and the .ptv, .ptp and .pts files opened by "morvalis.exe --ouvrir"; the installed program converts the examples as the build's program does and is found on
 # the PATH; uninstalled, it leaves nothing of it.
 set -euo pipefail
 
@@ -63,6 +63,12 @@ chemin_utilisateur() {
     sed -n 's/^ *PATH *REG_[A-Z_]* *//p'
 }
 
+# valeur_defaut KEY: the default value of a registry key; nothing when there is none.
+valeur_defaut() {
+  wine reg query "$1" /ve </dev/null 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ *([^)]*) *REG_[A-Z_]* *//p'
+}
+
 # ---- Install --------------------------------------------------------------------------------------
 statut=0
 wine msiexec /i "$msi" /qn ADDLOCAL=ALL </dev/null >/dev/null 2>&1 || statut=$?
@@ -79,6 +85,17 @@ for entree in "$TITRE.lnk" Lisez-moi.lnk; do
 done
 [[ ";$(chemin_utilisateur);" == *";$DOSSIER_WINDOWS;"* ]] ||
   echec "the user's PATH '$(chemin_utilisateur)' does not hold $DOSSIER_WINDOWS"
+
+# The three kinds of point files: each a ProgId of the user's, opened by the installed program's
+# window with the file's name quoted, as the Explorer substitutes it.
+commande_attendue="\"${DOSSIER_WINDOWS}morvalis.exe\" --ouvrir \"%1\""
+for extension in ptv ptp pts; do
+  progid=$(valeur_defaut "HKCU\\Software\\Classes\\.$extension")
+  [[ $progid == "$TITRE.$extension" ]] || echec ".$extension is associated with '$progid'"
+  commande=$(valeur_defaut "HKCU\\Software\\Classes\\$TITRE.$extension\\shell\\open\\command")
+  [[ $commande == "$commande_attendue" ]] ||
+    echec ".$extension opens with '$commande', not '$commande_attendue'"
+done
 
 # ---- Use: a batch conversion with the installed program, and the same with the build's ----------
 for qui in installe construction; do
@@ -112,6 +129,12 @@ wine msiexec /x "$msi" /qn </dev/null >/dev/null 2>&1 || statut=$?
   echec "the user's PATH still holds $DOSSIER_WINDOWS"
 wine reg query "HKCU\\Software\\$TITRE" </dev/null >/dev/null 2>&1 &&
   echec "the key HKCU\\Software\\$TITRE remains"
+for extension in ptv ptp pts; do
+  [[ -z $(valeur_defaut "HKCU\\Software\\Classes\\.$extension") ]] ||
+    echec ".$extension is still associated after uninstalling"
+  wine reg query "HKCU\\Software\\Classes\\$TITRE.$extension" </dev/null >/dev/null 2>&1 &&
+    echec "the ProgId $TITRE.$extension remains"
+done
 
 if ((echecs > 0)); then
   echo "$echecs check(s) failed" >&2
