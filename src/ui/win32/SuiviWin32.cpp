@@ -8,6 +8,7 @@
 #include "shell/ArretFatal.h"
 #include "shell/Version.h"
 #include "ui/logique/ExecutionLot.h"
+#include "ui/logique/LettresAcces.h"
 #include "ui/win32/BoiteMessageWin32.h"
 #include "ui/win32/TexteWin32.h"
 
@@ -49,7 +50,8 @@ SuiviWin32::SuiviWin32(HWND principale, std::function<void()> arret)
         principale, 380, 104);
   AjouterControle(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, kIdTexte, {12, 12, 356, 20});
   AjouterControle(PROGRESS_CLASSW, L"", 0, kIdBarre, {12, 36, 356, 20});
-  AjouterControle(L"BUTTON", Large(kLibelleAnnuler), BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL,
+  const std::string_view boutons[] = {kLibelleAnnuler};
+  AjouterControle(L"BUTTON", Large(AvecLettresAcces(boutons).front()), BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL,
                   {268, 68, 100, 26});
   SendMessageW(Controle(kIdBarre), PBM_SETRANGE32, 0, kMilliemes);
 }

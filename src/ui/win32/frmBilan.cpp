@@ -1,5 +1,9 @@
 #include "ui/win32/frmBilan.h"
 
+#include <string_view>
+#include <vector>
+
+#include "ui/logique/LettresAcces.h"
 #include "ui/win32/BoucleMessages.h"
 #include "ui/win32/TexteWin32.h"
 
@@ -28,15 +32,19 @@ frmBilan::frmBilan(HWND proprietaire, const BilanAvecFichiers& bilan) : propriet
         proprietaire, kLargeur, yBoutons + 38);
   AjouterControle(L"STATIC", Large(lignes), SS_LEFT | SS_NOPREFIX, kIdBilan,
                   {14, 14, kLargeur - 28, hauteurBilan});
-  AjouterControle(L"STATIC", Large(contenu.cible),
-                  SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, kIdCible,
-                  {14, yFichiers, kLargeur - 28, kHauteurLigne});
-  AjouterControle(L"STATIC", Large(contenu.journal),
-                  SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, kIdJournal,
-                  {14, yFichiers + kHauteurLigne, kLargeur - 28, kHauteurLigne});
-  AjouterControle(L"BUTTON", Large(kLibelleVoirJournal), BS_PUSHBUTTON | WS_TABSTOP, kIdVoirJournal,
+  int y = yFichiers;
+  for (const auto& [identifiant, texte] : {std::pair{kIdCible, &contenu.cible},
+                                           std::pair{kIdJournal, &contenu.journal}}) {
+    const HWND zone = AjouterControle(L"EDIT", L"", ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP,
+                                      identifiant, {14, y, kLargeur - 28, kHauteurLigne});
+    chemins_.push_back(std::make_unique<ZoneChemin>(Poignee(), zone, *texte));
+    y += kHauteurLigne;
+  }
+  const std::string_view boutons[] = {kLibelleVoirJournal, kLibelleOK};
+  const std::vector<std::string> libelles = AvecLettresAcces(boutons);
+  AjouterControle(L"BUTTON", Large(libelles[0]), BS_PUSHBUTTON | WS_TABSTOP, kIdVoirJournal,
                   {kLargeur - 250, yBoutons, 130, 26});
-  AjouterControle(L"BUTTON", Large(kLibelleOK), BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
+  AjouterControle(L"BUTTON", Large(libelles[1]), BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
                   {kLargeur - 110, yBoutons, 96, 26});
 }
 
@@ -49,6 +57,8 @@ bool frmBilan::Executer() {
 LRESULT frmBilan::Traiter(UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_COMMAND:
+      for (const auto& chemin : chemins_)
+        if (reinterpret_cast<HWND>(l) == chemin->Zone()) chemin->Notifier(HIWORD(w));
       switch (LOWORD(w)) {
         case kIdVoirJournal:
           journalDemande_ = true;

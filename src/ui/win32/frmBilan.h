@@ -1,7 +1,12 @@
 // The statistics box at the end of a run: the four statistics, where the target and the log
-// are, and a way to the log.
+// are (shortened to the box, whole in their tooltips and once focused), and a way to the log.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/win32/CheminWin32.h"
 #include "ui/win32/Fenetre.h"
 #include "ui/win32/ServicesWin32.h"
 
@@ -27,6 +32,7 @@ class frmBilan final : public Fenetre {
 
  private:
   HWND proprietaire_;
+  std::vector<std::unique_ptr<ZoneChemin>> chemins_;
   bool fini_ = false;
   bool journalDemande_ = false;
 };
