@@ -1,6 +1,6 @@
 #include "ui/win32/CheminWin32.h"
 
-#include <commctrl.h>
+#include <algorithm>
 
 #include "io/Windows1252.h"
 #include "ui/logique/CheminRaccourci.h"
@@ -31,27 +31,68 @@ std::wstring TexteRaccourci(HWND controle, std::string_view texte) {
   return raccourci;
 }
 
+namespace {
+
+// "\n" as an edit breaks its lines: "\r\n".
+std::wstring Lignes(std::wstring_view texte) {
+  std::wstring lignes;
+  for (const wchar_t caractere : texte) {
+    if (caractere == L'\n') lignes += L'\r';
+    lignes += caractere;
+  }
+  return lignes;
+}
+
+}  // namespace
+
 ZoneChemin::ZoneChemin(HWND fenetre, HWND zone, std::string texte)
-    : zone_(zone),
+    : fenetre_(fenetre),
+      zone_(zone),
       infobulle_(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                  fenetre, nullptr, InstanceDuModule(), nullptr)),
       texte_(std::move(texte)),
-      entier_(Large(texte_)) {
+      entier_(Lignes(Large(texte_))) {
+  // Wide enough for the long paths, which it breaks on several lines.
+  SendMessageW(infobulle_, TTM_SETMAXTIPWIDTH, 0, 600);
+  TTTOOLINFOW outil = Outil();
+  SendMessageW(infobulle_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&outil));
+  Ajuster();
+}
+
+TTTOOLINFOW ZoneChemin::Outil() {
   TTTOOLINFOW outil{};
   outil.cbSize = sizeof outil;
   outil.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  outil.hwnd = fenetre;
+  outil.hwnd = fenetre_;
   outil.uId = reinterpret_cast<UINT_PTR>(zone_);
   outil.lpszText = entier_.data();
-  SendMessageW(infobulle_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&outil));
-  Ajuster();
+  return outil;
+}
+
+void ZoneChemin::Changer(std::string texte) {
+  texte_ = std::move(texte);
+  entier_ = Lignes(Large(texte_));
+  TTTOOLINFOW outil = Outil();
+  SendMessageW(infobulle_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&outil));
+  if (GetFocus() == zone_)
+    SetWindowTextW(zone_, entier_.c_str());
+  else
+    Ajuster();
 }
 
 ZoneChemin::~ZoneChemin() { DestroyWindow(infobulle_); }
 
 void ZoneChemin::Ajuster() {
-  if (GetFocus() != zone_) SetWindowTextW(zone_, TexteRaccourci(zone_, texte_).c_str());
+  if (GetFocus() == zone_) return;
+  std::wstring lignes;
+  for (std::size_t debut = 0; debut <= texte_.size();) {
+    const std::size_t fin = std::min(texte_.find('\n', debut), texte_.size());
+    lignes += (debut == 0 ? L"" : L"\r\n") +
+              TexteRaccourci(zone_, std::string_view(texte_).substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+  SetWindowTextW(zone_, lignes.c_str());
 }
 
 void ZoneChemin::Notifier(WORD code) {

@@ -9,6 +9,7 @@
 #include "io/TexteLarge_windows.h"
 #include "io/Windows1252.h"
 #include "ui/logique/TextesVisionneuse.h"
+#include "ui/win32/CheminWin32.h"
 #include "ui/win32/MenuMorvalis.h"
 #include "ui/win32/PlanWin32.h"
 #include "ui/win32/TexteWin32.h"
@@ -80,7 +81,9 @@ frmJournal::frmJournal(HWND proprietaire) {
     onglet.pszText = const_cast<wchar_t*>(titre);
     SendMessageW(onglets, TCM_INSERTITEMW, rang, reinterpret_cast<LPARAM>(&onglet));
   }
-  AjouterControle(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, kIdEnTete, {});
+  enTete_ = std::make_unique<ZoneChemin>(
+      Poignee(),
+      AjouterControle(L"EDIT", L"", ES_MULTILINE | ES_READONLY | WS_TABSTOP, kIdEnTete, {}), "");
   AjouterControle(L"STATIC", L"Messages :", SS_LEFT, kIdLibelleFiltres, {});
   AjouterControle(L"BUTTON", L"&Lecture", BS_AUTOCHECKBOX | WS_TABSTOP, kIdLecture, {});
   AjouterControle(L"BUTTON", L"\u00C9&criture", BS_AUTOCHECKBOX | WS_TABSTOP, kIdEcriture, {});
@@ -134,6 +137,7 @@ void frmJournal::Disposer(int largeur, int hauteur) {
   // The log tab: the header, the filters, the list, the detail and the statistics.
   const int hauteurEnTete = 3 * AEchelle(16);
   placer(kIdEnTete, m, haut, largeur - 2 * m, hauteurEnTete);
+  enTete_->Ajuster();
   const int yFiltres = haut + hauteurEnTete + m;
   placer(kIdLibelleFiltres, m, yFiltres + AEchelle(3), AEchelle(70), ligne);
   placer(kIdLecture, m + AEchelle(74), yFiltres, AEchelle(80), ligne);
@@ -180,8 +184,8 @@ void frmJournal::Charger(SystemeFichiers& systeme, const SujetJournal& sujet) {
 }
 
 void frmJournal::MontrerEnTete(const SujetJournal& sujet, bool lu) {
-  Ecrire(Controle(kIdEnTete), lu ? LargeDepuisWindows1252(EnTeteJournal(journal_))
-                                 : Large(JournalIllisible(sujet.nomJournal)));
+  enTete_->Changer(lu ? Windows1252VersUtf8(EnTeteJournal(journal_))
+                      : JournalIllisible(sujet.nomJournal));
   Ecrire(Controle(kIdBilan), lu ? LargeDepuisWindows1252(BilanJournal(journal_)) : L"");
 }
 
@@ -278,6 +282,9 @@ LRESULT frmJournal::Traiter(UINT message, WPARAM w, LPARAM l) {
       return Notifier(*reinterpret_cast<const NMHDR*>(l));
     case WM_COMMAND:
       switch (LOWORD(w)) {
+        case kIdEnTete:
+          enTete_->Notifier(HIWORD(w));
+          break;
         case kIdLecture:
         case kIdEcriture:
           AppliquerFiltres();

@@ -1,7 +1,8 @@
-// The log and plan viewer of a run: the log's header, one row per source line that had messages
-// in a virtual list that holds millions of them, filters and a search, and the plan of the
-// source's points. The rows, filters and plan are the logic's; the window draws them. Escape,
-// Ctrl+W and the close box hide it.
+// The log and plan viewer of a run: the log's header (its names shortened to the window, whole
+// in a tooltip and once focused), one row per source line that had messages in a virtual list
+// that holds millions of them, filters and a search, and the plan of the source's points. The
+// rows, filters and plan are the logic's; the window draws them. Escape, Ctrl+W and the close
+// box hide it.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,7 @@
 namespace morvalis::win32 {
 
 class PlanWin32;
+class ZoneChemin;
 
 // A run's log and the source it tells of; system file names.
 struct SujetJournal {
@@ -82,6 +84,8 @@ class frmJournal final : public Fenetre {
   PointsDuPlan points_;
   ModeleVisionneuse modele_;
   std::unique_ptr<PlanWin32> plan_;
+  // The log's header, whose names are shortened to the window.
+  std::unique_ptr<ZoneChemin> enTete_;
   HACCEL raccourcis_ = nullptr;
   // The text of the last cell asked for, which the list reads before it asks for another.
   std::wstring cellule_;

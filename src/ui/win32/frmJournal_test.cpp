@@ -151,5 +151,24 @@ TEST_F(VisionneuseApresConversion, TheViewerLiesOnTheWorkAreaAndSizesDownToASmal
   EXPECT_LE(cadre.bottom - cadre.top, 500);
 }
 
+TEST_F(VisionneuseApresConversion, TheHeadersNamesAreShortenedToANarrowViewerAndWholeOnceFocused) {
+  const HWND enTete = journal_->Controle(frmJournal::kIdEnTete);
+  const std::wstring source = Large(dossier_.Chemin("lot-12.ptp"));
+  EXPECT_NE(TexteDe(enTete).find(source), std::wstring::npos);
+  SetWindowPos(journal_->Poignee(), nullptr, 0, 0, 100, 400, SWP_NOMOVE | SWP_NOZORDER);
+  const std::wstring court = TexteDe(enTete);
+  EXPECT_EQ(court.find(source), std::wstring::npos);
+  // The source's folders cut in the middle, its name whole.
+  const std::size_t ligne = court.find(L"Fichier source: ");
+  ASSERT_NE(ligne, std::wstring::npos) << DepuisTexteLarge(court);
+  const std::wstring nomSource = court.substr(ligne, court.find(L"\r\n", ligne) - ligne);
+  EXPECT_NE(nomSource.find(L'\u2026'), std::wstring::npos) << DepuisTexteLarge(court);
+  EXPECT_TRUE(nomSource.ends_with(L"\\lot-12.ptp")) << DepuisTexteLarge(court);
+  // What the field tells its window as it takes the focus.
+  SendMessageW(journal_->Poignee(), WM_COMMAND, MAKEWPARAM(frmJournal::kIdEnTete, EN_SETFOCUS),
+               reinterpret_cast<LPARAM>(enTete));
+  EXPECT_NE(TexteDe(enTete).find(source), std::wstring::npos);
+}
+
 }  // namespace
 }  // namespace morvalis::win32
