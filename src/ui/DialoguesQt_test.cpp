@@ -201,7 +201,7 @@ class EssaiDialoguesQt : public QObject {
     FenetrePrincipale fenetre(t.etat);
     for (const char* nom : {"lot.ptp", "lot.ptp.log"}) test::EcrireFichier(dossier.Chemin(nom), "");
     std::filesystem::create_directory(CheminSysteme(dossier.Chemin("sous")));
-    fenetre.Ouvrir({{dossier.Chemin("lot.ptp")}, 2});
+    fenetre.Ouvrir(FichiersChoisis{{dossier.Chemin("lot.ptp")}, 2});
     DemandeFichier demande{SensDialogue::Enregistrer,
                            QStringLiteral("Enregistrer le fichier de points sous"),
                            FiltresEnregistrement(GenreFormat::Ptp),

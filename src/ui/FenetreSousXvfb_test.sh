@@ -2,8 +2,9 @@
 # The real program under a virtual X server: its main window is drawn (a screenshot of it is not
 # blank), Quitter from the File menu ends it with status 0, a conversion driven by the keyboard
 # alone gives the target and log of batch mode, started by --ouvrir too (which refuses a file that
-# is no point file in a box), a long run stopped from the keyboard keeps the earlier target, and a
-# platform that Qt cannot start gives one French line and status 1, not an abort.
+# is no point file in a box), three files converted at once give theirs, a long run stopped from
+# the keyboard keeps the earlier target, and a platform that Qt cannot start gives one French
+# line and status 1, not an abort.
 # Usage: FenetreSousXvfb_test.sh PROGRAM EXAMPLES GENERATOR (the point file generator of the
 # benchmarks). Exit status 77 (skipped) when Xvfb is missing.
 set -euo pipefail
@@ -210,6 +211,53 @@ refused_by_command_line() {
   quit_with_ctrl_q "the refused file"
 }
 
+# Three sources at once from the keyboard: Ctrl+O, their folder, then their three names quoted
+# together, Ctrl+Shift+S and the name it proposes (its folder and the .ptv filter), Escape on the
+# summary, Ctrl+Q. Each target and log is the one "morvalis SOURCE TARGET" gives.
+keyboard_batch_of_three() {
+  local program=$1 examples=$2 scratch=$3 pid window nom
+  mkdir -p "$scratch/trois" "$scratch/trois-lot"
+  for nom in a b c; do
+    cp "$examples/lot-12.ptp" "$scratch/trois/$nom.ptp"
+    cp "$examples/lot-12.ptp" "$scratch/trois-lot/$nom.ptp"
+    "$program" "$scratch/trois-lot/$nom.ptp" "$scratch/trois-lot/$nom.ptv" >/dev/null ||
+      fail "the batch conversion of $nom.ptp failed"
+  done
+  env -u QT_QPA_PLATFORM "$program" >out 2>err &
+  pid=$!
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  [[ -n $window ]] || fail "the main window did not show for the three files"
+  xdotool windowfocus --sync "$window"
+  window=$(open_with ctrl+o 'Ouvrir un fichier points')
+  [[ -n $window ]] || fail "Ctrl+O did not open the open dialog for the three files"
+  xdotool windowfocus --sync "$window"
+  xdotool type --delay 5 "$scratch/trois/"
+  xdotool key Return
+  sleep 0.5
+  xdotool type --delay 5 '"a.ptp" "b.ptp" "c.ptp"'
+  xdotool key Return
+  wait_gone 'Ouvrir un fichier points' "the open dialog did not take the three names"
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  xdotool windowfocus --sync "$window"
+  window=$(open_with ctrl+shift+s 'Enregistrer les fichiers de points dans un dossier')
+  [[ -n $window ]] || fail "Ctrl+Shift+S did not ask the folder of the three targets"
+  xdotool windowfocus --sync "$window"
+  xdotool key Return
+  window=$(window_named 'Bilan des conversions')
+  [[ -n $window ]] || fail "the summary of the three files did not show"
+  xdotool windowfocus --sync "$window"
+  xdotool key Escape
+  wait_gone 'Bilan des conversions' "Escape did not close the summary"
+  quit_with_ctrl_q "the three files"
+  for nom in a b c; do
+    cmp -s "$scratch/trois/$nom.ptv" "$scratch/trois-lot/$nom.ptv" ||
+      fail "the target of $nom.ptp is not the batch target"
+    diff <(sed '2d;4d;6d' "$scratch/trois/$nom.ptp.log") \
+      <(sed '2d;4d;6d' "$scratch/trois-lot/$nom.ptp.log") >/dev/null ||
+      fail "the log of $nom.ptp is not the batch log"
+  done
+}
+
 inside() {
   local program=$1 examples=$2 scratch=$3 generate=$4
   cd "$scratch"
@@ -238,6 +286,7 @@ inside() {
   keyboard_conversion "$program" "$examples" "$scratch"
   keyboard_conversion "$program" "$examples" "$scratch" --ouvrir
   refused_by_command_line "$program"
+  keyboard_batch_of_three "$program" "$examples" "$scratch"
   keyboard_stop "$program" "$examples" "$scratch" "$generate"
 
   status=0
@@ -253,8 +302,9 @@ inside() {
 if [[ ${1:-} == --inside ]]; then
   inside "$2" "$3" "$4" "$5"
   echo "The main window showed, Quitter ended it, a keyboard run gave the batch files, as did" \
-    "one started by --ouvrir, which refused a file that is no point file, a stopped run kept" \
-    "the earlier target, an unknown platform was refused."
+    "one started by --ouvrir, which refused a file that is no point file, three files at once" \
+    "gave the batch files, a stopped run kept the earlier target, an unknown platform was" \
+    "refused."
   exit 0
 fi
 

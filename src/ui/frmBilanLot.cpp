@@ -1,5 +1,6 @@
 #include "ui/frmBilanLot.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -78,9 +79,13 @@ frmBilanLot::frmBilanLot(const BilanLot& bilan, const PlanLot& plan, SystemeFich
   connect(grdFichiers, &QTableWidget::cellActivated, this,
           [this](int rangee, int) { OuvrirJournalDe(rangee); });
 
-  cmdOK->setDefault(true);
   ElargirBouton(*cmdOK);
   connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+  // A plain window has no default button: Escape closes it, Enter on a row opens its log.
+  auto* fermer = new QAction(this);
+  fermer->setShortcut(Qt::Key_Escape);
+  connect(fermer, &QAction::triggered, this, &QWidget::close);
+  addAction(fermer);
   auto* boutons = new QDialogButtonBox(this);
   boutons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
   auto* colonne = new QVBoxLayout(this);

@@ -26,16 +26,22 @@ namespace morvalis {
 
 namespace {
 
-// A menu of the bar and its items as the logic lists them, each named as the form names it.
+QAction* AjouterAction(QMenu& menu, const ElementMenu& element, bool separateur) {
+  QAction* action = separateur ? menu.addSeparator() : menu.addAction(DepuisUtf8(element.libelle));
+  action->setObjectName(DepuisUtf8(element.nom));
+  if (!element.touches.empty()) action->setShortcut(QKeySequence(DepuisUtf8(element.touches)));
+  return action;
+}
+
+// A menu of the bar and its items as the logic lists them, each named as the form names it;
+// "Ouvrir un journal..." under "Ouvrir...", and the ? menu with its access letter.
 QMenu* CreerMenu(QMenuBar& barre, const MenuDeBarre& description) {
-  QMenu* menu = barre.addMenu(DepuisUtf8(description.libelle));
+  const bool aide = description.elements.front().commande == Commande::APropos;
+  QMenu* menu = barre.addMenu(DepuisUtf8(aide ? kLibelleAideAvecLettre : description.libelle));
   menu->setObjectName(DepuisUtf8(description.nom));
   for (const ElementMenu& element : description.elements) {
-    QAction* action = element.commande == Commande::Aucune
-                          ? menu->addSeparator()
-                          : menu->addAction(DepuisUtf8(element.libelle));
-    action->setObjectName(DepuisUtf8(element.nom));
-    if (!element.touches.empty()) action->setShortcut(QKeySequence(DepuisUtf8(element.touches)));
+    AjouterAction(*menu, element, element.commande == Commande::Aucune);
+    if (element.commande == Commande::Ouvrir) AjouterAction(*menu, kElementOuvrirJournal, false);
   }
   return menu;
 }

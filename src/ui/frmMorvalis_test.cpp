@@ -784,6 +784,10 @@ class EssaiFrmMorvalis : public QObject {
     emit bilan->grdFichiers->cellClicked(1, 0);
     auto* journal = banc.fenetre.findChild<frmJournal*>();
     QVERIFY(journal != nullptr && journal->isVisible());
+    bilan->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(bilan));
+    QTest::keyClick(bilan, Qt::Key_Escape);
+    QVERIFY(!bilan->isVisible());
   }
 
   // Fichier > Ouvrir un journal...: an earlier run's log in the viewer, with its plan; a file

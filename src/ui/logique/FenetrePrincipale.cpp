@@ -76,7 +76,6 @@ std::string NomPropose(const std::string& nomSansExtension, const PaireFiltre& f
 bool FenetrePrincipale::EstUtilisable(Commande commande) const {
   switch (commande) {
     case Commande::Ouvrir:
-    case Commande::OuvrirJournal:
     case Commande::Quitter:
     case Commande::APropos:
       return true;
@@ -104,6 +103,11 @@ DemandeFichierPoints FenetrePrincipale::DemandeOuvertureJournal() const {
           1,
           dernierDossier_,
           {}};
+}
+
+void FenetrePrincipale::Ouvrir(const FichierChoisi& choix) {
+  const auto paire = PaireDIndex(FiltresOuverture(), choix.indexFiltre);
+  OuvrirSource(choix.nom, paire ? paire->genre : GenreSource());
 }
 
 SuiteOuverture FenetrePrincipale::Ouvrir(const FichiersChoisis& choix) {

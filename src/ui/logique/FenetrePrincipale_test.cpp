@@ -36,7 +36,7 @@ struct Fenetre : ::testing::Test {
   }
   std::string DansD(const std::string& nom) const { return dossier.Chemin(nom); }
   SuiteOuverture Ouvrir(const std::string& nom, int indexFiltre) {
-    return fenetre.Ouvrir({{nom}, indexFiltre});
+    return fenetre.Ouvrir(FichiersChoisis{{nom}, indexFiltre});
   }
 
   test::EtatDeTest t;
@@ -53,8 +53,7 @@ TEST_F(Fenetre, UsableCommandsInEachState) {
     bool avecSource;
   };
   const Cas cas[] = {
-      {Commande::Ouvrir, true, true},           {Commande::OuvrirJournal, true, true},
-      {Commande::Fermer, false, true},
+      {Commande::Ouvrir, true, true},           {Commande::Fermer, false, true},
       {Commande::EnregistrerSous, false, true}, {Commande::MettreEnPage, false, false},
       {Commande::Imprimer, false, false},       {Commande::Quitter, true, true},
       {Commande::APropos, true, true},
@@ -347,7 +346,7 @@ TEST_F(Fenetre, TheSaveCheckRefusesTheSourceItsLogAndAMissingFolder) {
 }
 
 TEST_F(Fenetre, SeveralSourcesOpenTogetherAndSaveAsPlansTheirBatch) {
-  EXPECT_EQ(fenetre.Ouvrir({{DansD("a.ptp"), DansD("b.ptp")}, 1}).action,
+  EXPECT_EQ(fenetre.Ouvrir(FichiersChoisis{{DansD("a.ptp"), DansD("b.ptp")}, 1}).action,
             SuiteOuverture::Action::Ouverte);
   EXPECT_EQ(fenetre.Lot().size(), 2u);
   EXPECT_EQ(etat.TypeFichierSource, 0);
@@ -375,7 +374,7 @@ TEST_F(Fenetre, SeveralSourcesOpenTogetherAndSaveAsPlansTheirBatch) {
   Ouvrir(DansD("lot.txt"), 2);
   EXPECT_TRUE(fenetre.Lot().empty());
   EXPECT_EQ(fenetre.LotEnregistre(), nullptr);
-  EXPECT_EQ(fenetre.Ouvrir({{DansD("a.ptp"), DansD("lot.ptv")}, 1}).action,
+  EXPECT_EQ(fenetre.Ouvrir(FichiersChoisis{{DansD("a.ptp"), DansD("lot.ptv")}, 1}).action,
             SuiteOuverture::Action::Refusee);
 }
 

@@ -6,8 +6,6 @@ namespace {
 
 constexpr ElementMenu kFichier[] = {
     {"mnuOuvrir", "&Ouvrir...", Commande::Ouvrir, "Ctrl+O"},
-    // Beside Open, where a file is opened: a log of an earlier run, in the viewer.
-    {"mnuOuvrirJournal", "Ouvrir un &journal...", Commande::OuvrirJournal, "Ctrl+Shift+O"},
     {"mnuFermer", "&Fermer", Commande::Fermer, "Ctrl+W"},
     {"barre1", "-", Commande::Aucune, {}},
     {"mnuEnregistrerSous", "&Enregistrer sous...", Commande::EnregistrerSous, "Ctrl+Shift+S"},
@@ -22,7 +20,7 @@ constexpr ElementMenu kAide[] = {
     {"mnuAPropos", "A &Propos de...", Commande::APropos, "F1"},
 };
 
-constexpr MenuDeBarre kMenus[] = {{"mnuFichier", "&Fichier", kFichier}, {"Aide", "&?", kAide}};
+constexpr MenuDeBarre kMenus[] = {{"mnuFichier", "&Fichier", kFichier}, {"Aide", "?", kAide}};
 
 }  // namespace
 

@@ -8,8 +8,8 @@
 
 namespace morvalis {
 
-enum class Commande { Aucune, Ouvrir, OuvrirJournal, Fermer, EnregistrerSous, MettreEnPage,
-                      Imprimer, Quitter, APropos };
+enum class Commande { Aucune, Ouvrir, Fermer, EnregistrerSous, MettreEnPage, Imprimer, Quitter,
+                      APropos };
 
 struct ElementMenu {
   std::string_view nom;
@@ -26,6 +26,13 @@ struct MenuDeBarre {
 
 // "Fichier" then "?", in this order.
 std::span<const MenuDeBarre> MenusPrincipaux();
+
+// Under "Ouvrir..." in the Fichier menu, always usable: an earlier run's log in the viewer. Kept
+// apart from the menus above, whose items every front end decides, until the Win32 one shows it.
+inline constexpr ElementMenu kElementOuvrirJournal{"mnuOuvrirJournal", "Ouvrir un &journal...",
+                                                   Commande::Aucune, "Ctrl+Shift+O"};
+// The ? menu's caption with its access letter.
+inline constexpr std::string_view kLibelleAideAvecLettre = "&?";
 
 inline constexpr std::string_view kTitreFenetrePrincipale =
     "Convertir fichier de points aux formats KX";
