@@ -16,8 +16,9 @@ struct Parallelisme {
   std::size_t octetsParBloc = 1 << 20;
 };
 
-// One block for each worker, the reading thread and the run, so that none waits for another to
-// give one back; without workers, the run's one block.
+// The blocks the threads hold at once: one for each worker, the reading thread and the run;
+// without workers, the run's one block. The ring holds twice as many, of half the size, so that
+// none waits for another to give one back.
 inline std::size_t BlocsEnVol(const Parallelisme& parallelisme) {
   return parallelisme.ouvriers == 0 ? 1 : std::size_t{parallelisme.ouvriers} + 2;
 }
