@@ -15,8 +15,8 @@ constexpr std::string_view kControle = "Ctrl+";
 constexpr std::string_view kMajuscule = "Shift+";
 
 // The accelerator of a key text: "Ctrl+Shift+S", "F1".
-ACCEL Raccourci(std::string_view touches, Commande commande) {
-  ACCEL raccourci{FVIRTKEY, 0, static_cast<WORD>(IdentifiantDe(commande))};
+ACCEL Raccourci(std::string_view touches, int identifiant) {
+  ACCEL raccourci{FVIRTKEY, 0, static_cast<WORD>(identifiant)};
   for (const auto& [prefixe, drapeau] : {std::pair{kControle, FCONTROL}, std::pair{kMajuscule, FSHIFT}})
     if (touches.starts_with(prefixe)) {
       raccourci.fVirt = static_cast<BYTE>(raccourci.fVirt | drapeau);
@@ -39,6 +39,18 @@ Commande CommandeDe(int identifiant) {
                                                                   : Commande::Aucune;
 }
 
+int IdentifiantOuvrirJournal() { return kPremiereCommande - 1; }
+
+namespace {
+
+void AjouterElement(HMENU sousMenu, const ElementMenu& element, int identifiant) {
+  std::wstring libelle = Large(element.libelle);
+  if (!element.touches.empty()) libelle += L"\t" + TouchesAffichees(element.touches);
+  AppendMenuW(sousMenu, MF_STRING, static_cast<UINT_PTR>(identifiant), libelle.c_str());
+}
+
+}  // namespace
+
 std::wstring TouchesAffichees(std::string_view touches) {
   std::wstring texte = Large(touches);
   const std::size_t majuscule = texte.find(L"Shift+");
@@ -55,12 +67,13 @@ HMENU CreerMenuMorvalis() {
         AppendMenuW(sousMenu, MF_SEPARATOR, 0, nullptr);
         continue;
       }
-      std::wstring libelle = Large(element.libelle);
-      if (!element.touches.empty()) libelle += L"\t" + TouchesAffichees(element.touches);
-      AppendMenuW(sousMenu, MF_STRING, static_cast<UINT_PTR>(IdentifiantDe(element.commande)),
-                  libelle.c_str());
+      AjouterElement(sousMenu, element, IdentifiantDe(element.commande));
+      if (element.commande == Commande::Ouvrir)
+        AjouterElement(sousMenu, kElementOuvrirJournal, IdentifiantOuvrirJournal());
     }
-    AppendMenuW(barre, MF_POPUP, reinterpret_cast<UINT_PTR>(sousMenu), Large(menu.libelle).c_str());
+    const bool aide = menu.libelle == MenusPrincipaux().back().libelle;
+    AppendMenuW(barre, MF_POPUP, reinterpret_cast<UINT_PTR>(sousMenu),
+                Large(aide ? kLibelleAideAvecLettre : menu.libelle).c_str());
   }
   return barre;
 }
@@ -69,7 +82,9 @@ HACCEL CreerRaccourcisMorvalis() {
   std::vector<ACCEL> raccourcis;
   for (const MenuDeBarre& menu : MenusPrincipaux())
     for (const ElementMenu& element : menu.elements)
-      if (!element.touches.empty()) raccourcis.push_back(Raccourci(element.touches, element.commande));
+      if (!element.touches.empty())
+        raccourcis.push_back(Raccourci(element.touches, IdentifiantDe(element.commande)));
+  raccourcis.push_back(Raccourci(kElementOuvrirJournal.touches, IdentifiantOuvrirJournal()));
   return CreateAcceleratorTableW(raccourcis.data(), static_cast<int>(raccourcis.size()));
 }
 

@@ -14,6 +14,9 @@ namespace morvalis::win32 {
 int IdentifiantDe(Commande commande);
 Commande CommandeDe(int identifiant);
 
+// The identifier of "Ouvrir un journal...", which is no command of the main window's logic.
+int IdentifiantOuvrirJournal();
+
 // "Fichier" and "?", each item with its underlined letter and its keys, every item enabled.
 HMENU CreerMenuMorvalis();
 

@@ -14,20 +14,21 @@ TEST(MenuMorvalis, EachItemsKeysGiveItsAccelerator) {
   CopyAcceleratorTableW(table, raccourcis.data(), static_cast<int>(raccourcis.size()));
   DestroyAcceleratorTable(table);
   const struct {
-    Commande commande;
+    int identifiant;
     BYTE modificateurs;
     WORD touche;
-  } attendus[] = {{Commande::Ouvrir, FCONTROL, 'O'},
-                  {Commande::Fermer, FCONTROL, 'W'},
-                  {Commande::EnregistrerSous, FCONTROL | FSHIFT, 'S'},
-                  {Commande::Quitter, FCONTROL, 'Q'},
-                  {Commande::APropos, 0, VK_F1}};
+  } attendus[] = {{IdentifiantDe(Commande::Ouvrir), FCONTROL, 'O'},
+                  {IdentifiantOuvrirJournal(), FCONTROL | FSHIFT, 'O'},
+                  {IdentifiantDe(Commande::Fermer), FCONTROL, 'W'},
+                  {IdentifiantDe(Commande::EnregistrerSous), FCONTROL | FSHIFT, 'S'},
+                  {IdentifiantDe(Commande::Quitter), FCONTROL, 'Q'},
+                  {IdentifiantDe(Commande::APropos), 0, VK_F1}};
   ASSERT_EQ(raccourcis.size(), std::size(attendus));
   for (const auto& attendu : attendus) {
     const auto trouve = std::find_if(raccourcis.begin(), raccourcis.end(), [&](const ACCEL& a) {
-      return CommandeDe(a.cmd) == attendu.commande;
+      return a.cmd == attendu.identifiant;
     });
-    ASSERT_NE(trouve, raccourcis.end()) << static_cast<int>(attendu.commande);
+    ASSERT_NE(trouve, raccourcis.end()) << attendu.identifiant;
     EXPECT_EQ(trouve->fVirt & ~FNOINVERT, FVIRTKEY | attendu.modificateurs);
     EXPECT_EQ(trouve->key, attendu.touche);
   }

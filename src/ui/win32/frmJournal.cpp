@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <variant>
 
 #include "io/NomsSysteme.h"
 #include "io/TexteLarge_windows.h"
 #include "io/Windows1252.h"
+#include "ui/logique/JournalRouvert.h"
 #include "ui/logique/TextesVisionneuse.h"
 #include "ui/win32/CheminWin32.h"
 #include "ui/win32/MenuMorvalis.h"
@@ -169,18 +171,48 @@ void frmJournal::MontrerOnglet(int onglet) {
   for (const int identifiant : kOngletPlan) ShowWindow(Controle(identifiant), onglet == 1 ? SW_SHOW : SW_HIDE);
 }
 
+namespace {
+
+// The hourglass while a log and its source are read.
+struct Sablier {
+  HCURSOR avant = SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32514)));
+  ~Sablier() { SetCursor(avant); }
+};
+
+}  // namespace
+
 void frmJournal::Charger(SystemeFichiers& systeme, const SujetJournal& sujet) {
-  const HCURSOR avant = SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32514)));  // the hourglass
-  SetWindowTextW(Poignee(), Large(TitreVisionneuse(sujet.nomJournal)).c_str());
+  const Sablier sablier;
   const bool journalLu = journal_.Charger(systeme, sujet.nomJournal);
+  Afficher(systeme, sujet, journalLu, SourceIllisible(sujet.nomSource));
+}
+
+std::optional<std::string> frmJournal::Rouvrir(SystemeFichiers& systeme,
+                                               const std::string& nomJournal) {
+  const Sablier sablier;
+  const auto rouvert = RouvrirJournal(systeme, nomJournal, journal_);
+  if (const auto* refus = std::get_if<RefusJournal>(&rouvert)) return MessageRefusJournal(*refus);
+  const JournalRouvert& lu = std::get<JournalRouvert>(rouvert);
+  const std::string sansPlan = MessageSansPlan(lu);
+  Afficher(systeme,
+           {nomJournal, lu.source.value_or(std::string()), lu.genreSource.value_or(GenreFormat::Ptp),
+            lu.FiltreTq27()},
+           true, sansPlan.empty() ? SourceIllisible(*lu.source) : sansPlan);
+  return std::nullopt;
+}
+
+void frmJournal::Afficher(SystemeFichiers& systeme, const SujetJournal& sujet, bool journalLu,
+                          const std::string& sansPlan) {
+  SetWindowTextW(Poignee(), Large(TitreVisionneuse(sujet.nomJournal)).c_str());
   MontrerEnTete(sujet, journalLu);
-  const bool sourceLue = LirePointsDuPlan(systeme, sujet.nomSource, sujet.format,
-                                          sujet.filtreTq27, journal_, points_);
-  MontrerPoints(sujet, sourceLue);
+  const bool sourceLue =
+      !sujet.nomSource.empty() && LirePointsDuPlan(systeme, sujet.nomSource, sujet.format,
+                                                   sujet.filtreTq27, journal_, points_);
+  if (!sourceLue) points_ = {};
+  MontrerPoints(sansPlan, sourceLue);
   modele_.Montrer(&journal_);
   EffacerFiltres();
   MontrerOnglet(0);
-  SetCursor(avant);
 }
 
 void frmJournal::MontrerEnTete(const SujetJournal& sujet, bool lu) {
@@ -189,7 +221,7 @@ void frmJournal::MontrerEnTete(const SujetJournal& sujet, bool lu) {
   Ecrire(Controle(kIdBilan), lu ? LargeDepuisWindows1252(BilanJournal(journal_)) : L"");
 }
 
-void frmJournal::MontrerPoints(const SujetJournal& sujet, bool lu) {
+void frmJournal::MontrerPoints(const std::string& sansPlan, bool lu) {
   plan_->Modele().Montrer(&points_);
   std::wstring legende;
   for (const EntreeLegende& entree : plan_->Modele().Legende())
@@ -197,7 +229,7 @@ void frmJournal::MontrerPoints(const SujetJournal& sujet, bool lu) {
                L" " + Large(entree.libelle);
   SetWindowTextW(Controle(kIdLegende), legende.c_str());
   Ecrire(Controle(kIdIllisibles), Large(lu ? TexteIllisibles(NombreAffiche(points_.illisibles))
-                                           : SourceIllisible(sujet.nomSource)));
+                                           : sansPlan));
   SetWindowTextW(Controle(kIdPoint), L"");
   plan_->Redessiner();
 }

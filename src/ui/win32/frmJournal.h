@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "io/SystemeFichiers.h"
@@ -39,6 +40,9 @@ class frmJournal final : public Fenetre {
 
   // Reads the log and the source's points anew, filters cleared.
   void Charger(SystemeFichiers& systeme, const SujetJournal& sujet);
+  // Any earlier run's log ("Ouvrir un journal..."), its plan from the source it names when that
+  // is still there; the refusal to show (UTF-8) when it is no log that can be read.
+  std::optional<std::string> Rouvrir(SystemeFichiers& systeme, const std::string& nomJournal);
   // Shows and selects the row of a source line in the log tab; false when it had no message.
   bool MontrerLigne(std::int64_t numeroLigne);
   // The filters as the controls stand, without waiting for the search to settle.
@@ -74,7 +78,10 @@ class frmJournal final : public Fenetre {
  private:
   void MontrerOnglet(int onglet);
   void MontrerEnTete(const SujetJournal& sujet, bool lu);
-  void MontrerPoints(const SujetJournal& sujet, bool lu);
+  // `sansPlan` (UTF-8) is what the plan says when the source cannot be read.
+  void Afficher(SystemeFichiers& systeme, const SujetJournal& sujet, bool journalLu,
+                const std::string& sansPlan);
+  void MontrerPoints(const std::string& sansPlan, bool lu);
   void MontrerDetail();
   void EffacerFiltres();
   void PointChoisi(std::int64_t numeroLigne);

@@ -10,7 +10,10 @@
 
 #include "io/NomsSysteme.h"
 #include "io/TexteLarge_windows.h"
+#include "io/Windows1252.h"
+#include "ui/logique/JournalRouvert.h"
 #include "ui/win32/FenetresDeTest.h"
+#include "ui/win32/MenuMorvalis.h"
 #include "ui/win32/PlanWin32.h"
 #include "ui/win32/TexteWin32.h"
 
@@ -168,6 +171,26 @@ TEST_F(VisionneuseApresConversion, TheHeadersNamesAreShortenedToANarrowViewerAnd
   SendMessageW(journal_->Poignee(), WM_COMMAND, MAKEWPARAM(frmJournal::kIdEnTete, EN_SETFOCUS),
                reinterpret_cast<LPARAM>(enTete));
   EXPECT_NE(TexteDe(enTete).find(source), std::wstring::npos);
+}
+
+TEST_F(VisionneuseApresConversion, AnEarlierLogOpensAgainWithItsPlanAndAFileThatIsNoLogIsRefused) {
+  journal_->Cacher();
+  const auto ouvrirJournal = [this](const std::string& nom) {
+    f_.dialogues.reponses.push_back(FichiersChoisis{{nom}, 1});
+    SendMessageW(f_.fenetre.Poignee(), WM_COMMAND, MAKEWPARAM(IdentifiantOuvrirJournal(), 0), 0);
+    test::TraiterMessages();
+  };
+  ouvrirJournal(dossier_.Chemin("lot-12.ptp"));
+  EXPECT_FALSE(journal_->Visible());
+  ASSERT_EQ(f_.etat.boites.boites.size(), 1u);
+  EXPECT_EQ(f_.etat.boites.boites[0].texte,
+            TexteSystemeVersWindows1252(MessageRefusJournal(
+                {MotifRefusJournal::PasUnJournal, dossier_.Chemin("lot-12.ptp")})));
+  ouvrirJournal(dossier_.Chemin("lot-12.ptp.log"));
+  EXPECT_TRUE(journal_->Visible());
+  EXPECT_EQ(f_.dialogues.demandes.back().titre, kTitreOuvertureJournal);
+  EXPECT_EQ(Rangees(liste_), 6);
+  EXPECT_EQ(journal_->Plan().Modele().Legende().size(), 3u);
 }
 
 }  // namespace

@@ -189,10 +189,22 @@ void frmMorvalis::ConvertirLot(const PlanLot& plan, const ConversionDemandee& op
   }
 }
 
-// The one viewer, created on first use, shown on the log asked for.
-void frmMorvalis::OuvrirJournal(const SujetJournal& sujet) {
+// The one viewer, created on first use.
+frmJournal& frmMorvalis::Visionneuse() {
   if (!journal_) journal_ = std::make_unique<frmJournal>(Poignee());
-  journal_->Charger(etat_.services.fichiers, sujet);
+  return *journal_;
+}
+
+void frmMorvalis::OuvrirJournal(const SujetJournal& sujet) {
+  Visionneuse().Charger(etat_.services.fichiers, sujet);
+  journal_->Montrer();
+}
+
+void frmMorvalis::mnuOuvrirJournal_Click() {
+  const auto choix = services_.dialogues.Ouvrir(Poignee(), logique_.DemandeOuvertureJournal());
+  if (!choix || choix->noms.empty()) return;
+  if (const auto refus = Visionneuse().Rouvrir(etat_.services.fichiers, choix->noms.front()))
+    return Refuser(*refus);
   journal_->Montrer();
 }
 
@@ -250,7 +262,10 @@ LRESULT frmMorvalis::Traiter(UINT message, WPARAM w, LPARAM l) {
   const bool disponible = suivi_ == nullptr && !termine_;
   switch (message) {
     case WM_COMMAND:
-      if (disponible) Commander(CommandeDe(LOWORD(w)));
+      if (disponible && LOWORD(w) == IdentifiantOuvrirJournal())
+        mnuOuvrirJournal_Click();
+      else if (disponible)
+        Commander(CommandeDe(LOWORD(w)));
       return 0;
     case WM_DROPFILES:
       if (disponible)

@@ -61,6 +61,8 @@ class frmMorvalis final : public Fenetre {
   void mnuOuvrir_Click();
   void mnuEnregistrerSous_Click();
   void mnuAPropos_Click();
+  void mnuOuvrirJournal_Click();
+  frmJournal& Visionneuse();
   void DeposerFichiers(HDROP fichiers);
   void Refuser(const std::string& refus);
   void MontrerOptions(GenreFormat source);

@@ -51,10 +51,10 @@ TEST(frmMorvalis, CaptionAndMenusAsTheFormHasThem) {
   const HMENU barre = f.fenetre.Menu();
   ASSERT_EQ(GetMenuItemCount(barre), 2);
   EXPECT_EQ(TexteMenu(barre, 0), L"&Fichier");
-  EXPECT_EQ(TexteMenu(barre, 1), L"?");
+  EXPECT_EQ(TexteMenu(barre, 1), L"&?");
   const HMENU fichier = GetSubMenu(barre, 0);
   const std::vector<std::wstring> attendus = {
-      L"&Ouvrir...\tCtrl+O", L"&Fermer\tCtrl+W", L"", L"&Enregistrer sous...\tCtrl+Maj+S", L"",
+      L"&Ouvrir...\tCtrl+O", L"Ouvrir un &journal...\tCtrl+Maj+O", L"&Fermer\tCtrl+W", L"", L"&Enregistrer sous...\tCtrl+Maj+S", L"",
       L"&Mise en page...", L"&Imprimer...", L"", L"&Quitter\tCtrl+Q"};
   ASSERT_EQ(GetMenuItemCount(fichier), static_cast<int>(attendus.size()));
   for (UINT i = 0; i < attendus.size(); ++i) EXPECT_EQ(TexteMenu(fichier, i), attendus[i]) << i;
@@ -195,23 +195,24 @@ TEST(frmMorvalis, ANameOfAnotherKindThanTheFilterAsksWhichKindToTake) {
 // The command line's --ouvrir, which the front end hands to Deposer as the window shows.
 TEST(frmMorvalis, AFileGivenByTheCommandLineOpensAsADropWould) {
   const struct {
-    std::string nom;
+    std::string nom;  // in the test's folder
     std::int32_t typeSource;
     const char* refus;  // "" when the file opens
   } cas[] = {
-      {"C:\\Mes lots\\relev\xC3\xA9.ptv", 1, ""},
-      {"C:\\lots\\LOT.PTS", 4, ""},
-      {"C:\\lots\\notes.txt", -1,
+      {"relev\xC3\xA9.ptv", 1, ""},
+      {"LOT.PTS", 4, ""},
+      {"notes.txt", -1,
        "Le fichier notes.txt n'est pas ouvert : seuls les fichiers de points .ptv, .ptp et .pts "
        "peuvent l'\xEAtre."},
   };
   for (const auto& c : cas) {
     FenetreDeTest f;
     f.etat.etat.TypeFichierSource = -1;
-    f.fenetre.Deposer({c.nom});
+    const std::string nom = f.Source(c.nom);
+    f.fenetre.Deposer({nom});
     const bool ouvert = *c.refus == '\0';
     EXPECT_EQ(f.etat.etat.TypeFichierSource, c.typeSource) << c.nom;
-    EXPECT_EQ(f.etat.etat.NomFichierSource, ouvert ? c.nom : "") << c.nom;
+    EXPECT_EQ(f.etat.etat.NomFichierSource, ouvert ? nom : "") << c.nom;
     EXPECT_EQ(f.EstActif(Commande::EnregistrerSous), ouvert) << c.nom;
     ASSERT_EQ(f.etat.boites.boites.size(), ouvert ? 0u : 1u) << c.nom;
     if (!ouvert) {
