@@ -368,7 +368,7 @@ TEST_F(Fenetre, SeveralSourcesOpenTogetherAndSaveAsPlansTheirBatch) {
   const PlanLot& plan = *fenetre.LotEnregistre();
   EXPECT_EQ(plan.genreCible, GenreFormat::Ptm);
   ASSERT_EQ(plan.fichiers.size(), 2u);
-  EXPECT_EQ(plan.fichiers[1].cible, DansD("sous/b.ptm"));
+  EXPECT_EQ(plan.fichiers[1].cible, NomSysteme(CheminSysteme(DansD("sous")) / "b.ptm"));
 
   // One file opened afterwards is one source again.
   Ouvrir(DansD("lot.txt"), 2);
