@@ -168,8 +168,17 @@ cancelled_run() {
   mkfifo long/lot.ptv
   printf 'cible d avant\r\n' >long/lot.ptp
   cp long/lot.ptp avant.ptp
-  # It stops once the run has closed the pipe.
-  (for _ in $(seq 600); do cat lines 2>/dev/null || break; sleep 0.05; done >long/lot.ptv) &
+  # It stops once the run has closed the pipe. Under Wine, Open's check of the source takes the
+  # pipe for a file and opens and closes it without reading: the writes refused until the run
+  # opens it do not stop the writer, only one refused after the run has read.
+  (
+    trap '' PIPE
+    lu=false
+    for _ in $(seq 600); do
+      if cat lines 2>/dev/null; then lu=true; elif $lu; then break; fi
+      sleep 0.05
+    done
+  ) >long/lot.ptv &
   writer=$!
   start_open_and_save long/lot.ptv long/lot.ptp
   window=$(keys_until "$OPTIONS" Return Morvalis)
