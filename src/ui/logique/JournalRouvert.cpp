@@ -7,6 +7,7 @@
 #include "io/Windows1252.h"
 #include "ui/logique/GardeFousSource.h"
 #include "ui/logique/NomAffiche.h"
+#include "ui/logique/TextesVisionneuse.h"
 
 namespace morvalis {
 
@@ -110,6 +111,13 @@ std::string MessageSansPlan(const JournalRouvert& journal) {
   if (journal.source) return {};
   // The log's Windows-1252 name is shown as a name in other bytes is.
   return MessageAutourDuNom{kSourceIntrouvable, kNEstPlusLa}.Pour(journal.sourceNommee);
+}
+
+PlanRouvert PlanDuJournal(const JournalRouvert& journal) {
+  const std::string sansPlan = MessageSansPlan(journal);
+  if (!sansPlan.empty()) return {{}, GenreFormat::Ptp, false, sansPlan};
+  return {*journal.source, *journal.genreSource, journal.FiltreTq27(),
+          SourceIllisible(*journal.source)};
 }
 
 }  // namespace morvalis

@@ -51,4 +51,15 @@ std::variant<JournalRouvert, RefusJournal> RouvrirJournal(SystemeFichiers& syste
 std::string MessageRefusJournal(const RefusJournal& refus);
 std::string MessageSansPlan(const JournalRouvert& journal);
 
+// What the viewer reads the plan of a reopened log from, and what the plan says instead when it
+// cannot: why there is no plan, or, once a source was found, that it cannot be read.
+struct PlanRouvert {
+  std::string nomSource;  // empty: no plan
+  GenreFormat format = GenreFormat::Ptp;
+  bool filtreTq27 = false;
+  std::string sansPlan;
+  bool operator==(const PlanRouvert&) const = default;
+};
+PlanRouvert PlanDuJournal(const JournalRouvert& journal);
+
 }  // namespace morvalis

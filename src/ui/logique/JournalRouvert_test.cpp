@@ -9,6 +9,7 @@
 #include "io/Windows1252.h"
 #include "testing/EtatDeTest.h"
 #include "ui/logique/PointsDuPlan.h"
+#include "ui/logique/TextesVisionneuse.h"
 
 namespace morvalis {
 namespace {
@@ -111,6 +112,31 @@ TEST_F(JournalRouvertTest, ATitleNoConversionWritesGivesTheRowsWithoutAPlan) {
   EXPECT_EQ(rouvert.genreSource, std::nullopt);
   EXPECT_EQ(rouvert.genreCible, std::nullopt);
   EXPECT_FALSE(MessageSansPlan(rouvert).empty());
+}
+
+TEST(PlanDuJournal, ReadsTheFoundSourceOrSaysWhyThereIsNoPlan) {
+  JournalRouvert rouvert;
+  rouvert.sourceNommee = "C:\\relev\xE9s\\lot.ptp";
+  rouvert.genreSource = GenreFormat::Ptp;
+  rouvert.genreCible = GenreFormat::Ptm;
+  rouvert.source = "d/lot.ptp";
+  EXPECT_EQ(PlanDuJournal(rouvert),
+            (PlanRouvert{"d/lot.ptp", GenreFormat::Ptp, true, SourceIllisible("d/lot.ptp")}));
+
+  rouvert.source.reset();
+  const PlanRouvert introuvable = PlanDuJournal(rouvert);
+  EXPECT_EQ(introuvable.nomSource, "");
+  EXPECT_EQ(introuvable.sansPlan, MessageSansPlan(rouvert));
+  EXPECT_FALSE(introuvable.sansPlan.empty());
+
+  // A source beside the log is no plan when the title names no conversion to read it as.
+  rouvert.source = "d/lot.ptp";
+  rouvert.genreSource.reset();
+  rouvert.genreCible.reset();
+  const PlanRouvert inconnue = PlanDuJournal(rouvert);
+  EXPECT_EQ(inconnue.nomSource, "");
+  EXPECT_EQ(inconnue.sansPlan, MessageSansPlan(rouvert));
+  EXPECT_FALSE(inconnue.sansPlan.empty());
 }
 
 }  // namespace

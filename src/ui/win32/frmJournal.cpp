@@ -192,12 +192,9 @@ std::optional<std::string> frmJournal::Rouvrir(SystemeFichiers& systeme,
   const Sablier sablier;
   const auto rouvert = RouvrirJournal(systeme, nomJournal, journal_);
   if (const auto* refus = std::get_if<RefusJournal>(&rouvert)) return MessageRefusJournal(*refus);
-  const JournalRouvert& lu = std::get<JournalRouvert>(rouvert);
-  const std::string sansPlan = MessageSansPlan(lu);
-  Afficher(systeme,
-           {nomJournal, lu.source.value_or(std::string()), lu.genreSource.value_or(GenreFormat::Ptp),
-            lu.FiltreTq27()},
-           true, sansPlan.empty() ? SourceIllisible(*lu.source) : sansPlan);
+  const PlanRouvert plan = PlanDuJournal(std::get<JournalRouvert>(rouvert));
+  Afficher(systeme, {nomJournal, plan.nomSource, plan.format, plan.filtreTq27}, true,
+           plan.sansPlan);
   return std::nullopt;
 }
 
