@@ -6,21 +6,14 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "testing/EchantillonsVisionneuse.h"
 #include "ui/FenetreDeTest.h"
 
 namespace morvalis {
 namespace {
 
 using test::PositionSurPlan;
-
-// Three points in a triangle, one of each kind, 100 m apart.
-PointsDuPlan Triangle() {
-  PointsDuPlan points;
-  points.points = {{2567400, 118200, 1, EtatPoint::Ecrit},
-                   {2567500, 118200, 2, EtatPoint::AvecMessages},
-                   {2567400, 118300, 3, EtatPoint::Ignore}};
-  return points;
-}
+using test::Triangle;
 
 struct Banc {
   Banc() {

@@ -4,17 +4,12 @@
 
 #include <cmath>
 
+#include "testing/EchantillonsVisionneuse.h"
+
 namespace morvalis {
 namespace {
 
-// Three points in a triangle, one of each kind, 100 m apart.
-PointsDuPlan Triangle() {
-  PointsDuPlan points;
-  points.points = {{2567400, 118200, 1, EtatPoint::Ecrit},
-                   {2567500, 118200, 2, EtatPoint::AvecMessages},
-                   {2567400, 118300, 3, EtatPoint::Ignore}};
-  return points;
-}
+using test::Triangle;
 
 struct Plan : ::testing::Test {
   Plan() {

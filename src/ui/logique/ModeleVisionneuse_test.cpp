@@ -2,29 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/EchantillonsVisionneuse.h"
 #include "testing/EtatDeTest.h"
 
 namespace morvalis {
 namespace {
 
-// Windows-1252 and CR LF, as the conversion writes it: two messages for a line, lines of both
-// kinds, accented messages.
-const std::string kJournal =
-    "Traduction de fichier de point de Prec/Fiab en TQ27\r\n"
-    "18-Dec-2026, 09:30:05\r\nFichier source:\r\nlot.ptp\r\nFichier cible:\r\nlot.ptm\r\n"
-    "LECTURE: ligne 3: Le num\xE9ro de commune: '0401' n'est pas valide\r\n"
-    "LECTURE: ligne 3: La nature: '7' n'est pas valide\r\n"
-    "060401  15        2010 7 O\r\n"
-    "ECRITURE: ligne 5: Probl\xE8me lors de l'\xE9"
-    "criture du th\xE8me\r\n"
-    "04 138  15        2011 1 O\r\n"
-    "ECRITURE: ligne 8: Aucune Valeur ne correspond\r\n"
-    "06 138  15        4444 1 O\r\n"
-    "8 ligne(s) lues dans le fichier source\r\n";
+using test::kJournalVisionneuse;
 
 struct Visionneuse : ::testing::Test {
   Visionneuse() {
-    test::EcrireFichier(dossier.Chemin("lot.ptp.log"), kJournal);
+    test::EcrireFichier(dossier.Chemin("lot.ptp.log"), kJournalVisionneuse);
     EXPECT_TRUE(journal.Charger(systeme, dossier.Chemin("lot.ptp.log")));
     modele.Montrer(&journal);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/EchantillonsVisionneuse.h"
 #include "testing/EtatDeTest.h"
 
 namespace morvalis {
@@ -10,11 +11,7 @@ namespace {
 // A complete log with a line whose messages have a copy of the source line and one cut before
 // its copy, as a run stopped in the middle leaves it.
 const std::string kJournal =
-    "Traduction de fichier de point de Prec/Fiab en TQ27\r\n"
-    "18-Dec-2026, 09:30:05\r\nFichier source:\r\nlot.ptp\r\nFichier cible:\r\nlot.ptm\r\n"
-    "LECTURE: ligne 3: Le num\xE9ro de commune: '0401' n'est pas valide\r\n"
-    "LECTURE: ligne 3: La nature: '7' n'est pas valide\r\n"
-    "060401  15        2010 7 O\r\n"
+    test::kDebutJournal +
     "8 ligne(s) lues dans le fichier source\r\n"
     "0 ligne(s) ignor\xE9"
     "e(s) lors de la conversion\r\n";
