@@ -79,7 +79,6 @@ constexpr ChoixParOctet kNaturesUsuelles{kNature.preparation, kNatures};
 // The line in the shape the writers leave, its windows checked at once on its classed columns:
 // the commune, the plan and the point number blanks then digits (or any other number, for the
 // point number), Y and X filling their windows, the altitude blank or written.
-constexpr std::size_t Indice(const Champ& champ) { return champ.premiereColonne - 1; }
 static_assert(Indice(kAltitude) + kAltitude.largeur <= kColonnesClassees);
 constexpr FormeColonnes kFormePts =
     FormeColonnes()

@@ -141,8 +141,6 @@ bool CommuneEtPlanDansLeursPlages(std::uint64_t communeEtPlan, EnregPoint& point
 // The readings of the lines whose first 64 columns are classed: the shape of every number
 // window checked at once, the digits then converted unchecked.
 
-// The index of a field's first column among the classed ones.
-constexpr std::size_t Indice(const Champ& champ) { return champ.premiereColonne - 1; }
 static_assert(Indice(kAltitude) + kAltitude.largeur <= kColonnesClassees);
 
 constexpr FormeColonnes kFormeCommune =

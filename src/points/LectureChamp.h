@@ -29,6 +29,9 @@ struct Champ {
   std::string_view prefixe;
 };
 
+// The index of a field's first column among those ClasserLigne classes.
+constexpr std::size_t Indice(const Champ& champ) { return champ.premiereColonne - 1; }
+
 inline constexpr TexteAnsi kPrefixeCommune{"Le numéro de commune: '"};
 inline constexpr TexteAnsi kPrefixePlan{"Le numéro de plan: '"};
 inline constexpr TexteAnsi kPrefixeNumeroPoint{"Le numéro de point: '"};
