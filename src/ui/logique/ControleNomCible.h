@@ -15,7 +15,6 @@ enum class VerdictNomCible {
   Accepte,
   Refuse,      // `texte` says why, the dialog stays open
   AConfirmer,  // `texte` is the question; "Non" keeps the dialog open
-  DossierAbsent = Refuse,  // the earlier name, which the Win32 save dialog still uses
 };
 
 struct ControleNomCible {

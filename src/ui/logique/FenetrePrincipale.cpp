@@ -105,11 +105,6 @@ DemandeFichierPoints FenetrePrincipale::DemandeOuvertureJournal() const {
           {}};
 }
 
-void FenetrePrincipale::Ouvrir(const FichierChoisi& choix) {
-  const auto paire = PaireDIndex(FiltresOuverture(), choix.indexFiltre);
-  OuvrirSource(choix.nom, paire ? paire->genre : GenreSource());
-}
-
 SuiteOuverture FenetrePrincipale::Ouvrir(const FichiersChoisis& choix) {
   if (choix.noms.size() != 1) return OuvrirPlusieurs(choix.noms);
   const std::string& nom = choix.noms.front();

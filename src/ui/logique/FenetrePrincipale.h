@@ -109,9 +109,6 @@ class FenetrePrincipale {
   // first of several), its log and its kind; the read and write counters reset; the option
   // dialogs hide. A refusal changes nothing.
   SuiteOuverture Ouvrir(const FichiersChoisis& choix);
-  // One file, its kind the filter's, without a check or a question: the Win32 front end's
-  // Open until it asks them.
-  void Ouvrir(const FichierChoisi& choix);
   // The answer to the kind question of the last Open: that file opens as that kind.
   void OuvrirDuGenre(GenreFormat genre);
   // Files dropped on the window, a folder standing for its point files (DeplierSources): one

@@ -1,7 +1,5 @@
 #include "ui/logique/TextesVisionneuse.h"
 
-#include "ui/logique/LegendePlan.h"
-
 #include <algorithm>
 
 #include "io/NomsSysteme.h"
@@ -39,11 +37,6 @@ std::string BilanJournal(const JournalConversion& journal) {
 std::string DetailRangee(const ModeleVisionneuse& visionneuse, std::size_t rang) {
   return "Ligne " + std::to_string(visionneuse.Entree(rang).numeroLigne) + '\n' +
          visionneuse.Messages(rang) + '\n' + std::string(visionneuse.LigneSource(rang));
-}
-
-std::array<std::int64_t, 3> NombresParEtat(const PointsDuPlan& points) {
-  const ComptesEtats comptes = CompterEtats(points.points);
-  return {comptes[0], comptes[1], comptes[2]};
 }
 
 std::string TexteIllisibles(std::string_view nombre) {

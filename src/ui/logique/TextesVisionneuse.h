@@ -3,7 +3,6 @@
 // source or a point. The log's own lines stay Windows-1252; texts that name a file are UTF-8.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,8 +29,6 @@ std::string BilanJournal(const JournalConversion& journal);
 // Windows-1252.
 std::string DetailRangee(const ModeleVisionneuse& visionneuse, std::size_t rang);
 
-// The number of points of each kind, by the value of EtatPoint: the Win32 viewer's legend.
-std::array<std::int64_t, 3> NombresParEtat(const PointsDuPlan& points);
 // Under the plan: the source's lines that have no place on it, their number as the front end
 // shows numbers; or, when the source cannot be read, that it cannot.
 std::string TexteIllisibles(std::string_view nombre);
