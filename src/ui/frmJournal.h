@@ -21,17 +21,9 @@
 #include "state/Services.h"
 #include "ui/ServicesFenetre.h"
 #include "ui/logique/PointsDuPlan.h"
+#include "ui/logique/SujetJournal.h"
 
 namespace morvalis {
-
-// A run's log and the source it tells of; system file names.
-struct SujetJournal {
-  std::string nomJournal;
-  std::string nomSource;
-  GenreFormat format = GenreFormat::Ptp;
-  // The run went to .ptm, whose topic filter leaves points out.
-  bool filtreTq27 = false;
-};
 
 class frmJournal final : public QWidget {
   Q_OBJECT

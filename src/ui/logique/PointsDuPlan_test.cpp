@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "testing/EtatDeTest.h"
+#include "ui/logique/SujetJournal.h"
 
 namespace morvalis {
 namespace {
@@ -110,6 +111,27 @@ TEST(PointsDuPlan, AMissingSourceIsNotRead) {
   EXPECT_FALSE(LirePointsDuPlan(banc.systeme, banc.dossier.Chemin("absente"), GenreFormat::Ptv,
                                 false, banc.journal, banc.points));
   EXPECT_TRUE(banc.points.points.empty());
+}
+
+// A viewer's subject: its source's points, or none where it names no source or one that is gone;
+// the points of an earlier subject never stay.
+TEST(PointsDuPlan, TheSubjectsSourceOrNone) {
+  Banc banc(LignePtp("01", "1000.000", "2000.000") + "\r\n", "");
+  const std::string source = banc.dossier.Chemin("source");
+  const struct {
+    std::string nomSource;
+    bool lue;
+  } cas[] = {{source, true}, {"", false}, {banc.dossier.Chemin("absente"), false}};
+  for (const auto& c : cas) {
+    banc.points = {};
+    ASSERT_TRUE(LirePointsDuSujet(banc.systeme, {"", source, GenreFormat::Ptp, false}, banc.journal,
+                                  banc.points));
+    const SujetJournal sujet{banc.dossier.Chemin("source.log"), c.nomSource, GenreFormat::Ptp,
+                             false};
+    EXPECT_EQ(LirePointsDuSujet(banc.systeme, sujet, banc.journal, banc.points), c.lue)
+        << c.nomSource;
+    EXPECT_EQ(banc.points.points.size(), c.lue ? 1u : 0u) << c.nomSource;
+  }
 }
 
 }  // namespace

@@ -202,10 +202,7 @@ void frmJournal::Afficher(SystemeFichiers& systeme, const SujetJournal& sujet, b
                           const std::string& sansPlan) {
   SetWindowTextW(Poignee(), Large(TitreVisionneuse(sujet.nomJournal)).c_str());
   MontrerEnTete(sujet, journalLu);
-  const bool sourceLue =
-      !sujet.nomSource.empty() && LirePointsDuPlan(systeme, sujet.nomSource, sujet.format,
-                                                   sujet.filtreTq27, journal_, points_);
-  if (!sourceLue) points_ = {};
+  const bool sourceLue = LirePointsDuSujet(systeme, sujet, journal_, points_);
   MontrerPoints(sansPlan, sourceLue);
   modele_.Montrer(&journal_);
   EffacerFiltres();

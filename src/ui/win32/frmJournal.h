@@ -14,21 +14,13 @@
 #include "ui/logique/JournalConversion.h"
 #include "ui/logique/ModeleVisionneuse.h"
 #include "ui/logique/PointsDuPlan.h"
+#include "ui/logique/SujetJournal.h"
 #include "ui/win32/Fenetre.h"
 
 namespace morvalis::win32 {
 
 class PlanWin32;
 class ZoneChemin;
-
-// A run's log and the source it tells of; system file names.
-struct SujetJournal {
-  std::string nomJournal;
-  std::string nomSource;
-  GenreFormat format = GenreFormat::Ptp;
-  // The run went to .ptm, whose topic filter leaves points out.
-  bool filtreTq27 = false;
-};
 
 class frmJournal final : public Fenetre {
  public:

@@ -14,13 +14,13 @@
 
 namespace morvalis {
 class SuiviExecution;
+struct SujetJournal;
 }
 
 namespace morvalis::win32 {
 
 class frmAPropos;
 class frmBilanLot;
-struct SujetJournal;
 class frmJournal;
 class frmOptionsConversion;
 
