@@ -2,7 +2,8 @@
 # The real program under a virtual X server: its main window is drawn (a screenshot of it is not
 # blank), Quitter from the File menu ends it with status 0, a conversion driven by the keyboard
 # alone gives the target and log of batch mode, started by --ouvrir too (which refuses a file that
-# is no point file in a box), three files converted at once give theirs, a long run stopped from
+# is no point file in a box), three files converted at once give theirs, the refused lines saved
+# from a log are refused again as they were, a long run stopped from
 # the keyboard keeps the earlier target, and a platform that Qt cannot start gives one French
 # line and status 1, not an abort.
 # Usage: FenetreSousXvfb_test.sh PROGRAM EXAMPLES GENERATOR (the point file generator of the
@@ -258,6 +259,55 @@ keyboard_batch_of_three() {
   done
 }
 
+# The refused lines of a batch run saved from its log, from the keyboard: Ctrl+Shift+O and the
+# log's name, Alt+R in the viewer and the name the save dialog proposes, Return on the box that
+# says where they went, Escape, Ctrl+Q. The file holds the source lines the log refuses, each
+# once and in their order, and converted in its turn it is refused field for field as they were.
+keyboard_refused_lines() {
+  local program=$1 scratch=$3 generate=$4 pid window viewer='Journal de conversion - lot.ptp.log'
+  local dir=$scratch/refus
+  mkdir -p "$dir"
+  "$generate" ptp 60 5 0.2 "$dir/lot.ptp" || fail "the faulty source was not made"
+  "$program" "$dir/lot.ptp" "$dir/lot.ptv" >/dev/null || fail "the batch run of lot.ptp failed"
+  env -u QT_QPA_PLATFORM "$program" >out 2>err &
+  pid=$!
+  window=$(window_named 'Convertir fichier de points aux formats KX')
+  [[ -n $window ]] || fail "the main window did not show for the refused lines"
+  xdotool windowfocus --sync "$window"
+  window=$(open_with ctrl+shift+o 'Ouvrir un journal de conversion')
+  [[ -n $window ]] || fail "Ctrl+Shift+O did not open the log dialog"
+  xdotool windowfocus --sync "$window"
+  xdotool type --delay 5 "$dir/lot.ptp.log"
+  xdotool key Return
+  window=$(window_named "$viewer")
+  [[ -n $window ]] || fail "the viewer did not show the log"
+  xdotool windowfocus --sync "$window"
+  window=$(open_with alt+r 'Enregistrer les lignes refusées')
+  [[ -n $window ]] || fail "Alt+R did not ask where to save the refused lines"
+  xdotool windowfocus --sync "$window"
+  xdotool key Return
+  # The box that tells where the lines went bears the viewer's title.
+  wait_for "(( \$(visible '$viewer' | wc -l) >= 2 ))" "no box said where the refused lines went"
+  xdotool windowfocus --sync "$(visible "$viewer" | grep -vx "$window" | tail -n 1)"
+  xdotool key Return
+  wait_for "(( \$(visible '$viewer' | wc -l) == 1 ))" "Return did not close the box"
+  xdotool windowfocus --sync "$(visible "$viewer")"
+  xdotool key Escape
+  wait_gone "$viewer" "Escape did not close the viewer"
+  quit_with_ctrl_q "the refused lines"
+
+  local refused
+  refused=$(grep -aE '^[^ ]+: ligne [0-9]+:' "$dir/lot.ptp.log" | cut -d' ' -f3 | tr -d : | uniq |
+    sed 's/$/p/' | tr '\n' ';')
+  cmp -s "$dir/lot-a-corriger.ptp" <(sed -n "$refused" "$dir/lot.ptp") ||
+    fail "the saved file does not hold the refused source lines"
+  "$program" "$dir/lot-a-corriger.ptp" "$dir/lot-a-corriger.ptv" >/dev/null ||
+    fail "the saved lines did not convert"
+  diff <(grep -aE '^[^ ]+: ligne [0-9]+:' "$dir/lot.ptp.log" | cut -d: -f1,3-) \
+    <(grep -aE '^[^ ]+: ligne [0-9]+:' "$dir/lot-a-corriger.ptp.log" | cut -d: -f1,3-) >/dev/null ||
+    fail "the saved lines are not refused as their source lines were"
+}
+
 inside() {
   local program=$1 examples=$2 scratch=$3 generate=$4
   cd "$scratch"
@@ -287,6 +337,7 @@ inside() {
   keyboard_conversion "$program" "$examples" "$scratch" --ouvrir
   refused_by_command_line "$program"
   keyboard_batch_of_three "$program" "$examples" "$scratch"
+  keyboard_refused_lines "$program" "$examples" "$scratch" "$generate"
   keyboard_stop "$program" "$examples" "$scratch" "$generate"
 
   status=0
@@ -303,7 +354,7 @@ if [[ ${1:-} == --inside ]]; then
   inside "$2" "$3" "$4" "$5"
   echo "The main window showed, Quitter ended it, a keyboard run gave the batch files, as did" \
     "one started by --ouvrir, which refused a file that is no point file, three files at once" \
-    "gave the batch files, a stopped run kept the earlier target, an unknown platform was" \
+    "gave the batch files, the refused lines saved from a log were refused again, a stopped run kept the earlier target, an unknown platform was" \
     "refused."
   exit 0
 fi
