@@ -58,6 +58,25 @@ open_with() {
   echo "$found"
 }
 
+readonly main_window='Convertir fichier de points aux formats KX'
+
+# Starts PROGRAM with the words after RUN (its process id in `pid`) and focuses its main window
+# (in `window`); RUN names the run in the failures.
+start_program() {
+  local program=$1 run=$2
+  shift 2
+  env -u QT_QPA_PLATFORM "$program" "$@" >out 2>err &
+  pid=$!
+  window=$(window_named "$main_window")
+  focus "$window" "the main window did not show for $run"
+}
+
+# Focuses the window $1, or fails with $2 when there is none.
+focus() {
+  [[ -n $1 ]] || fail "$2"
+  xdotool windowfocus --sync "$1"
+}
+
 wait_gone() {
   wait_for "[[ -z \$(visible '$1') ]]" "$2"
 }
@@ -69,35 +88,29 @@ wait_gone() {
 start_open_and_save() {
   local program=$1 source=$2 run=$3 how=${4:-ctrl+o}
   if [[ $how == --ouvrir ]]; then
-    env -u QT_QPA_PLATFORM "$program" --ouvrir "$source" >out 2>err &
+    start_program "$program" "$run" --ouvrir "$source"
   else
-    env -u QT_QPA_PLATFORM "$program" >out 2>err &
+    start_program "$program" "$run"
   fi
-  pid=$!
-  window=$(window_named 'Convertir fichier de points aux formats KX')
-  [[ -n $window ]] || fail "the main window did not show for $run"
-  xdotool windowfocus --sync "$window"
   if [[ $how != --ouvrir ]]; then
     window=$(open_with ctrl+o 'Ouvrir un fichier points')
-    [[ -n $window ]] || fail "Ctrl+O did not open the open dialog for $run"
-    xdotool windowfocus --sync "$window"
+    focus "$window" "Ctrl+O did not open the open dialog for $run"
     xdotool type --delay 5 "$source"
     xdotool key Return
     wait_gone 'Ouvrir un fichier points' "the open dialog did not take the typed name for $run"
-    window=$(window_named 'Convertir fichier de points aux formats KX')
+    window=$(window_named "$main_window")
     xdotool windowfocus --sync "$window"
   fi
   # Enregistrer sous is usable only once a source is open.
   window=$(open_with ctrl+shift+s 'Enregistrer le fichier de points sous')
-  [[ -n $window ]] || fail "Ctrl+Shift+S did not open the save dialog for $run"
-  xdotool windowfocus --sync "$window"
+  focus "$window" "Ctrl+Shift+S did not open the save dialog for $run"
   xdotool key Return
 }
 
 # Ends the program started by start_open_and_save with Ctrl+Q on the main window: status 0.
 quit_with_ctrl_q() {
   local run=$1 status=0
-  window=$(window_named 'Convertir fichier de points aux formats KX')
+  window=$(window_named "$main_window")
   xdotool windowfocus --sync "$window"
   xdotool key ctrl+q
   timeout 30 tail --pid="$pid" -f /dev/null || fail "Ctrl+Q did not end the program after $run"
@@ -122,13 +135,11 @@ keyboard_conversion() {
   start_open_and_save "$program" "$dir/$name.ptv" "the keyboard run" "$how"
   wait_gone 'Enregistrer le fichier de points sous' "the save dialog did not take its proposed name"
   window=$(window_named 'Convertir fichier de points Val en points Préc/Fiab')
-  [[ -n $window ]] || fail "the scale and topic dialog did not show"
-  xdotool windowfocus --sync "$window"
+  focus "$window" "the scale and topic dialog did not show"
   # The focus is on the first list; Enter converts.
   xdotool key Return
   window=$(window_named Morvalis)
-  [[ -n $window ]] || fail "the statistics box did not show"
-  xdotool windowfocus --sync "$window"
+  focus "$window" "the statistics box did not show"
   xdotool key Return
   wait_gone Morvalis "OK did not close the statistics box"
   quit_with_ctrl_q "the keyboard run"
@@ -167,8 +178,7 @@ keyboard_stop() {
   xdotool key alt+o
   wait_gone 'Enregistrer le fichier de points sous' "the question did not take Oui"
   window=$(window_named 'Convertir fichier de points Val en points Préc/Fiab')
-  [[ -n $window ]] || fail "the scale and topic dialog did not show for the long run"
-  xdotool windowfocus --sync "$window"
+  focus "$window" "the scale and topic dialog did not show for the long run"
   xdotool key Return
   progress=$(window_named Morvalis)
   [[ -n $progress ]] || fail "the progress dialog did not show"
@@ -203,11 +213,10 @@ refused_by_command_line() {
   env -u QT_QPA_PLATFORM "$program" --ouvrir notes.txt >out 2>err &
   pid=$!
   window=$(window_named Morvalis)
-  [[ -n $window ]] || fail "no box refused --ouvrir notes.txt"
-  xdotool windowfocus --sync "$window"
+  focus "$window" "no box refused --ouvrir notes.txt"
   xdotool key Return
   wait_gone Morvalis "OK did not close the box that refused notes.txt"
-  window=$(window_named 'Convertir fichier de points aux formats KX')
+  window=$(window_named "$main_window")
   [[ -n $window ]] || fail "the main window did not show after notes.txt was refused"
   quit_with_ctrl_q "the refused file"
 }
@@ -224,29 +233,22 @@ keyboard_batch_of_three() {
     "$program" "$scratch/trois-lot/$nom.ptp" "$scratch/trois-lot/$nom.ptv" >/dev/null ||
       fail "the batch conversion of $nom.ptp failed"
   done
-  env -u QT_QPA_PLATFORM "$program" >out 2>err &
-  pid=$!
-  window=$(window_named 'Convertir fichier de points aux formats KX')
-  [[ -n $window ]] || fail "the main window did not show for the three files"
-  xdotool windowfocus --sync "$window"
+  start_program "$program" "the three files"
   window=$(open_with ctrl+o 'Ouvrir un fichier points')
-  [[ -n $window ]] || fail "Ctrl+O did not open the open dialog for the three files"
-  xdotool windowfocus --sync "$window"
+  focus "$window" "Ctrl+O did not open the open dialog for the three files"
   xdotool type --delay 5 "$scratch/trois/"
   xdotool key Return
   sleep 0.5
   xdotool type --delay 5 '"a.ptp" "b.ptp" "c.ptp"'
   xdotool key Return
   wait_gone 'Ouvrir un fichier points' "the open dialog did not take the three names"
-  window=$(window_named 'Convertir fichier de points aux formats KX')
+  window=$(window_named "$main_window")
   xdotool windowfocus --sync "$window"
   window=$(open_with ctrl+shift+s 'Enregistrer les fichiers de points dans un dossier')
-  [[ -n $window ]] || fail "Ctrl+Shift+S did not ask the folder of the three targets"
-  xdotool windowfocus --sync "$window"
+  focus "$window" "Ctrl+Shift+S did not ask the folder of the three targets"
   xdotool key Return
   window=$(window_named 'Bilan des conversions')
-  [[ -n $window ]] || fail "the summary of the three files did not show"
-  xdotool windowfocus --sync "$window"
+  focus "$window" "the summary of the three files did not show"
   xdotool key Escape
   wait_gone 'Bilan des conversions' "Escape did not close the summary"
   quit_with_ctrl_q "the three files"
@@ -269,22 +271,15 @@ keyboard_refused_lines() {
   mkdir -p "$dir"
   "$generate" ptp 60 5 0.2 "$dir/lot.ptp" || fail "the faulty source was not made"
   "$program" "$dir/lot.ptp" "$dir/lot.ptv" >/dev/null || fail "the batch run of lot.ptp failed"
-  env -u QT_QPA_PLATFORM "$program" >out 2>err &
-  pid=$!
-  window=$(window_named 'Convertir fichier de points aux formats KX')
-  [[ -n $window ]] || fail "the main window did not show for the refused lines"
-  xdotool windowfocus --sync "$window"
+  start_program "$program" "the refused lines"
   window=$(open_with ctrl+shift+o 'Ouvrir un journal de conversion')
-  [[ -n $window ]] || fail "Ctrl+Shift+O did not open the log dialog"
-  xdotool windowfocus --sync "$window"
+  focus "$window" "Ctrl+Shift+O did not open the log dialog"
   xdotool type --delay 5 "$dir/lot.ptp.log"
   xdotool key Return
   window=$(window_named "$viewer")
-  [[ -n $window ]] || fail "the viewer did not show the log"
-  xdotool windowfocus --sync "$window"
+  focus "$window" "the viewer did not show the log"
   window=$(open_with alt+r 'Enregistrer les lignes refusées')
-  [[ -n $window ]] || fail "Alt+R did not ask where to save the refused lines"
-  xdotool windowfocus --sync "$window"
+  focus "$window" "Alt+R did not ask where to save the refused lines"
   xdotool key Return
   # The box that tells where the lines went bears the viewer's title.
   wait_for "(( \$(visible '$viewer' | wc -l) >= 2 ))" "no box said where the refused lines went"
@@ -309,12 +304,9 @@ keyboard_refused_lines() {
 }
 
 inside() {
-  local program=$1 examples=$2 scratch=$3 generate=$4
+  local program=$1 examples=$2 scratch=$3 generate=$4 pid window
   cd "$scratch"
-  env -u QT_QPA_PLATFORM "$program" >out 2>err &
-  local pid=$! window
-  window=$(window_named 'Convertir fichier de points aux formats KX')
-  [[ -n $window ]] || fail "the main window did not show"
+  start_program "$program" "the first start"
 
   import -window "$window" shot.png
   local colours width
