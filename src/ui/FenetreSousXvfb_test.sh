@@ -3,9 +3,9 @@
 # blank), Quitter from the File menu ends it with status 0, a conversion driven by the keyboard
 # alone gives the target and log of batch mode, started by --ouvrir too (which refuses a file that
 # is no point file in a box), three files converted at once give theirs, the refused lines saved
-# from a log are refused again as they were, a long run stopped from
-# the keyboard keeps the earlier target, and a platform that Qt cannot start gives one French
-# line and status 1, not an abort.
+# from a log are refused again as they were, every window of a run fits a 1366×768 screen at
+# scale factor 2, a long run stopped from the keyboard keeps the earlier target, and a platform
+# that Qt cannot start gives one French line and status 1, not an abort.
 # Usage: FenetreSousXvfb_test.sh PROGRAM EXAMPLES GENERATOR (the point file generator of the
 # benchmarks). Exit status 77 (skipped) when Xvfb is missing.
 set -euo pipefail
@@ -303,6 +303,56 @@ keyboard_refused_lines() {
     fail "the saved lines are not refused as their source lines were"
 }
 
+# Fails unless the window $1, named $2 in the failure, lies inside the 1366×768 screen.
+inside_the_screen() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  ((X >= 0 && Y >= 0 && X + WIDTH <= 1366 && Y + HEIGHT <= 768)) ||
+    fail "$2 is ${WIDTH}×$HEIGHT at $X,$Y: off the 1366×768 screen at scale factor 2"
+}
+
+# At scale factor 2, for a source whose path is long and accented, every window of a run fits
+# the screen: the main window, the open and save dialogs, the options, the statistics box and
+# the viewer its Voir le journal opens.
+keyboard_at_scale_two() {
+  local program=$1 examples=$2 scratch=$3 pid window viewer='Journal de conversion - lot.ptv.log'
+  local dir="$scratch/Relevés de la commune de Saint-Étienne-en-Dévoluy, mensuration de 2026"
+  dir+="/Points nouveaux du plan 12 après la mise à jour de l'été, à contrôler sur le terrain"
+  mkdir -p "$dir"
+  cp "$examples/lot-12.ptv" "$dir/lot.ptv"
+  QT_SCALE_FACTOR=2 start_program "$program" "scale factor 2" --ouvrir "$dir/lot.ptv"
+  inside_the_screen "$window" "the main window"
+  window=$(open_with ctrl+o 'Ouvrir un fichier points')
+  focus "$window" "Ctrl+O did not open the open dialog at scale factor 2"
+  inside_the_screen "$window" "the open dialog"
+  xdotool key Escape
+  wait_gone 'Ouvrir un fichier points' "Escape did not close the open dialog"
+  xdotool windowfocus --sync "$(window_named "$main_window")"
+  window=$(open_with ctrl+shift+s 'Enregistrer le fichier de points sous')
+  focus "$window" "Ctrl+Shift+S did not open the save dialog at scale factor 2"
+  inside_the_screen "$window" "the save dialog"
+  xdotool key Return
+  window=$(window_named 'Convertir fichier de points Val en points Préc/Fiab')
+  focus "$window" "the scale and topic dialog did not show at scale factor 2"
+  inside_the_screen "$window" "the scale and topic dialog"
+  xdotool key Return
+  window=$(window_named Morvalis)
+  focus "$window" "the statistics box did not show at scale factor 2"
+  inside_the_screen "$window" "the statistics box"
+  window=$(open_with alt+v "$viewer")
+  focus "$window" "Alt+V did not open the viewer at scale factor 2"
+  inside_the_screen "$window" "the viewer"
+  xdotool key Escape
+  wait_gone "$viewer" "Escape did not close the viewer"
+  window=$(window_named Morvalis 2)
+  if [[ -n $window ]]; then
+    xdotool windowfocus --sync "$window"
+    xdotool key Return
+    wait_gone Morvalis "OK did not close the statistics box"
+  fi
+  quit_with_ctrl_q "scale factor 2"
+}
+
 inside() {
   local program=$1 examples=$2 scratch=$3 generate=$4 pid window
   cd "$scratch"
@@ -330,6 +380,7 @@ inside() {
   refused_by_command_line "$program"
   keyboard_batch_of_three "$program" "$examples" "$scratch"
   keyboard_refused_lines "$program" "$examples" "$scratch" "$generate"
+  keyboard_at_scale_two "$program" "$examples" "$scratch"
   keyboard_stop "$program" "$examples" "$scratch" "$generate"
 
   status=0
@@ -346,8 +397,9 @@ if [[ ${1:-} == --inside ]]; then
   inside "$2" "$3" "$4" "$5"
   echo "The main window showed, Quitter ended it, a keyboard run gave the batch files, as did" \
     "one started by --ouvrir, which refused a file that is no point file, three files at once" \
-    "gave the batch files, the refused lines saved from a log were refused again, a stopped run kept the earlier target, an unknown platform was" \
-    "refused."
+    "gave the batch files, the refused lines saved from a log were refused again, every window" \
+    "fitted the screen at scale factor 2, a stopped run kept the earlier target, an unknown" \
+    "platform was refused."
   exit 0
 fi
 
@@ -364,7 +416,7 @@ done
 scratch=$(mktemp -d)
 # A server of our own, on a display number that it chooses itself once it is ready: two suites
 # run at once never share a screen, as they may with the number xvfb-run -a guesses.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/ecran" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$scratch/ecran" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
 timeout 30 bash -c "until [[ -s '$scratch/ecran' ]]; do sleep 0.1; done" ||
