@@ -9,7 +9,9 @@
 #include "io/NomsSysteme.h"
 #include "io/TexteLarge_windows.h"
 #include "io/Windows1252.h"
+#include "ui/logique/FiltresPoints.h"
 #include "ui/logique/JournalRouvert.h"
+#include "ui/logique/LignesACorriger.h"
 #include "ui/logique/TextesVisionneuse.h"
 #include "ui/win32/CheminWin32.h"
 #include "ui/win32/MenuMorvalis.h"
@@ -33,7 +35,7 @@ constexpr int kOngletJournal[] = {frmJournal::kIdEnTete,  frmJournal::kIdLibelle
                                   frmJournal::kIdLecture, frmJournal::kIdEcriture,
                                   frmJournal::kIdRecherche, frmJournal::kIdNombre,
                                   frmJournal::kIdLignes,  frmJournal::kIdDetail,
-                                  frmJournal::kIdBilan};
+                                  frmJournal::kIdBilan,   frmJournal::kIdLignesRefusees};
 constexpr int kOngletPlan[] = {frmJournal::kIdPlan, frmJournal::kIdLegende,
                                frmJournal::kIdIllisibles, frmJournal::kIdPoint,
                                frmJournal::kIdVoirTout};
@@ -69,7 +71,8 @@ void Ecrire(HWND controle, const std::wstring& texte) {
 
 }  // namespace
 
-frmJournal::frmJournal(HWND proprietaire) {
+frmJournal::frmJournal(HWND proprietaire, BoiteMessage& boite, const ServicesFenetre& services)
+    : boite_(boite), services_(services) {
   FixerTailleMinimale(kLargeurMinimale, kHauteurMinimale);
   Creer(L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, proprietaire, 900, 600);
   ACCEL raccourcis[] = {{FCONTROL | FVIRTKEY, 'F', kIdRechercher},
@@ -112,6 +115,8 @@ frmJournal::frmJournal(HWND proprietaire) {
       kIdDetail, {});
   SendMessageW(detail, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_FIXED_FONT)), FALSE);
   AjouterControle(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, kIdBilan, {});
+  AjouterControle(L"BUTTON", Large(kLibelleLignesRefusees), BS_PUSHBUTTON | WS_TABSTOP,
+                  kIdLignesRefusees, {});
   plan_ = std::make_unique<PlanWin32>(Poignee(), kIdPlan,
                                       [this](std::int64_t ligne) { PointChoisi(ligne); });
   AjouterControle(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, kIdLegende, {});
@@ -153,7 +158,10 @@ void frmJournal::Disposer(int largeur, int hauteur) {
   const int yLignes = yFiltres + ligne + m;
   placer(kIdLignes, m, yLignes, largeur - 2 * m, yDetail - m - yLignes);
   placer(kIdDetail, m, yDetail, largeur - 2 * m, hauteurDetail);
-  placer(kIdBilan, m, yBilan, largeur - 2 * m, hauteurBilan);
+  const int largeurLignesRefusees = AEchelle(230);
+  placer(kIdBilan, m, yBilan, largeur - 3 * m - largeurLignesRefusees, hauteurBilan);
+  placer(kIdLignesRefusees, largeur - m - largeurLignesRefusees, bas - ligne - AEchelle(4),
+         largeurLignesRefusees, ligne + AEchelle(4));
   // The plan tab: the plan, its legend and the point chosen.
   const int yPoint = bas - ligne;
   const int yIllisibles = yPoint - ligne;
@@ -200,13 +208,35 @@ std::optional<std::string> frmJournal::Rouvrir(SystemeFichiers& systeme,
 
 void frmJournal::Afficher(SystemeFichiers& systeme, const SujetJournal& sujet, bool journalLu,
                           const std::string& sansPlan) {
+  systeme_ = &systeme;
+  sujet_ = sujet;
   SetWindowTextW(Poignee(), Large(TitreVisionneuse(sujet.nomJournal)).c_str());
   MontrerEnTete(sujet, journalLu);
   const bool sourceLue = LirePointsDuSujet(systeme, sujet, journal_, points_);
   MontrerPoints(sansPlan, sourceLue);
   modele_.Montrer(&journal_);
   EffacerFiltres();
+  EnableWindow(Controle(kIdLignesRefusees), sourceLue);
   MontrerOnglet(0);
+}
+
+void frmJournal::EnregistrerLignesRefusees() {
+  if (systeme_ == nullptr) return;
+  const DemandeFichierPoints demande = DemandeLignesACorriger(sujet_.nomSource, sujet_.format);
+  // The dialog refuses what a target of Save as would be refused: a folder that is not there, an
+  // extension that is not the source's.
+  const auto choix = services_.dialogues.Enregistrer(
+      Poignee(), demande, [this, &demande](const FichierChoisi& nom) {
+        const auto paire = PaireDIndex(demande.filtres, nom.indexFiltre);
+        return paire ? ControlerNomCible(nom.nom, *paire, services_.existence)
+                     : ControleNomCible{VerdictNomCible::Accepte, {}};
+      });
+  if (!choix) return;
+  const ResultatLignesACorriger resultat = EnregistrerLignesACorriger(
+      *systeme_, sujet_.nomSource, sujet_.nomJournal, choix->nom, LignesDesRangees(modele_));
+  boite_.Afficher(
+      TexteSystemeVersWindows1252(MessageLignesACorriger(resultat, sujet_.nomSource, choix->nom)),
+      TexteSystemeVersWindows1252(TitreVisionneuse(sujet_.nomJournal)), false);
 }
 
 void frmJournal::MontrerEnTete(const SujetJournal& sujet, bool lu) {
@@ -317,6 +347,9 @@ LRESULT frmJournal::Traiter(UINT message, WPARAM w, LPARAM l) {
           break;
         case kIdRecherche:
           if (HIWORD(w) == EN_CHANGE) SetTimer(Poignee(), kMinuterieRecherche, kAttenteRecherche, nullptr);
+          break;
+        case kIdLignesRefusees:
+          EnregistrerLignesRefusees();
           break;
         case kIdVoirTout:
           plan_->Modele().VoirTout();

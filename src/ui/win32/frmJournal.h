@@ -1,8 +1,8 @@
 // The log and plan viewer of a run: the log's header (its names shortened to the window, whole
 // in a tooltip and once focused), one row per source line that had messages in a virtual list
 // that holds millions of them, filters and a search, and the plan of the source's points. The
-// rows, filters and plan are the logic's; the window draws them. Escape, Ctrl+W and the close
-// box hide it.
+// rows, filters and plan are the logic's; the window draws them. The source lines of the rows
+// shown can be saved to a new file, to be corrected. Escape, Ctrl+W and the close box hide it.
 #pragma once
 
 #include <memory>
@@ -11,11 +11,13 @@
 
 #include "io/SystemeFichiers.h"
 #include "points/GenreFormat.h"
+#include "state/Services.h"
 #include "ui/logique/JournalConversion.h"
 #include "ui/logique/ModeleVisionneuse.h"
 #include "ui/logique/PointsDuPlan.h"
 #include "ui/logique/SujetJournal.h"
 #include "ui/win32/Fenetre.h"
+#include "ui/win32/ServicesWin32.h"
 
 namespace morvalis::win32 {
 
@@ -24,7 +26,8 @@ class ZoneChemin;
 
 class frmJournal final : public Fenetre {
  public:
-  explicit frmJournal(HWND proprietaire);
+  // `services` gives the save dialog of the refused lines, `boite` the box that follows it.
+  frmJournal(HWND proprietaire, BoiteMessage& boite, const ServicesFenetre& services);
   ~frmJournal() override;
 
   // Ctrl+F to the search, Ctrl+W closes, Ctrl+Q quits the program.
@@ -39,6 +42,9 @@ class frmJournal final : public Fenetre {
   bool MontrerLigne(std::int64_t numeroLigne);
   // The filters as the controls stand, without waiting for the search to settle.
   void AppliquerFiltres();
+  // "Enregistrer les lignes refusées...": the source lines of the rows shown, to a new file of
+  // the source's kind, then a box that says where, or why not.
+  void EnregistrerLignesRefusees();
 
   const ModeleVisionneuse& Modele() const { return modele_; }
   const PointsDuPlan& Points() const { return points_; }
@@ -61,6 +67,7 @@ class frmJournal final : public Fenetre {
     kIdPoint,
     kIdVoirTout,
     kIdRechercher,
+    kIdLignesRefusees,
   };
 
  protected:
@@ -79,6 +86,11 @@ class frmJournal final : public Fenetre {
   void PointChoisi(std::int64_t numeroLigne);
   LRESULT Notifier(const NMHDR& notification);
 
+  BoiteMessage& boite_;
+  const ServicesFenetre& services_;
+  // What the viewer shows, for the refused lines; null before the first showing.
+  SystemeFichiers* systeme_ = nullptr;
+  SujetJournal sujet_;
   JournalConversion journal_;
   PointsDuPlan points_;
   ModeleVisionneuse modele_;

@@ -1,5 +1,6 @@
 // The log viewer opened by "Voir le journal" after a run through the windows: its virtual list,
-// its filters and search, and a click on the plan that shows the row of the point's line.
+// its filters and search, a click on the plan that shows the row of the point's line, and the
+// refused lines of the rows shown saved for correction.
 #include "ui/win32/frmJournal.h"
 
 #include <commctrl.h>
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "io/NomsSysteme.h"
 #include "io/TexteLarge_windows.h"
@@ -36,6 +39,22 @@ std::wstring Cellule(HWND liste, int rang, int colonne) {
 int Rangees(HWND liste) { return static_cast<int>(SendMessageW(liste, LVM_GETITEMCOUNT, 0, 0)); }
 
 int Selectionnee(HWND liste) { return ListView_GetNextItem(liste, -1, LVNI_SELECTED); }
+
+std::vector<std::string> LignesDuFichier(const std::string& fichier) {
+  const std::string texte = morvalis::test::LireFichier(fichier);
+  std::vector<std::string> lignes;
+  for (std::size_t debut = 0, fin; (fin = texte.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+    lignes.push_back(texte.substr(debut, fin - debut));
+  return lignes;
+}
+
+// The source lines of those numbers, each ended by CR LF.
+std::string LignesDe(const std::string& fichier, std::initializer_list<int> numeros) {
+  const std::vector<std::string> lignes = LignesDuFichier(fichier);
+  std::string voulues;
+  for (const int numero : numeros) voulues += lignes.at(static_cast<std::size_t>(numero - 1)) + "\r\n";
+  return voulues;
+}
 
 // The .ptp example converted to .ptv through the windows, its statistics box closed by
 // "Voir le journal". Its log has messages on the source lines 19, 20, 21, 31, 33 and 34; those
@@ -99,6 +118,77 @@ TEST_F(VisionneuseApresConversion, AClickOnAPointOfTheSecondLineWithMessagesSele
   EXPECT_EQ(Selectionnee(liste_), 1);
   EXPECT_EQ(TexteDe(journal_->Controle(frmJournal::kIdDetail)).find(L"Ligne 20\r\n"), 0u);
 }
+
+// The read errors hidden, the rows of lines 20, 21 and 34 are left; their source lines, as they
+// are, go to the file named in the dialog, reached by the command's access letter.
+TEST_F(VisionneuseApresConversion, TheRefusedLinesOfTheRowsShownAreSavedByteForByte) {
+  EXPECT_EQ(TexteDe(journal_->Controle(frmJournal::kIdLignesRefusees)),
+            L"Enregistrer les lignes &refus\u00E9es...");
+  SendMessageW(journal_->Controle(frmJournal::kIdLecture), BM_CLICK, 0, 0);
+  ASSERT_EQ(Rangees(liste_), 3);
+  const std::string cible = dossier_.Chemin("a corriger.ptp");
+  f_.dialogues.reponses.push_back(FichiersChoisis{{cible}, 1});
+  test::LettreAcces(journal_->Poignee(), liste_, L'r');
+
+  const DemandeFichierPoints& demande = f_.dialogues.demandes.back();
+  EXPECT_EQ(demande.titre, "Enregistrer les lignes refus\u00E9es");
+  ASSERT_EQ(demande.filtres.size(), 1u);
+  EXPECT_EQ(demande.filtres[0].genre, GenreFormat::Ptp);
+  EXPECT_EQ(demande.nomPropose, dossier_.Chemin("lot-12-a-corriger"));
+  EXPECT_EQ(morvalis::test::LireFichier(cible), LignesDe(dossier_.Chemin("lot-12.ptp"), {20, 21, 34}));
+  ASSERT_EQ(f_.etat.boites.boites.size(), 1u);
+  EXPECT_EQ(f_.etat.boites.boites[0].titre, "Journal de conversion - lot-12.ptp.log");
+  EXPECT_EQ(f_.etat.boites.boites[0].texte.rfind("Les lignes refus\xE9" "es de ", 0), 0u)
+      << f_.etat.boites.boites[0].texte;
+}
+
+// What makes the command refuse, then the start of the box that says why.
+struct RefusLignes {
+  const char* cas;
+  void (*avant)(frmJournal& journal, const std::string& source);
+  const char* debutBoite;
+};
+
+// Named by its case in the test's name.
+void PrintTo(const RefusLignes& refus, std::ostream* flux) { *flux << refus.cas; }
+
+class LignesRefuseesNonEnregistrees : public VisionneuseApresConversion,
+                                      public ::testing::WithParamInterface<RefusLignes> {};
+
+// Nothing is written over an earlier file of the name chosen; the box says why.
+TEST_P(LignesRefuseesNonEnregistrees, TheEarlierFileIsLeftAndTheBoxSaysWhy) {
+  const std::string cible = dossier_.Chemin("a corriger.ptp");
+  morvalis::test::EcrireFichier(cible, "d'avant\r\n");
+  GetParam().avant(*journal_, dossier_.Chemin("lot-12.ptp"));
+  f_.dialogues.reponses.push_back(FichiersChoisis{{cible}, 1});
+  SendMessageW(journal_->Controle(frmJournal::kIdLignesRefusees), BM_CLICK, 0, 0);
+  EXPECT_EQ(morvalis::test::LireFichier(cible), "d'avant\r\n");
+  ASSERT_EQ(f_.etat.boites.boites.size(), 1u);
+  EXPECT_EQ(f_.etat.boites.boites[0].titre, "Journal de conversion - lot-12.ptp.log");
+  EXPECT_EQ(f_.etat.boites.boites[0].texte.rfind(GetParam().debutBoite, 0), 0u)
+      << f_.etat.boites.boites[0].texte;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refus, LignesRefuseesNonEnregistrees,
+    ::testing::Values(
+        RefusLignes{"SourceChangee",
+                    [](frmJournal&, const std::string& source) {
+                      std::vector<std::string> lignes = LignesDuFichier(source);
+                      lignes[19] = "chang\xE9" "e depuis la conversion";
+                      std::string texte;
+                      for (const std::string& ligne : lignes) texte += ligne + "\r\n";
+                      morvalis::test::EcrireFichier(source, texte);
+                    },
+                    "La ligne 20 de "},
+        RefusLignes{"AucuneRangee",
+                    [](frmJournal& journal, const std::string&) {
+                      const HWND recherche = journal.Controle(frmJournal::kIdRecherche);
+                      SetWindowTextW(recherche, L"introuvable");
+                      journal.AppliquerFiltres();
+                    },
+                    "Aucune ligne \xE0 enregistrer"}),
+    [](const ::testing::TestParamInfo<RefusLignes>& info) { return info.param.cas; });
 
 TEST_F(VisionneuseApresConversion, CtrlFGoesToTheSearchCtrlWClosesTheViewer) {
   test::ToucheCtrl(journal_->Poignee(), liste_, 'F');

@@ -191,7 +191,7 @@ void frmMorvalis::ConvertirLot(const PlanLot& plan, const ConversionDemandee& op
 
 // The one viewer, created on first use.
 frmJournal& frmMorvalis::Visionneuse() {
-  if (!journal_) journal_ = std::make_unique<frmJournal>(Poignee());
+  if (!journal_) journal_ = std::make_unique<frmJournal>(Poignee(), etat_.services.boite, services_);
   return *journal_;
 }
 
