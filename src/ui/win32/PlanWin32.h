@@ -18,6 +18,8 @@ class PlanWin32 final : public Fenetre {
   PlanWin32(HWND parent, int identifiant, std::function<void(std::int64_t)> choisir);
 
   ModelePlan& Modele() { return modele_; }
+  // The plan as last drawn.
+  const ImagePlan& Image() const { return image_; }
   // Draws the model anew.
   void Redessiner();
 

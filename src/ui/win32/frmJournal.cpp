@@ -9,6 +9,7 @@
 #include "io/NomsSysteme.h"
 #include "io/TexteLarge_windows.h"
 #include "io/Windows1252.h"
+#include "ui/logique/ChoixPoint.h"
 #include "ui/logique/FiltresPoints.h"
 #include "ui/logique/JournalRouvert.h"
 #include "ui/logique/LignesACorriger.h"
@@ -302,9 +303,14 @@ bool frmJournal::MontrerLigne(std::int64_t numeroLigne) {
   return true;
 }
 
+// Every pick replaces what the last one showed: the ring, and the remark, emptied for a line
+// that has its row.
 void frmJournal::PointChoisi(std::int64_t numeroLigne) {
-  if (!MontrerLigne(numeroLigne))
-    SetWindowTextW(Controle(kIdPoint), Large(PointSansMessage(points_, numeroLigne)).c_str());
+  const SuiteChoixPoint suite = ChoisirPoint(journal_, modele_, points_, numeroLigne);
+  plan_->Modele().Surligner(suite.ligne);
+  plan_->Redessiner();
+  SetWindowTextW(Controle(kIdPoint), Large(suite.remarque).c_str());
+  if (suite.montrerRangee) MontrerLigne(suite.ligne);
 }
 
 LRESULT frmJournal::Notifier(const NMHDR& notification) {

@@ -1,6 +1,6 @@
 // The log viewer opened by "Voir le journal" after a run through the windows: its virtual list,
-// its filters and search, a click on the plan that shows the row of the point's line, and the
-// refused lines of the rows shown saved for correction.
+// its filters and search, a click on the plan that rings the point and shows the row of its
+// line, and the refused lines of the rows shown saved for correction.
 #include "ui/win32/frmJournal.h"
 
 #include <commctrl.h>
@@ -15,6 +15,7 @@
 #include "io/TexteLarge_windows.h"
 #include "io/Windows1252.h"
 #include "ui/logique/JournalRouvert.h"
+#include "ui/logique/TextesVisionneuse.h"
 #include "ui/win32/FenetresDeTest.h"
 #include "ui/win32/MenuMorvalis.h"
 #include "ui/win32/PlanWin32.h"
@@ -54,6 +55,22 @@ std::string LignesDe(const std::string& fichier, std::initializer_list<int> nume
   std::string voulues;
   for (const int numero : numeros) voulues += lignes.at(static_cast<std::size_t>(numero - 1)) + "\r\n";
   return voulues;
+}
+
+// Pressed and released on the point, as a click without a drag.
+void Cliquer(PlanWin32& plan, const PointPlan& point) {
+  const PositionEcran ecran = plan.Modele().VersEcran(point.est, point.nord);
+  const LPARAM position = MAKELPARAM(static_cast<int>(ecran.x), static_cast<int>(ecran.y));
+  SendMessageW(plan.Poignee(), WM_LBUTTONDOWN, MK_LBUTTON, position);
+  SendMessageW(plan.Poignee(), WM_LBUTTONUP, 0, position);
+}
+
+// A pixel of the black ring drawn around a highlighted point, beyond the point's own disc.
+bool Cerne(PlanWin32& plan, const PointPlan& point) {
+  const PositionEcran ecran = plan.Modele().VersEcran(point.est, point.nord);
+  const int x = static_cast<int>(ecran.x) + 6;
+  const int y = static_cast<int>(ecran.y);
+  return plan.Image().Contient(x, y) && plan.Image().Pixel(x, y) == kNoir;
 }
 
 // The .ptp example converted to .ptv through the windows, its statistics box closed by
@@ -104,17 +121,36 @@ TEST_F(VisionneuseApresConversion, FiltersAndSearchNarrowTheRows) {
   EXPECT_EQ(TexteDe(journal_->Controle(frmJournal::kIdNombre)), L"1 ligne(s) sur 6");
 }
 
-TEST_F(VisionneuseApresConversion, AClickOnAPointOfTheSecondLineWithMessagesSelectsItsRow) {
-  ModelePlan& plan = journal_->Plan().Modele();
-  ASSERT_GT(plan.Largeur(), 0);
-  const PointsDuPlan& points = journal_->Points();
-  const auto point = std::find_if(points.points.begin(), points.points.end(),
-                                  [](const PointPlan& p) { return p.ligne == 20; });
-  ASSERT_NE(point, points.points.end());
-  const PositionEcran ecran = plan.VersEcran(point->est, point->nord);
-  const LPARAM position = MAKELPARAM(static_cast<int>(ecran.x), static_cast<int>(ecran.y));
-  SendMessageW(journal_->Plan().Poignee(), WM_LBUTTONDOWN, MK_LBUTTON, position);
-  SendMessageW(journal_->Plan().Poignee(), WM_LBUTTONUP, 0, position);
+// A point written without message, then the point of line 20: each pick rings its own point
+// alone, and the remark of the first does not stay once the second shows its row.
+TEST_F(VisionneuseApresConversion, EachPickRingsItsPointAndReplacesWhatTheLastOneShowed) {
+  PlanWin32& plan = journal_->Plan();
+  ASSERT_GT(plan.Modele().Largeur(), 0);
+  const auto& points = journal_->Points().points;
+  const auto ligne20 = std::find_if(points.begin(), points.end(),
+                                    [](const PointPlan& p) { return p.ligne == 20; });
+  // One that a click picks alone, no other point near it.
+  const auto ecrit = std::find_if(points.begin(), points.end(), [&plan](const PointPlan& p) {
+    const PointPlan* sous = plan.Modele().PointSous(plan.Modele().VersEcran(p.est, p.nord));
+    return p.etat == EtatPoint::Ecrit && sous != nullptr && sous->ligne == p.ligne;
+  });
+  ASSERT_NE(ligne20, points.end());
+  ASSERT_NE(ecrit, points.end());
+  const HWND remarque = journal_->Controle(frmJournal::kIdPoint);
+
+  Cliquer(plan, *ecrit);
+  EXPECT_EQ(plan.Modele().Surligne(), ecrit->ligne);
+  EXPECT_TRUE(Cerne(plan, *ecrit));
+  EXPECT_FALSE(Cerne(plan, *ligne20));
+  EXPECT_EQ(TexteDe(remarque), Large(PointSansMessage(journal_->Points(), ecrit->ligne)));
+  EXPECT_FALSE(TexteDe(remarque).empty());
+  EXPECT_EQ(Selectionnee(liste_), -1);
+
+  Cliquer(plan, *ligne20);
+  EXPECT_EQ(plan.Modele().Surligne(), 20);
+  EXPECT_TRUE(Cerne(plan, *ligne20));
+  EXPECT_FALSE(Cerne(plan, *ecrit));
+  EXPECT_EQ(TexteDe(remarque), L"");
   EXPECT_EQ(Selectionnee(liste_), 1);
   EXPECT_EQ(TexteDe(journal_->Controle(frmJournal::kIdDetail)).find(L"Ligne 20\r\n"), 0u);
 }
