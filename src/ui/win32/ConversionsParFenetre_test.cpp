@@ -1,8 +1,10 @@
 // The four conversions driven through the windows, from Open to the statistics box, give the
 // target and the log of the same conversion run in batch mode, byte for byte (the log's date
-// aside); and a run stopped from its progress window leaves an earlier target as it was.
+// aside); and a run stopped by Escape, on its progress window or before it shows, leaves an
+// earlier target as it was.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "conversion/ConvertirPtDCEnPtVal.h"
@@ -123,19 +125,10 @@ TEST(ConversionsParFenetre, TheDcConversionGivesWhatTheEngineWrites) {
   }
 }
 
-TEST(ConversionsParFenetre, ARunStoppedFromItsProgressWindowKeepsTheEarlierTarget) {
-  DossierDesExemples dossier;
-  // A source long enough for the run to ask its progress window several times.
-  const std::string ligne = LireFichier("lot-12.ptp").substr(0, LireFichier("lot-12.ptp").find("\r\n") + 2);
-  std::string longue;
-  for (int i = 0; i < 4 * static_cast<int>(SuiviConversion::kLignesEntreAvancees); ++i) longue += ligne;
-  morvalis::test::EcrireFichier("long.ptp", longue);
-  morvalis::test::EcrireFichier("long.ptv", "cible d'avant\r\n");
-  FenetreDeTest f;
-  f.Ouvrir(Entier("long.ptp"), 2);
-  // Escape on the progress window as soon as it shows, handed to it with the messages it
-  // handles between two steps of the run.
-  const HHOOK crochet = SetWindowsHookExW(
+// Escape on the progress window as soon as it shows, handed to it with the messages it handles
+// between two steps of the run.
+HHOOK EchapAuSuivi() {
+  return SetWindowsHookExW(
       WH_CALLWNDPROCRET,
       [](int code, WPARAM w, LPARAM l) -> LRESULT {
         const auto& message = *reinterpret_cast<const CWPRETSTRUCT*>(l);
@@ -145,19 +138,50 @@ TEST(ConversionsParFenetre, ARunStoppedFromItsProgressWindowKeepsTheEarlierTarge
         return CallNextHookEx(nullptr, code, w, l);
       },
       nullptr, GetCurrentThreadId());
-  ASSERT_NE(crochet, nullptr);
-  f.EnregistrerSous(Entier("long.ptv"), 1);
-  UnhookWindowsHookEx(crochet);
-  EXPECT_TRUE(f.bilans.bilans.empty());
-  EXPECT_TRUE(LireFichier("long.ptv") == "cible d'avant\r\n") << "the earlier target was replaced";
-  for (const auto& fichier : fs::directory_iterator("."))
-    EXPECT_NE(fichier.path().extension(), ".tmp") << fichier.path();
-  ASSERT_EQ(f.etat.boites.boites.size(), 1u);
-  EXPECT_EQ(f.etat.boites.boites[0].texte,
-            "Conversion interrompue : le fichier cible n'a pas \xE9t\xE9 modifi\xE9.");
-  const std::string journal = LireFichier("long.ptp.log");
-  EXPECT_NE(journal.find("La conversion a \xE9t\xE9 interrompue par l'utilisateur"),
-            std::string::npos);
+}
+
+// Escape pressed on the progress window, or typed on the main window while the run has not yet
+// lasted long enough for the progress window to show: either stops the run.
+TEST(ConversionsParFenetre, ARunStoppedByEscapeKeepsTheEarlierTarget) {
+  const struct {
+    const char* cas;
+    std::chrono::milliseconds delaiSuivi;
+    bool avantMontre;
+  } cas[] = {
+      {"on the progress window", std::chrono::milliseconds(0), false},
+      {"before the progress window shows", std::chrono::hours(1), true},
+  };
+  for (const auto& c : cas) {
+    DossierDesExemples dossier;
+    // A source long enough for the run to ask its progress window several times.
+    const std::string ligne = LireFichier("lot-12.ptp").substr(0, LireFichier("lot-12.ptp").find("\r\n") + 2);
+    std::string longue;
+    for (int i = 0; i < 4 * static_cast<int>(SuiviConversion::kLignesEntreAvancees); ++i) longue += ligne;
+    morvalis::test::EcrireFichier("long.ptp", longue);
+    morvalis::test::EcrireFichier("long.ptv", "cible d'avant\r\n");
+    FenetreDeTest f(c.delaiSuivi);
+    f.Ouvrir(Entier("long.ptp"), 2);
+    HHOOK crochet = nullptr;
+    if (c.avantMontre) {
+      PostMessageW(f.fenetre.Poignee(), WM_KEYDOWN, VK_ESCAPE, 0);
+    } else {
+      crochet = EchapAuSuivi();
+      ASSERT_NE(crochet, nullptr);
+    }
+    f.EnregistrerSous(Entier("long.ptv"), 1);
+    if (crochet != nullptr) UnhookWindowsHookEx(crochet);
+    EXPECT_TRUE(f.bilans.bilans.empty()) << c.cas;
+    EXPECT_TRUE(LireFichier("long.ptv") == "cible d'avant\r\n") << "the earlier target was replaced " << c.cas;
+    for (const auto& fichier : fs::directory_iterator("."))
+      EXPECT_NE(fichier.path().extension(), ".tmp") << fichier.path();
+    ASSERT_EQ(f.etat.boites.boites.size(), 1u) << c.cas;
+    EXPECT_EQ(f.etat.boites.boites[0].texte,
+              "Conversion interrompue : le fichier cible n'a pas \xE9t\xE9 modifi\xE9.");
+    const std::string journal = LireFichier("long.ptp.log");
+    EXPECT_NE(journal.find("La conversion a \xE9t\xE9 interrompue par l'utilisateur"),
+              std::string::npos)
+        << c.cas;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <string>
@@ -48,8 +49,13 @@ class LanceurEnregistre final : public LanceurProgramme {
   bool reussit = true;
 };
 
-// The main window and its surroundings. A progress window appears at once.
+// The main window and its surroundings. A progress window appears once a run has lasted
+// `delaiSuivi`: at once unless told.
 struct FenetreDeTest {
+  explicit FenetreDeTest(std::chrono::milliseconds delaiSuivi = std::chrono::milliseconds(0))
+      : delaiSuivi(delaiSuivi) {}
+
+  std::chrono::milliseconds delaiSuivi;
   morvalis::test::DossierTemporaire dossier;
   morvalis::test::EtatDeTest etat;
   DialoguesRepondus dialogues;
@@ -58,7 +64,7 @@ struct FenetreDeTest {
   LanceurEnregistre lanceur;
   ExistenceSysteme existence;
   frmMorvalis fenetre{etat.etat, ServicesFenetre{dialogues, bilans, registre, lanceur, existence,
-                                                 std::chrono::milliseconds(0)}};
+                                                 delaiSuivi}};
 
   // A menu command, as the menu or its keys send it.
   void Commander(Commande commande);

@@ -90,6 +90,18 @@ void SuiviWin32::Retablir() {
   suspendues_.clear();
 }
 
+// Before the window shows, an Escape typed on another window is its "Annuler" all the same.
+bool SuiviWin32::AnnulerAvantMontre(const MSG& message) {
+  if (Visible() || message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE) return false;
+  Annuler();
+  return true;
+}
+
+void SuiviWin32::Annuler() {
+  EnableWindow(Controle(IDCANCEL), FALSE);
+  arret_();
+}
+
 void SuiviWin32::TraiterEvenements() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -98,7 +110,7 @@ void SuiviWin32::TraiterEvenements() {
       PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
-    if (IsDialogMessageW(Poignee(), &message)) continue;
+    if (AnnulerAvantMontre(message) || IsDialogMessageW(Poignee(), &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -111,10 +123,7 @@ bool SuiviWin32::Confirmer(std::string_view question) {
 LRESULT SuiviWin32::Traiter(UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_COMMAND:
-      if (LOWORD(w) == IDCANCEL) {
-        EnableWindow(Controle(IDCANCEL), FALSE);
-        arret_();
-      }
+      if (LOWORD(w) == IDCANCEL) Annuler();
       return 0;
     case WM_CLOSE:
       arret_();

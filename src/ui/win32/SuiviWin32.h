@@ -19,7 +19,8 @@ namespace morvalis::win32 {
 
 // The lines read and the share of the source read (a moving bar for a source without a size).
 // While it shows, the program's other windows take no input, the main window's frame aside, so
-// that its close asks whether to stop the run. "Annuler", Escape and its close box ask `arret`.
+// that its close asks whether to stop the run. "Annuler", Escape and its close box ask `arret`;
+// so does an Escape typed on any of the program's windows before it shows.
 class SuiviWin32 final : public Fenetre, public VueSuivi {
  public:
   SuiviWin32(HWND principale, std::function<void()> arret);
@@ -39,6 +40,9 @@ class SuiviWin32 final : public Fenetre, public VueSuivi {
 
  private:
   void Retablir();
+  void Annuler();
+  // True for an Escape taken as "Annuler" before the window shows.
+  bool AnnulerAvantMontre(const MSG& message);
 
   HWND principale_;
   std::function<void()> arret_;
