@@ -2,6 +2,7 @@
 # The Windows program under Wine on a virtual X server, driven by the keyboard alone: Ctrl+O and
 # a typed name, Ctrl+Shift+S, the option dialog, the statistics box and its log viewer, Ctrl+Q;
 # the target and log are those of batch mode, and so are they when --ouvrir gives the source.
+# Three sources opened together and converted to a folder give the batch targets and logs too.
 # Then a run from a pipe stopped with Escape leaves the earlier target byte for byte and no
 # temporary file.
 # Usage: FenetreSousWine_test.sh PROGRAM EXAMPLES. Runs with the Wine prefix, server and screen of
@@ -91,6 +92,8 @@ readonly MAIN='Convertir fichier de points aux formats KX'
 readonly OPEN='Ouvrir un fichier points'
 readonly SAVE='Enregistrer le fichier de points sous'
 readonly OPTIONS='Convertir fichier de points Val en points'
+readonly SAVE_BATCH='Enregistrer les fichiers de points dans un dossier'
+readonly SUMMARY='Bilan des conversions'
 
 # Starts the program without arguments and opens the .ptv SOURCE with Ctrl+O, or, when HOW is
 # --ouvrir, starts it with "--ouvrir SOURCE", as the file association does; then saves it as
@@ -158,6 +161,51 @@ keyboard_conversion() {
     fail "the log of the keyboard run ($how) is not the batch log"
 }
 
+# Three .ptp sources at once: Ctrl+O, their folder, then their three names quoted together,
+# Ctrl+Shift+S and the name it proposes (its folder and the .ptv filter), Escape on the summary,
+# Ctrl+Q. Then "morvalis SOURCE TARGET" on the same whole names, as the dialogs gave them: each
+# target is the batch one byte for byte, and so is each log but its date line.
+batch_of_three() {
+  local window name folder
+  mkdir trois fenetre
+  for name in a b c; do cp "$EXAMPLES/lot-12.ptp" "trois/$name.ptp"; done
+  folder=$(winepath -w trois)
+
+  wine "$PROGRAM" </dev/null >out 2>err &
+  pid=$!
+  [[ -n $(keys_until "$MAIN" ctrl+o "$OPEN") ]] || fail "Ctrl+O did not open the open dialog"
+  window=$(window_named "$OPEN")
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  # The folder first, which the dialog enters, then the names in it.
+  xdotool type --delay 5 "$folder" 2>/dev/null || true
+  xdotool key Return 2>/dev/null || true
+  sleep 0.5
+  xdotool type --delay 5 '"a.ptp" "b.ptp" "c.ptp"' 2>/dev/null || true
+  xdotool key Return 2>/dev/null || true
+  wait_gone "$OPEN" "the open dialog did not take the three names"
+  window=$(keys_until "$MAIN" ctrl+shift+s "$SAVE_BATCH")
+  [[ -n $window ]] || fail "Ctrl+Shift+S did not ask the folder of the three targets"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key Return 2>/dev/null || true
+  window=$(window_named "$SUMMARY")
+  [[ -n $window ]] || fail "the summary of the three files did not show"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key Escape 2>/dev/null || true
+  wait_gone "$SUMMARY" "Escape did not close the summary"
+  quit_with_ctrl_q
+
+  for name in a b c; do
+    mv "trois/$name.ptv" "trois/$name.ptp.log" fenetre/ ||
+      fail "the window run left no target or log for $name.ptp"
+    wine "$PROGRAM" "$folder\\$name.ptp" "$folder\\$name.ptv" </dev/null >/dev/null 2>&1 ||
+      fail "the batch conversion of $name.ptp failed"
+    cmp -s "fenetre/$name.ptv" "trois/$name.ptv" ||
+      fail "the target of $name.ptp is not the batch target"
+    diff <(sed 2d "fenetre/$name.ptp.log") <(sed 2d "trois/$name.ptp.log") >/dev/null ||
+      fail "the log of $name.ptp is not the batch log"
+  done
+}
+
 # A source that lasts, a pipe fed for half a minute at most, converted over an earlier target and
 # stopped with Escape on its progress window.
 cancelled_run() {
@@ -198,5 +246,6 @@ cancelled_run() {
 
 keyboard_conversion
 keyboard_conversion --ouvrir
+batch_of_three
 cancelled_run
 echo "the Windows program under Wine works from the keyboard"
