@@ -224,8 +224,8 @@ void frmJournal::Afficher(SystemeFichiers& systeme, const SujetJournal& sujet, b
 void frmJournal::EnregistrerLignesRefusees() {
   if (systeme_ == nullptr) return;
   const DemandeFichierPoints demande = DemandeLignesACorriger(sujet_.nomSource, sujet_.format);
-  // The dialog refuses what a target of Save as would be refused: a folder that is not there, an
-  // extension that is not the source's.
+  // The dialog checks the name as Save as does: a folder that is not there is refused, an
+  // extension that is not the source kind's is asked about.
   const auto choix = services_.dialogues.Enregistrer(
       Poignee(), demande, [this, &demande](const FichierChoisi& nom) {
         const auto paire = PaireDIndex(demande.filtres, nom.indexFiltre);
