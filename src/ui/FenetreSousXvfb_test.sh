@@ -10,53 +10,9 @@
 # benchmarks). Exit status 77 (skipped) when Xvfb is missing.
 set -euo pipefail
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Every wait is bounded: a window that never comes fails the test instead of hanging it.
-wait_for() {
-  local deadline=$((SECONDS + 30))
-  until eval "$1"; do
-    ((SECONDS < deadline)) || fail "$2"
-    sleep 0.1
-  done
-}
-
-# The visible windows whose title is exactly $1, one id a line. xdotool ends on an X error when
-# a window goes away while it looks at it; such an answer says nothing, and the question is
-# asked again.
-visible() {
-  local ids
-  while :; do
-    ids=$(xdotool search --onlyvisible --name "^$1\$" 2>xdotool.err) || true
-    grep -q 'X Error' xdotool.err || break
-  done
-  echo "$ids"
-}
-
-# The first visible window titled exactly $1, once it shows within $2 seconds (30 by default);
-# nothing when it does not.
-window_named() {
-  local found deadline=$((SECONDS + ${2:-30}))
-  until found=$(visible "$1" | head -n 1) && [[ -n $found ]] || ((SECONDS >= deadline)); do
-    sleep 0.1
-  done
-  echo "$found"
-}
-
-# Presses the keys $1 on the focused window until the window titled $2 shows, a few times at
-# most: a key that comes while the window is still being activated can be lost.
-open_with() {
-  local found
-  for _ in 1 2 3; do
-    xdotool key "$1"
-    found=$(window_named "$2" 5)
-    [[ -n $found ]] && break
-  done
-  echo "$found"
-}
+here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+# shellcheck source-path=SCRIPTDIR
+source "$here/AttentesEcran.sh"
 
 readonly main_window='Convertir fichier de points aux formats KX'
 
@@ -71,16 +27,6 @@ start_program() {
   focus "$window" "the main window did not show for $run"
 }
 
-# Focuses the window $1, or fails with $2 when there is none.
-focus() {
-  [[ -n $1 ]] || fail "$2"
-  xdotool windowfocus --sync "$1"
-}
-
-wait_gone() {
-  wait_for "[[ -z \$(visible '$1') ]]" "$2"
-}
-
 # Starts the program (its process id in `pid`), opens SOURCE with Ctrl+O and a typed name, or
 # with "--ouvrir SOURCE" when HOW is --ouvrir, and takes the proposed name of the save dialog
 # with Ctrl+Shift+S and Return; `window` is then the save dialog. RUN names the run in the
@@ -93,16 +39,14 @@ start_open_and_save() {
     start_program "$program" "$run"
   fi
   if [[ $how != --ouvrir ]]; then
-    window=$(open_with ctrl+o 'Ouvrir un fichier points')
+    window=$(keys_until "$main_window" ctrl+o 'Ouvrir un fichier points')
     focus "$window" "Ctrl+O did not open the open dialog for $run"
     xdotool type --delay 5 "$source"
     xdotool key Return
     wait_gone 'Ouvrir un fichier points' "the open dialog did not take the typed name for $run"
-    window=$(window_named "$main_window")
-    xdotool windowfocus --sync "$window"
   fi
   # Enregistrer sous is usable only once a source is open.
-  window=$(open_with ctrl+shift+s 'Enregistrer le fichier de points sous')
+  window=$(keys_until "$main_window" ctrl+shift+s 'Enregistrer le fichier de points sous')
   focus "$window" "Ctrl+Shift+S did not open the save dialog for $run"
   xdotool key Return
 }
@@ -234,7 +178,7 @@ keyboard_batch_of_three() {
       fail "the batch conversion of $nom.ptp failed"
   done
   start_program "$program" "the three files"
-  window=$(open_with ctrl+o 'Ouvrir un fichier points')
+  window=$(keys_until "$main_window" ctrl+o 'Ouvrir un fichier points')
   focus "$window" "Ctrl+O did not open the open dialog for the three files"
   xdotool type --delay 5 "$scratch/trois/"
   xdotool key Return
@@ -242,9 +186,8 @@ keyboard_batch_of_three() {
   xdotool type --delay 5 '"a.ptp" "b.ptp" "c.ptp"'
   xdotool key Return
   wait_gone 'Ouvrir un fichier points' "the open dialog did not take the three names"
-  window=$(window_named "$main_window")
-  xdotool windowfocus --sync "$window"
-  window=$(open_with ctrl+shift+s 'Enregistrer les fichiers de points dans un dossier')
+  local save_to_folder='Enregistrer les fichiers de points dans un dossier'
+  window=$(keys_until "$main_window" ctrl+shift+s "$save_to_folder")
   focus "$window" "Ctrl+Shift+S did not ask the folder of the three targets"
   xdotool key Return
   window=$(window_named 'Bilan des conversions')
@@ -272,13 +215,12 @@ keyboard_refused_lines() {
   "$generate" ptp 60 5 0.2 "$dir/lot.ptp" || fail "the faulty source was not made"
   "$program" "$dir/lot.ptp" "$dir/lot.ptv" >/dev/null || fail "the batch run of lot.ptp failed"
   start_program "$program" "the refused lines"
-  window=$(open_with ctrl+shift+o 'Ouvrir un journal de conversion')
+  window=$(keys_until "$main_window" ctrl+shift+o 'Ouvrir un journal de conversion')
   focus "$window" "Ctrl+Shift+O did not open the log dialog"
   xdotool type --delay 5 "$dir/lot.ptp.log"
   xdotool key Return
-  window=$(window_named "$viewer")
-  focus "$window" "the viewer did not show the log"
-  window=$(open_with alt+r 'Enregistrer les lignes refusées')
+  [[ -n $(window_named "$viewer") ]] || fail "the viewer did not show the log"
+  window=$(keys_until "$viewer" alt+r 'Enregistrer les lignes refusées')
   focus "$window" "Alt+R did not ask where to save the refused lines"
   xdotool key Return
   # The box that tells where the lines went bears the viewer's title.
@@ -322,13 +264,12 @@ keyboard_at_scale_two() {
   cp "$examples/lot-12.ptv" "$dir/lot.ptv"
   QT_SCALE_FACTOR=2 start_program "$program" "scale factor 2" --ouvrir "$dir/lot.ptv"
   inside_the_screen "$window" "the main window"
-  window=$(open_with ctrl+o 'Ouvrir un fichier points')
+  window=$(keys_until "$main_window" ctrl+o 'Ouvrir un fichier points')
   focus "$window" "Ctrl+O did not open the open dialog at scale factor 2"
   inside_the_screen "$window" "the open dialog"
   xdotool key Escape
   wait_gone 'Ouvrir un fichier points' "Escape did not close the open dialog"
-  xdotool windowfocus --sync "$(window_named "$main_window")"
-  window=$(open_with ctrl+shift+s 'Enregistrer le fichier de points sous')
+  window=$(keys_until "$main_window" ctrl+shift+s 'Enregistrer le fichier de points sous')
   focus "$window" "Ctrl+Shift+S did not open the save dialog at scale factor 2"
   inside_the_screen "$window" "the save dialog"
   xdotool key Return
@@ -339,7 +280,7 @@ keyboard_at_scale_two() {
   window=$(window_named Morvalis)
   focus "$window" "the statistics box did not show at scale factor 2"
   inside_the_screen "$window" "the statistics box"
-  window=$(open_with alt+v "$viewer")
+  window=$(keys_until Morvalis alt+v "$viewer")
   focus "$window" "Alt+V did not open the viewer at scale factor 2"
   inside_the_screen "$window" "the viewer"
   xdotool key Escape
@@ -422,7 +363,6 @@ trap 'kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
 timeout 30 bash -c "until [[ -s '$scratch/ecran' ]]; do sleep 0.1; done" ||
   fail "the virtual X server did not start"
 # For a sanitized build: what the system libraries under Qt leave behind is not the program's.
-here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 export LSAN_OPTIONS="suppressions=$here/FuitesSysteme.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 DISPLAY=":$(head -n 1 "$scratch/ecran")" timeout 120 \
   bash "$(readlink -f "${BASH_SOURCE[0]}")" --inside "$program" "$examples" "$scratch" "$generate"

@@ -12,10 +12,9 @@ set -euo pipefail
 PROGRAM=$1
 EXAMPLES=$2
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+# shellcheck source=src/ui/AttentesEcran.sh
+source "$here/../AttentesEcran.sh"
 [[ -n ${DISPLAY:-} ]] || { echo "no screen (DISPLAY)" >&2; exit 77; }
 command -v xdotool >/dev/null 2>&1 || { echo "no xdotool" >&2; exit 77; }
 
@@ -27,55 +26,6 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$SCRATCH"
-
-# Every wait is bounded: a window that never comes fails the test instead of hanging it.
-wait_for() {
-  local deadline=$((SECONDS + 30))
-  until eval "$1"; do
-    ((SECONDS < deadline)) || fail "$2"
-    sleep 0.1
-  done
-}
-
-# The visible windows whose title begins with $1, one id a line. An X error, when a window goes
-# away while xdotool looks at it, says nothing: the question is asked again.
-visible() {
-  local ids
-  while :; do
-    ids=$(xdotool search --onlyvisible --name "^$1" 2>xdotool.err) || true
-    grep -q 'X Error' xdotool.err || break
-  done
-  echo "$ids"
-}
-
-window_named() {
-  local found deadline=$((SECONDS + ${2:-30}))
-  until found=$(visible "$1" | head -n 1) && [[ -n $found ]] || ((SECONDS >= deadline)); do
-    sleep 0.1
-  done
-  echo "$found"
-}
-
-wait_gone() {
-  wait_for "[[ -z \$(visible '$1') ]]" "$2"
-}
-
-# Presses the keys $2 on the window titled $1 until the window titled $3 shows, a few times at
-# most: a key that comes while a window is still being activated can be lost.
-keys_until() {
-  local found window
-  for _ in 1 2 3; do
-    window=$(window_named "$1")
-    [[ -n $window ]] || break
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    # $2 holds one key or several, separated by blanks.
-    # shellcheck disable=SC2086
-    xdotool key $2 2>/dev/null || true
-    found=$(window_named "$3" 5)
-    [[ -n $found ]] && break
-  done
-  echo "$found"
-}
 
 # Types $2 then Return in the window titled $1, and waits for it to go.
 type_in() {
@@ -91,7 +41,7 @@ type_in() {
 readonly MAIN='Convertir fichier de points aux formats KX'
 readonly OPEN='Ouvrir un fichier points'
 readonly SAVE='Enregistrer le fichier de points sous'
-readonly OPTIONS='Convertir fichier de points Val en points'
+readonly OPTIONS='Convertir fichier de points Val en points Préc/Fiab'
 readonly SAVE_BATCH='Enregistrer les fichiers de points dans un dossier'
 readonly SUMMARY='Bilan des conversions'
 
@@ -151,7 +101,7 @@ keyboard_conversion() {
   [[ -n $window ]] || fail "Voir le journal did not open the log viewer"
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   xdotool key Escape 2>/dev/null || true
-  wait_gone 'Journal de conversion' "Escape did not close the log viewer"
+  wait_gone "Journal de conversion - $name.ptv.log" "Escape did not close the log viewer"
   quit_with_ctrl_q
 
   cmp -s "$dir/$name.ptp" lot/lot.ptp ||
