@@ -1,17 +1,25 @@
 // The four conversions driven through the windows, from Open to the statistics box, give the
 // target and the log of the same conversion run in batch mode, byte for byte (the log's date
-// aside); and a run stopped by Escape, on its progress window or before it shows, leaves an
-// earlier target as it was.
+// aside); a run stopped by Escape, on its progress window or before it shows, leaves an
+// earlier target as it was; and before the progress window shows, the other keys and clicks
+// reach no window while a close is still asked.
+#include <windows.h>
+
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "conversion/ConvertirPtDCEnPtVal.h"
 #include "io/NomsSysteme.h"
 #include "ui/win32/FenetresDeTest.h"
 #include "ui/win32/MenuMorvalis.h"
 #include "ui/win32/SuiviWin32.h"
+#include "ui/win32/TexteWin32.h"
 #include "ui/win32/frmOptionsConversion.h"
 
 namespace morvalis::win32 {
@@ -125,6 +133,14 @@ TEST(ConversionsParFenetre, TheDcConversionGivesWhatTheEngineWrites) {
   }
 }
 
+// long.ptp, a source long enough for the run to ask its progress window several times.
+void EcrireLongueSource() {
+  const std::string ligne = LireFichier("lot-12.ptp").substr(0, LireFichier("lot-12.ptp").find("\r\n") + 2);
+  std::string longue;
+  for (int i = 0; i < 4 * static_cast<int>(SuiviConversion::kLignesEntreAvancees); ++i) longue += ligne;
+  morvalis::test::EcrireFichier("long.ptp", longue);
+}
+
 // Escape on the progress window as soon as it shows, handed to it with the messages it handles
 // between two steps of the run.
 HHOOK EchapAuSuivi() {
@@ -153,11 +169,7 @@ TEST(ConversionsParFenetre, ARunStoppedByEscapeKeepsTheEarlierTarget) {
   };
   for (const auto& c : cas) {
     DossierDesExemples dossier;
-    // A source long enough for the run to ask its progress window several times.
-    const std::string ligne = LireFichier("lot-12.ptp").substr(0, LireFichier("lot-12.ptp").find("\r\n") + 2);
-    std::string longue;
-    for (int i = 0; i < 4 * static_cast<int>(SuiviConversion::kLignesEntreAvancees); ++i) longue += ligne;
-    morvalis::test::EcrireFichier("long.ptp", longue);
+    EcrireLongueSource();
     morvalis::test::EcrireFichier("long.ptv", "cible d'avant\r\n");
     FenetreDeTest f(c.delaiSuivi);
     f.Ouvrir(Entier("long.ptp"), 2);
@@ -181,6 +193,128 @@ TEST(ConversionsParFenetre, ARunStoppedByEscapeKeepsTheEarlierTarget) {
     EXPECT_NE(journal.find("La conversion a \xE9t\xE9 interrompue par l'utilisateur"),
               std::string::npos)
         << c.cas;
+  }
+}
+
+// The messages that reach the main window's own procedure while the object lives; and the
+// questions of the message boxes shown over it, which a timer of the window finds and answers
+// "Non". The timer also closes any menu left open, so that a run stalled in one fails rather
+// than waits.
+class MessagesRecus {
+ public:
+  explicit MessagesRecus(HWND fenetre) : fenetre_(fenetre) {
+    SetWindowSubclass(fenetre_, Observer, 0, reinterpret_cast<DWORD_PTR>(this));
+    SetTimer(fenetre_, kMinuterie, 20, nullptr);
+  }
+  ~MessagesRecus() {
+    KillTimer(fenetre_, kMinuterie);
+    RemoveWindowSubclass(fenetre_, Observer, 0);
+  }
+
+  bool Contient(UINT message) const {
+    return std::find(messages.begin(), messages.end(), message) != messages.end();
+  }
+
+  std::vector<UINT> messages;
+  std::vector<std::wstring> questions;
+
+ private:
+  static constexpr UINT_PTR kMinuterie = 0x4D52;
+  // The id of a message box's text: that of a static control without one.
+  static constexpr int kIdTexteBoite = 0xFFFF;
+
+  static LRESULT CALLBACK Observer(HWND fenetre, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                   DWORD_PTR donnees) {
+    auto& recus = *reinterpret_cast<MessagesRecus*>(donnees);
+    recus.messages.push_back(message);
+    if (message == WM_TIMER && w == kMinuterie) return recus.Debloquer(), 0;
+    return DefSubclassProc(fenetre, message, w, l);
+  }
+
+  void Debloquer() {
+    EndMenu();
+    // A box modal over the window is the active window of the thread.
+    const HWND boite = GetActiveWindow();
+    const HWND texte = GetDlgItem(boite, kIdTexteBoite);
+    if (GetWindow(boite, GW_OWNER) != fenetre_ || texte == nullptr || boite == repondue_) return;
+    repondue_ = boite;
+    questions.push_back(TexteDe(texte));
+    PostMessageW(boite, WM_COMMAND, IDNO, 0);
+  }
+
+  HWND fenetre_;
+  HWND repondue_ = nullptr;
+};
+
+struct MessagePoste {
+  UINT message;
+  WPARAM w;
+  LPARAM l;
+};
+
+// Bit 29 of a key message: Alt is down.
+constexpr LPARAM kAlt = LPARAM{1} << 29;
+
+// The conversion of long.ptp from the main window, `postes` posted to it before the progress
+// window shows.
+struct LongueConversion {
+  DossierDesExemples dossier;
+  FenetreDeTest f{std::chrono::hours(1)};
+  MessagesRecus recus{f.fenetre.Poignee()};
+
+  explicit LongueConversion(const std::vector<MessagePoste>& postes) {
+    EcrireLongueSource();
+    f.Ouvrir(Entier("long.ptp"), 2);
+    for (const MessagePoste& poste : postes)
+      PostMessageW(f.fenetre.Poignee(), poste.message, poste.w, poste.l);
+    f.EnregistrerSous(Entier("long.ptv"), 1);
+  }
+};
+
+// Ctrl+O, a menu opened from the keyboard or the mouse, a click on the title bar, a double
+// click, the wheel: none reaches the main window, which opens no menu, starts no system command
+// and shows no dialog, and the run goes to its statistics.
+TEST(ConversionsParFenetre, BeforeTheProgressWindowShowsKeysAndClicksAreDropped) {
+  const struct {
+    const char* cas;
+    std::vector<MessagePoste> postes;
+  } cas[] = {
+      {"Ctrl+O", {{WM_KEYDOWN, VK_CONTROL, 0}, {WM_KEYDOWN, 'O', 0}, {WM_KEYUP, 'O', 0}}},
+      {"Alt+F",
+       {{WM_SYSKEYDOWN, VK_MENU, kAlt}, {WM_SYSKEYDOWN, 'F', kAlt}, {WM_SYSCHAR, 'f', kAlt}}},
+      {"Alt alone", {{WM_SYSKEYDOWN, VK_MENU, kAlt}, {WM_SYSKEYUP, VK_MENU, 0}}},
+      {"a click on the menu bar", {{WM_NCLBUTTONDOWN, HTMENU, 0}, {WM_NCLBUTTONUP, HTMENU, 0}}},
+      {"a click on the title bar", {{WM_NCLBUTTONDOWN, HTCAPTION, 0}, {WM_NCLBUTTONUP, HTCAPTION, 0}}},
+      {"a double click", {{WM_LBUTTONDBLCLK, MK_LBUTTON, 0}, {WM_LBUTTONUP, 0, 0}}},
+      {"the wheel", {{WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0}}},
+  };
+  for (const auto& c : cas) {
+    LongueConversion run(c.postes);
+    for (const MessagePoste& poste : c.postes)
+      EXPECT_FALSE(run.recus.Contient(poste.message)) << c.cas << ": " << poste.message;
+    EXPECT_FALSE(run.recus.Contient(WM_ENTERMENULOOP)) << c.cas;
+    EXPECT_FALSE(run.recus.Contient(WM_SYSCOMMAND)) << c.cas;
+    EXPECT_EQ(run.f.dialogues.demandes.size(), 2u) << c.cas;
+    EXPECT_TRUE(run.f.etat.boites.boites.empty()) << c.cas;
+    EXPECT_EQ(run.f.bilans.bilans.size(), 1u) << c.cas;
+  }
+}
+
+// Alt+F4, or a close sent by another program: the run asks whether to stop; "Non" lets it go
+// to its statistics.
+TEST(ConversionsParFenetre, BeforeTheProgressWindowShowsACloseIsStillAsked) {
+  const struct {
+    const char* cas;
+    MessagePoste poste;
+  } cas[] = {
+      {"Alt+F4", {WM_SYSKEYDOWN, VK_F4, kAlt}},
+      {"a close sent", {WM_CLOSE, 0, 0}},
+  };
+  for (const auto& c : cas) {
+    LongueConversion run({c.poste});
+    EXPECT_EQ(run.recus.questions, std::vector<std::wstring>{Large(kQuestionFermetureEnCours)})
+        << c.cas;
+    EXPECT_EQ(run.f.bilans.bilans.size(), 1u) << c.cas;
   }
 }
 

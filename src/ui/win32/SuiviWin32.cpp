@@ -10,6 +10,7 @@
 #include "ui/logique/ExecutionLot.h"
 #include "ui/logique/LettresAcces.h"
 #include "ui/win32/BoiteMessageWin32.h"
+#include "ui/win32/SaisieAvantSuivi.h"
 #include "ui/win32/TexteWin32.h"
 
 namespace morvalis::win32 {
@@ -90,11 +91,13 @@ void SuiviWin32::Retablir() {
   suspendues_.clear();
 }
 
-// Before the window shows, an Escape typed on another window is its "Annuler" all the same.
-bool SuiviWin32::AnnulerAvantMontre(const MSG& message) {
-  if (Visible() || message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE) return false;
-  Annuler();
-  return true;
+// Before the window shows, the other windows are not yet disabled: their input is dropped, as
+// they take none during a run, and an Escape typed on any of them is "Annuler" all the same.
+bool SuiviWin32::RetenirAvantMontre(const MSG& message) {
+  if (Visible()) return false;
+  const SortMessage sort = SortAvantSuivi(message);
+  if (sort == SortMessage::Annulation) Annuler();
+  return sort != SortMessage::Transmis;
 }
 
 void SuiviWin32::Annuler() {
@@ -110,7 +113,7 @@ void SuiviWin32::TraiterEvenements() {
       PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
-    if (AnnulerAvantMontre(message) || IsDialogMessageW(Poignee(), &message)) continue;
+    if (RetenirAvantMontre(message) || IsDialogMessageW(Poignee(), &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -19,8 +19,9 @@ namespace morvalis::win32 {
 
 // The lines read and the share of the source read (a moving bar for a source without a size).
 // While it shows, the program's other windows take no input, the main window's frame aside, so
-// that its close asks whether to stop the run. "Annuler", Escape and its close box ask `arret`;
-// so does an Escape typed on any of the program's windows before it shows.
+// that its close asks whether to stop the run. "Annuler", Escape and its close box ask `arret`.
+// Before it shows, the other windows take no keys or clicks either, but an Escape typed on any
+// of them asks `arret` and a close of the main window is still asked.
 class SuiviWin32 final : public Fenetre, public VueSuivi {
  public:
   SuiviWin32(HWND principale, std::function<void()> arret);
@@ -41,8 +42,9 @@ class SuiviWin32 final : public Fenetre, public VueSuivi {
  private:
   void Retablir();
   void Annuler();
-  // True for an Escape taken as "Annuler" before the window shows.
-  bool AnnulerAvantMontre(const MSG& message);
+  // True for a message kept from its window before this one shows: an Escape, taken as
+  // "Annuler", and the other keys and clicks.
+  bool RetenirAvantMontre(const MSG& message);
 
   HWND principale_;
   std::function<void()> arret_;
