@@ -162,8 +162,10 @@ bool EcrirePrecFiabPtm(JournalLignes& journal, char* TextePrecPlan, char* TexteF
 // altimetric texts having been written and checked all the same. Its field writers, which it
 // calls for every line, are inlined into it.
 [[gnu::flatten]] bool EcrireLignePtm(JournalLignes& journal, std::string_view ligne,
-                                     const EnregPoint& point, LigneCible& cible) {
+                                     const NombresSource& source, const EnregPoint& point,
+                                     LigneCible& cible) {
   const ColonnesLigne c{cible.Reserver(kLongueurAvecAltitude)};
+  const CopieNombres copie(ligne, source, point);
   // `&` rather than `&&`: every writer runs, so that every fault of the line is logged.
   bool ecrit = EcrireThemePtm(journal, c(kTheme), point.Theme);
   ecrit &= EcrireCommunePlanPtm(journal, c(kCommunePlan), point.Commune, point.Plan);
@@ -172,11 +174,11 @@ bool EcrirePrecFiabPtm(JournalLignes& journal, char* TextePrecPlan, char* TexteF
   ecrit &= EcrireFichePFP3Ptm(journal, c(kFichePFP3), point.FichePFP3);
   ecrit &= EcrireDefiniExactementPtm(journal, c(kDefiniExactement), point.Theme, point.Nature);
   ecrit &= EcrireAncienneBorneSpecialePtm(journal, c(kAncienneBorneSpeciale), point.Theme);
-  ecrit &= EcrireCoordY(journal, c(kCoordY), point.CoordY);
-  ecrit &= EcrireCoordX(journal, c(kCoordX), point.CoordX);
+  ecrit &= copie.CoordY(c(kCoordY)) || EcrireCoordY(journal, c(kCoordY), point.CoordY);
+  ecrit &= copie.CoordX(c(kCoordX)) || EcrireCoordX(journal, c(kCoordX), point.CoordX);
   ecrit &= EcrirePrecFiabPtm(journal, c(kPrecPlan), c(kFiabPlan), c(kPrecAlt), c(kFiabAlt),
                              point.PrecPlan, point.FiabPlan, point.PrecAlt, point.FiabAlt);
-  ecrit &= EcrireAltitude(journal, c(kAltitude), point.Altitude);
+  ecrit &= copie.Altitude(c(kAltitude)) || EcrireAltitude(journal, c(kAltitude), point.Altitude);
   // Unrolled, the loop is one store for each blank.
 #pragma GCC unroll 8
   for (const std::size_t blanc : kBlancs) *c(blanc) = ' ';

@@ -9,14 +9,16 @@
 #include "points/DescripteurFormat.h"
 #include "points/EnregPoint.h"
 #include "points/LigneCible.h"
+#include "points/NombresSource.h"
 #include "state/JournalLignes.h"
 
 namespace morvalis {
 
-// Builds the TQ27 line of a point read from a .ptp line. Every writer runs; after any failure
+// Builds the TQ27 line of a point read from `ligne`, a .ptp line whose numbers stand at `source`.
+// Every writer runs; after any failure
 // the source line follows their messages in the log and the answer is false.
-bool EcrireLignePtm(JournalLignes& journal, std::string_view ligne, const EnregPoint& point,
-                    LigneCible& cible);
+bool EcrireLignePtm(JournalLignes& journal, std::string_view ligne, const NombresSource& source,
+                    const EnregPoint& point, LigneCible& cible);
 
 // The field writers of the format. Each writes its text into its columns and, when it cannot,
 // logs a counted write error and answers false.

@@ -27,6 +27,16 @@ static_assert(kAltitude.largeur <= 8, "one word");
 constexpr std::size_t kColonneCommentaire = 69;
 constexpr std::size_t kLargeurCommentaire = 5;
 
+static_assert(kNombresPts.commune.premiereColonne == kCommune.premiereColonne &&
+              kNombresPts.commune.largeur == kCommune.largeur &&
+              kNombresPts.plan.premiereColonne == kPlan.premiereColonne &&
+              kNombresPts.plan.largeur == kPlan.largeur &&
+              kNombresPts.coordY.premiereColonne == kCoordY.premiereColonne &&
+              kNombresPts.coordX.premiereColonne == kCoordX.premiereColonne &&
+              kNombresPts.coordY.largeur == kCoordY.largeur &&
+              kNombresPts.altitude.premiereColonne == kAltitude.premiereColonne &&
+              kNombresPts.altitude.largeur == kAltitude.largeur);
+
 // Six integer digits, the point and three decimals fill the ten columns exactly.
 constexpr std::size_t kLargeurAuMillimetre = 10;
 
@@ -88,9 +98,10 @@ constexpr FormeColonnes kFormePts =
         .DecimalPlein<3>(Indice(kCoordX), kCoordX.largeur);
 constexpr FormeAvecNombre kFormePtsSansAltitude{kFormePts, Indice(kNumeroPoint),
                                                 kNumeroPoint.largeur};
-constexpr FormeAvecNombre kFormePtsAltitude{
-    kFormePts.Decimal<3>(Indice(kAltitude), kAltitude.largeur), Indice(kNumeroPoint),
-    kNumeroPoint.largeur};
+constexpr FormeColonnes kFormePtsEtAltitude =
+    kFormePts.Decimal<3>(Indice(kAltitude), kAltitude.largeur);
+constexpr FormeAvecNombre kFormePtsAltitude{kFormePtsEtAltitude, Indice(kNumeroPoint),
+                                            kNumeroPoint.largeur};
 // A filled window's trimmed text is the whole window, which the millimetre rule judges.
 static_assert(kCoordY.largeur == kLargeurAuMillimetre && kCoordX.largeur == kLargeurAuMillimetre);
 
@@ -129,6 +140,29 @@ bool LireCommuneEtPlanEcrits(std::string_view ligne, EnregPoint& point) {
   point.Altitude = sansAltitude
                        ? Metres()
                        : ValeurDecimaleEcrite<3>(Colonnes(ligne, kAltitude), kAltitude.largeur);
+  point.NombresCommeEcrits =
+      (sansAltitude ? kFormePts : kFormePtsEtAltitude).SansZeroEnTete(classes);
+  point.Commentaire.assign(Fenetre(ligne, kColonneCommentaire, kLargeurCommentaire));
+  DeterminerThemePts(point.Valeur, std::string_view(nature + 1, 1), point.Commune, ThemeSituation,
+                     point);
+  return true;
+}
+
+// The usual lines that the whole-line check leaves, field by field: out of line, for they are few.
+[[gnu::noinline]] bool LireChampsUsuels(std::string_view ligne, std::int32_t ThemeSituation,
+                                        EnregPoint& point) {
+  point.NombresCommeEcrits = false;
+  if (ligne.size() < kFinCoordX) return false;
+  if (!EntierUsuelDuChamp(ligne, kCommune, EstCommuneValide, point.Commune)) return false;
+  if (!EntierUsuelDuChamp(ligne, kPlan, EstPlanValide, point.Plan)) return false;
+  if (!NumeroUsuel({Colonnes(ligne, kNumeroPoint), kNumeroPoint.largeur}, point.NumeroPoint))
+    return false;
+  const char* nature = Colonnes(ligne, kNature);
+  if (nature[0] != ' ' || !kNaturesUsuelles.Lire(nature[1], point.Nature)) return false;
+  if (!EntierUsuelDuChamp(ligne, kValeur, EstCodeValeurValide, point.Valeur)) return false;
+  if (!CoordonneeUsuelle(ligne, kCoordY, point.CoordY)) return false;
+  if (!CoordonneeUsuelle(ligne, kCoordX, point.CoordX)) return false;
+  if (!AltitudeUsuelle(ligne, kAltitude, point.Altitude)) return false;
   point.Commentaire.assign(Fenetre(ligne, kColonneCommentaire, kLargeurCommentaire));
   DeterminerThemePts(point.Valeur, std::string_view(nature + 1, 1), point.Commune, ThemeSituation,
                      point);
@@ -199,27 +233,14 @@ bool LireLignePtsEcrite(std::string_view ligne, std::int32_t ThemeSituation, Enr
 }
 
 bool LireLignePtsUsuelle(std::string_view ligne, std::int32_t ThemeSituation, EnregPoint& point) {
-  if (LigneEcrite(ligne, ThemeSituation, point)) return true;
-  if (ligne.size() < kFinCoordX) return false;
-  if (!EntierUsuelDuChamp(ligne, kCommune, EstCommuneValide, point.Commune)) return false;
-  if (!EntierUsuelDuChamp(ligne, kPlan, EstPlanValide, point.Plan)) return false;
-  if (!NumeroUsuel({Colonnes(ligne, kNumeroPoint), kNumeroPoint.largeur}, point.NumeroPoint))
-    return false;
-  const char* nature = Colonnes(ligne, kNature);
-  if (nature[0] != ' ' || !kNaturesUsuelles.Lire(nature[1], point.Nature)) return false;
-  if (!EntierUsuelDuChamp(ligne, kValeur, EstCodeValeurValide, point.Valeur)) return false;
-  if (!CoordonneeUsuelle(ligne, kCoordY, point.CoordY)) return false;
-  if (!CoordonneeUsuelle(ligne, kCoordX, point.CoordX)) return false;
-  if (!AltitudeUsuelle(ligne, kAltitude, point.Altitude)) return false;
-  point.Commentaire.assign(Fenetre(ligne, kColonneCommentaire, kLargeurCommentaire));
-  DeterminerThemePts(point.Valeur, std::string_view(nature + 1, 1), point.Commune, ThemeSituation,
-                     point);
-  return true;
+  return LigneEcrite(ligne, ThemeSituation, point) ||
+         LireChampsUsuels(ligne, ThemeSituation, point);
 }
 
 bool LireLignePtsChampParChamp(JournalLignes& journal, std::string_view ligne,
                                std::int32_t ThemeSituation, EnregPoint& point) {
   TexteFixe<2> texteNature;
+  point.NombresCommeEcrits = false;
   // `&` rather than `&&`: every reader runs, so that every fault of the line is logged.
   bool lu = LireCommunePts(journal, ligne, point.Commune);
   lu &= LirePlanPts(journal, ligne, point.Plan);

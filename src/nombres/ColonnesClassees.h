@@ -1,6 +1,7 @@
 // The digits, blanks and points among the first 64 columns of a line, one bit a column: every
 // number window of a line in the shape the writers leave is then checked at once on these masks,
-// and its digits converted without a check of their own. Classing the 64 columns costs about as
+// and its digits converted without a check of their own; the zeros tell a number the writers
+// would have written otherwise, with a zero in front. Classing the 64 columns costs about as
 // much as checking two windows a word at a time.
 #pragma once
 
@@ -28,6 +29,7 @@ struct ColonnesClassees {
   std::uint64_t chiffres = 0;
   std::uint64_t blancs = 0;
   std::uint64_t points = 0;
+  std::uint64_t zeros = 0;  // a reader that never looks at them leaves them uncomputed, inlined
 };
 
 // Classes the 16 x Seizaines characters from `colonnes`, which must all be there: the first 64
@@ -50,6 +52,7 @@ template <int Seizaines = 4>
     classes.chiffres |= masque(chiffre);
     classes.blancs |= masque(_mm_cmpeq_epi8(octets, _mm_set1_epi8(' ')));
     classes.points |= masque(_mm_cmpeq_epi8(octets, _mm_set1_epi8('.')));
+    classes.zeros |= masque(_mm_cmpeq_epi8(octets, _mm_set1_epi8('0')));
   };
   // Unrolled: a loop of four steps costs as much as what it does.
   [&seize]<int... rangs>(std::integer_sequence<int, rangs...>) {
@@ -61,6 +64,7 @@ template <int Seizaines = 4>
     classes.chiffres |= std::uint64_t{c >= '0' && c <= '9'} << i;
     classes.blancs |= std::uint64_t{c == ' '} << i;
     classes.points |= std::uint64_t{c == '.'} << i;
+    classes.zeros |= std::uint64_t{c == '0'} << i;
   }
 #endif
   return classes;
@@ -122,6 +126,8 @@ class FormeColonnes {
     forme.chiffresOuBlancs_ |= autre.chiffresOuBlancs_;
     forme.points_ |= autre.points_;
     forme.suites_ |= autre.suites_;
+    forme.entiers_ |= autre.entiers_;
+    forme.debuts_ |= autre.debuts_;
     return forme;
   }
 
@@ -133,11 +139,22 @@ class FormeColonnes {
            (classes.blancs & (classes.chiffres << 1) & suites_) == 0;
   }
 
+  // On a line that the shape accepts: whether each number is the text the writers write for its
+  // value, which has no zero before its first other integer digit (and no integer digit at all
+  // below 1).
+  constexpr bool SansZeroEnTete(const ColonnesClassees& classes) const {
+    const std::uint64_t entiers = classes.chiffres & entiers_;
+    const std::uint64_t premiers = entiers & (~(entiers << 1) | debuts_);
+    return (premiers & classes.zeros) == 0;
+  }
+
  private:
   constexpr FormeColonnes ChiffresApresBlancs(std::size_t debut, std::size_t largeur) const {
     FormeColonnes forme = *this;
     forme.chiffresOuBlancs_ |= MasqueColonnes(debut, largeur);
     forme.suites_ |= MasqueColonnes(debut + 1, largeur - 1);
+    forme.entiers_ |= MasqueColonnes(debut, largeur);
+    forme.debuts_ |= MasqueColonnes(debut, 1);
     return forme;
   }
 
@@ -145,6 +162,8 @@ class FormeColonnes {
   std::uint64_t chiffresOuBlancs_ = 0;  // digits or blanks
   std::uint64_t points_ = 0;            // points
   std::uint64_t suites_ = 0;            // every column of a window but its first
+  std::uint64_t entiers_ = 0;           // the integer digits' columns
+  std::uint64_t debuts_ = 0;            // the first column of each window
 };
 
 // A line's shape twice: with one whole-number window blanks then digits, the usual case, and

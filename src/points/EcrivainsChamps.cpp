@@ -51,10 +51,10 @@ void EcrireNumeroPointRealigne(char* texte, std::string_view NumeroPoint) {
 
 void EcrireTextesQuelconques(char* texte, std::string_view Commentaire,
                              std::string_view TypePoint) {
-  std::memcpy(texte, Commentaire.data(), Commentaire.size());
+  CopierTexteCourt(texte, Commentaire.data(), Commentaire.size());
   texte += Commentaire.size();
   *texte++ = ' ';
-  std::memcpy(texte, TypePoint.data(), TypePoint.size());
+  CopierTexteCourt(texte, TypePoint.data(), TypePoint.size());
 }
 
 }  // namespace morvalis

@@ -11,6 +11,7 @@
 
 #include "nombres/MotifsNombres.h"
 #include "nombres/NombreFixe.h"
+#include "points/TexteFixe.h"
 #include "points/Themes.h"
 #include "state/JournalLignes.h"
 
@@ -57,7 +58,8 @@ enum class ChampEcrit { Theme, Commune, Plan, Nature, Valeur, CoordY, CoordX, Al
 [[gnu::cold]] bool EchecChamp(JournalLignes& journal, ChampEcrit champ);
 // A point number that is not a window as the usual reading stores it: trimmed, right-aligned.
 void EcrireNumeroPointRealigne(char* texte, std::string_view NumeroPoint);
-// Texts of any length, the comment's blank between them.
+// Texts that are not both whole windows (a short line's, a DC comment), of at most 16 characters
+// each, the comment's blank between them.
 void EcrireTextesQuelconques(char* texte, std::string_view Commentaire, std::string_view TypePoint);
 
 // The topics that are written, by their number.
@@ -103,11 +105,18 @@ inline constexpr std::array<bool, 100> kThemeEcrit = [] {
 // A text longer than the columns keeps its first characters; no reader stores one.
 [[gnu::always_inline]] inline bool EcrireNumeroPoint(JournalLignes&, char* texte,
                                                      std::string_view NumeroPoint) {
-  // A window as the usual reading stores it is already right-aligned in its columns.
-  if (NumeroPoint.size() == kLargeurNumeroPoint && NumeroPoint.back() != ' ')
+  // A window as the usual reading stores it, whose last column is not blank, is right-aligned
+  // already: only blanks go in front of it.
+  if (NumeroPoint.size() == kLargeurNumeroPoint && NumeroPoint.back() != ' ') {
     std::memcpy(texte, NumeroPoint.data(), kLargeurNumeroPoint);
-  else
+  } else if (!NumeroPoint.empty() && NumeroPoint.size() < kLargeurNumeroPoint &&
+             NumeroPoint.back() != ' ') {
+    std::memset(texte, ' ', kLargeurNumeroPoint);
+    CopierTexteCourt(texte + kLargeurNumeroPoint - NumeroPoint.size(), NumeroPoint.data(),
+                     NumeroPoint.size());
+  } else {
     EcrireNumeroPointRealigne(texte, NumeroPoint);
+  }
   return true;
 }
 

@@ -33,6 +33,10 @@ struct EnregPoint {
   std::int32_t FiabPlan = 0;  // 1 "O", 2 "N"
   Precision PrecAlt;
   std::int32_t FiabAlt = 0;  // 1 "O", 2 "N"
+  // Set by a reader that found the commune, the plan, Y, X and the altitude of its line in the
+  // very text the writers give their values (but an altitude of 0, written blank): a writer may
+  // then copy them from that line. Only that line may be paired with it; every reading sets it.
+  bool NombresCommeEcrits = false;
 };
 
 }  // namespace morvalis

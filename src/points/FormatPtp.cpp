@@ -9,6 +9,7 @@
 #include "points/ColonnesCommunes.h"
 #include "points/EcrivainsChamps.h"
 #include "points/LecteursChamps.h"
+#include "points/NombresSource.h"
 #include "state/JournalLignes.h"
 #include "tables/ValeurEnPrecision.h"
 
@@ -26,24 +27,24 @@ constexpr std::size_t kFiabAlt = 66;
 constexpr std::size_t kPrecAlt = 67;
 constexpr std::size_t kLargeurAltimetrie = 8;
 
-bool RemplirLigne(JournalLignes& journal, const EnregPoint& point, std::int16_t CodeEchelle,
-                  std::int32_t ThemeSituation, ColonnesLigne c) {
+bool RemplirLigne(JournalLignes& journal, const CopieNombres& copie, const EnregPoint& point,
+                  std::int16_t CodeEchelle, std::int32_t ThemeSituation, ColonnesLigne c) {
   const bool estPointSituation =
       point.Theme == kThemeVide && (point.Nature == 5 || point.Nature == 6);
   bool ecrit = EcrireThemePtp(journal, c(kTheme), point.Theme, ThemeSituation, estPointSituation);
-  ecrit &= EcrireCommune(journal, c(kCommune), point.Commune);
-  ecrit &= EcrirePlan(journal, c(kPlan), point.Plan);
+  ecrit &= copie.Commune(c(kCommune)) || EcrireCommune(journal, c(kCommune), point.Commune);
+  ecrit &= copie.Plan(c(kPlan)) || EcrirePlan(journal, c(kPlan), point.Plan);
   ecrit &= EcrireNumeroPoint(journal, c(kNumeroPoint), point.NumeroPoint);
   ecrit &= EcrireNature(journal, c(kNature), point.Nature);
   ecrit &= EcrireFichePFP3(journal, c(kFichePFP3), point.FichePFP3);
   ecrit &= EcrireChampsPrecFiab(journal, c(kPrecPlan), c(kFiabPlan), c(kPrecAlt), c(kFiabAlt),
                                 point.Theme, point.Valeur, CodeEchelle);
   *c(kPrecPlan + kLargeurPrecision) = ' ';
-  ecrit &= EcrireCoordY(journal, c(kCoordY), point.CoordY);
+  ecrit &= copie.CoordY(c(kCoordY)) || EcrireCoordY(journal, c(kCoordY), point.CoordY);
   *c(kCoordY + kLargeurCoordonnee) = ' ';
-  ecrit &= EcrireCoordX(journal, c(kCoordX), point.CoordX);
+  ecrit &= copie.CoordX(c(kCoordX)) || EcrireCoordX(journal, c(kCoordX), point.CoordX);
   *c(kCoordX + kLargeurCoordonnee) = ' ';
-  ecrit &= EcrireAltitude(journal, c(kAltitude), point.Altitude);
+  ecrit &= copie.Altitude(c(kAltitude)) || EcrireAltitude(journal, c(kAltitude), point.Altitude);
   // Without an altitude its pair is not written either.
   if (point.Altitude.EstNul()) {
     std::memset(c(kAltimetrie), ' ', kLargeurAltimetrie);
@@ -55,17 +56,23 @@ bool RemplirLigne(JournalLignes& journal, const EnregPoint& point, std::int16_t 
   return ecrit;
 }
 
-}  // namespace
-
-bool LireLignePtpUsuelle(std::string_view ligne, EnregPoint& point) {
-  if (LireLignePtpEcrite(ligne, point)) return true;
+// The usual lines that the whole-line check leaves, field by field: out of line, for they are few.
+[[gnu::noinline]] bool LireChampsUsuels(std::string_view ligne, EnregPoint& point) {
+  point.NombresCommeEcrits = false;
   if (ligne.size() < kFinCoordX || !LireIdentiteUsuelle(ligne, point)) return false;
   if (!LireMesuresPtpUsuelles(ligne, point)) return false;
   CopierTextes(ligne, point);
   return true;
 }
 
+}  // namespace
+
+bool LireLignePtpUsuelle(std::string_view ligne, EnregPoint& point) {
+  return LireLignePtpEcrite(ligne, point) || LireChampsUsuels(ligne, point);
+}
+
 bool LireLignePtpChampParChamp(JournalLignes& journal, std::string_view ligne, EnregPoint& point) {
+  point.NombresCommeEcrits = false;
   bool lu = LireIdentite(journal, ligne, point);
   lu &= LireFiabPlan(journal, ligne, point.FiabPlan);
   lu &= LirePrecPlan(journal, ligne, point.PrecPlan);
@@ -82,11 +89,12 @@ bool LireLignePtp(JournalLignes& journal, std::string_view ligne, EnregPoint& po
   return LireLignePtpUsuelle(ligne, point) || LireLignePtpChampParChamp(journal, ligne, point);
 }
 
-bool EcrireLignePtp(JournalLignes& journal, std::string_view ligne, const EnregPoint& point,
-                    std::int16_t CodeEchelle, std::int32_t ThemeSituation, LigneCible& cible) {
+bool EcrireLignePtp(JournalLignes& journal, std::string_view ligne, const NombresSource& source,
+                    const EnregPoint& point, std::int16_t CodeEchelle, std::int32_t ThemeSituation,
+                    LigneCible& cible) {
   char* texte = cible.Reserver(LongueurLigneAvecTextes(point.Commentaire, point.TypePoint));
-  const bool ecrit =
-      RemplirLigne(journal, point, CodeEchelle, ThemeSituation, ColonnesLigne{texte});
+  const bool ecrit = RemplirLigne(journal, CopieNombres(ligne, source, point), point, CodeEchelle,
+                                  ThemeSituation, ColonnesLigne{texte});
   if (!ecrit) EcrireLigneLog(journal, ligne);
   return ecrit;
 }

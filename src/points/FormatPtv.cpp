@@ -10,6 +10,7 @@
 #include "points/EcrivainsChamps.h"
 #include "points/LecteursChamps.h"
 #include "points/LectureChamp.h"
+#include "points/NombresSource.h"
 #include "state/JournalLignes.h"
 #include "tables/GroupesThemes.h"
 #include "tables/PrecisionEnValeur.h"
@@ -31,11 +32,11 @@ bool PorteFichePFP3(std::int32_t theme) { return theme == 1 || theme == 71 || th
 
 // Writes every field, whatever the earlier ones gave, and answers whether the line is to be
 // written; `valeurExacte` tells whether its Valeur was written without a fall-back.
-bool RemplirLigne(JournalLignes& journal, bool ValeurConnue, const EnregPoint& point,
-                  ColonnesLigne c, bool& valeurExacte) {
+bool RemplirLigne(JournalLignes& journal, const CopieNombres& copie, bool ValeurConnue,
+                  const EnregPoint& point, ColonnesLigne c, bool& valeurExacte) {
   bool champsEcrits = EcrireThemePtv(journal, c(kTheme), point.Theme);
-  champsEcrits &= EcrireCommune(journal, c(kCommune), point.Commune);
-  champsEcrits &= EcrirePlan(journal, c(kPlan), point.Plan);
+  champsEcrits &= copie.Commune(c(kCommune)) || EcrireCommune(journal, c(kCommune), point.Commune);
+  champsEcrits &= copie.Plan(c(kPlan)) || EcrirePlan(journal, c(kPlan), point.Plan);
   champsEcrits &= EcrireNumeroPoint(journal, c(kNumeroPoint), point.NumeroPoint);
   champsEcrits &= EcrireNature(journal, c(kNature), point.Nature);
   *c(kFichePFP3) = ' ';
@@ -54,27 +55,34 @@ bool RemplirLigne(JournalLignes& journal, bool ValeurConnue, const EnregPoint& p
     champsEcrits &= GroupeVersValeur(point.Theme) != GroupeValeurs::Aucun;
   }
   std::memcpy(c(kApresValeur), ".  ", 3);
-  champsEcrits &= EcrireCoordY(journal, c(kCoordY), point.CoordY);
+  champsEcrits &= copie.CoordY(c(kCoordY)) || EcrireCoordY(journal, c(kCoordY), point.CoordY);
   *c(kCoordY + kLargeurCoordonnee) = ' ';
-  champsEcrits &= EcrireCoordX(journal, c(kCoordX), point.CoordX);
+  champsEcrits &= copie.CoordX(c(kCoordX)) || EcrireCoordX(journal, c(kCoordX), point.CoordX);
   *c(kCoordX + kLargeurCoordonnee) = ' ';
-  champsEcrits &= EcrireAltitude(journal, c(kAltitude), point.Altitude);
+  champsEcrits &=
+      copie.Altitude(c(kAltitude)) || EcrireAltitude(journal, c(kAltitude), point.Altitude);
   std::memset(c(kBlancsAltimetrie), ' ', kLargeurBlancsAltimetrie);
   EcrireTextes(c(kCommentaire), point.Commentaire, point.TypePoint);
   return champsEcrits;
 }
 
-}  // namespace
-
-bool LireLignePtvUsuelle(std::string_view ligne, EnregPoint& point) {
-  if (LireLignePtvEcrite(ligne, point)) return true;
+// The usual lines that the whole-line check leaves, field by field: out of line, for they are few.
+[[gnu::noinline]] bool LireChampsUsuels(std::string_view ligne, EnregPoint& point) {
+  point.NombresCommeEcrits = false;
   if (ligne.size() < kFinCoordX || !LireIdentiteUsuelle(ligne, point)) return false;
   if (!LireMesuresPtvUsuelles(ligne, point)) return false;
   CopierTextes(ligne, point);
   return true;
 }
 
+}  // namespace
+
+bool LireLignePtvUsuelle(std::string_view ligne, EnregPoint& point) {
+  return LireLignePtvEcrite(ligne, point) || LireChampsUsuels(ligne, point);
+}
+
 bool LireLignePtvChampParChamp(JournalLignes& journal, std::string_view ligne, EnregPoint& point) {
+  point.NombresCommeEcrits = false;
   bool lu = LireIdentite(journal, ligne, point);
   lu &= LireFiabilite(journal, ligne, point.Fiabilite);
   lu &= LireValeur(journal, ligne, point.Valeur);
@@ -88,12 +96,12 @@ bool LireLignePtv(JournalLignes& journal, std::string_view ligne, EnregPoint& po
   return LireLignePtvUsuelle(ligne, point) || LireLignePtvChampParChamp(journal, ligne, point);
 }
 
-bool EcrireLignePtv(JournalLignes& journal, std::string_view ligne, bool ValeurConnue,
-                    const EnregPoint& point, LigneCible& cible) {
+bool EcrireLignePtv(JournalLignes& journal, std::string_view ligne, const NombresSource& source,
+                    bool ValeurConnue, const EnregPoint& point, LigneCible& cible) {
   char* texte = cible.Reserver(LongueurLigneAvecTextes(point.Commentaire, point.TypePoint));
   bool valeurExacte = false;
-  const bool champsEcrits =
-      RemplirLigne(journal, ValeurConnue, point, ColonnesLigne{texte}, valeurExacte);
+  const bool champsEcrits = RemplirLigne(journal, CopieNombres(ligne, source, point), ValeurConnue,
+                                         point, ColonnesLigne{texte}, valeurExacte);
   if (!champsEcrits || !valeurExacte) EcrireLigneLog(journal, ligne);
   return champsEcrits;
 }

@@ -157,8 +157,9 @@ constexpr FormeColonnes kFormePtp =
 constexpr FormeAvecNombre AvecNumero(const FormeColonnes& forme) {
   return {forme, Indice(kNumeroPoint), kNumeroPoint.largeur};
 }
+constexpr FormeColonnes kFormeCommuneEtAltitude = kFormeCommune.Avec(kFormeAltitude);
 constexpr FormeAvecNombre kFormePtvSansAltitude = AvecNumero(kFormeCommune);
-constexpr FormeAvecNombre kFormePtvAltitude = AvecNumero(kFormeCommune.Avec(kFormeAltitude));
+constexpr FormeAvecNombre kFormePtvAltitude = AvecNumero(kFormeCommuneEtAltitude);
 constexpr FormeAvecNombre kFormePtpSansAltitude = AvecNumero(kFormePtp);
 constexpr FormeAvecNombre kFormePtpAltitude = AvecNumero(kFormePtp.Avec(kFormeAltitude));
 
@@ -190,6 +191,13 @@ template <int Decimales>
   point.CoordY = DecimalEcrit<3>(ligne, kCoordY);
   point.CoordX = DecimalEcrit<3>(ligne, kCoordX);
   point.Altitude = sansAltitude ? Metres() : DecimalEcrit<3>(ligne, kAltitude);
+}
+
+// On a line whose shape was accepted: whether its commune, plan, Y, X and altitude are the texts
+// the writers give their values.
+[[gnu::always_inline]] inline bool NombresCommeEcrits(const ColonnesClassees& classes,
+                                                      bool sansAltitude) {
+  return (sansAltitude ? kFormeCommune : kFormeCommuneEtAltitude).SansZeroEnTete(classes);
 }
 
 }  // namespace
@@ -367,6 +375,7 @@ bool LireLignePtvEcrite(std::string_view ligne, EnregPoint& point) {
                           point.Valeur))
     return false;
   LirePositionEcrite(ligne, sansAltitude, point);
+  point.NombresCommeEcrits = NombresCommeEcrits(classes, sansAltitude);
   CopierTextes(ligne, point);
   return true;
 }
@@ -383,6 +392,7 @@ bool LireLignePtpEcrite(std::string_view ligne, EnregPoint& point) {
   point.PrecPlan = DecimalEcrit<1>(ligne, kPrecPlan);
   LirePositionEcrite(ligne, sansAltitude, point);
   if (!LireAltimetrieEcrite(ligne, point)) return false;
+  point.NombresCommeEcrits = NombresCommeEcrits(classes, sansAltitude);
   CopierTextes(ligne, point);
   return true;
 }

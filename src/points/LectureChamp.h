@@ -227,11 +227,19 @@ bool LireChoix(JournalLignes& journal, std::string_view ligne, const Champ& cham
 inline bool EstCommuneValide(std::int16_t commune) { return commune >= 1 && commune <= 400; }
 inline bool EstPlanValide(std::int16_t plan) { return plan >= 0 && plan <= 2999; }
 // The Valeur codes a line may carry: 11 to 89, last digit 1 to 7 up to 57 and 2 to 9 from 58.
-// Inline, as the ranges above: every usual reading of a Valeur asks it.
+// Looked up, as every usual reading of a Valeur asks it: a division costs more.
+inline constexpr std::array<bool, 90> kCodesValeurValides = [] {
+  std::array<bool, 90> valides{};
+  for (int valeur = 11; valeur <= 89; ++valeur) {
+    const int unites = valeur % 10;
+    valides[static_cast<std::size_t>(valeur)] =
+        valeur <= 57 ? unites >= 1 && unites <= 7 : unites >= 2 && unites <= 9;
+  }
+  return valides;
+}();
 inline bool EstCodeValeurValide(std::int16_t valeur) {
-  const int unites = valeur % 10;
-  if (valeur < 11 || valeur > 89) return false;
-  return valeur <= 57 ? unites >= 1 && unites <= 7 : unites >= 2 && unites <= 9;
+  return valeur >= 0 && static_cast<std::size_t>(valeur) < kCodesValeurValides.size() &&
+         kCodesValeurValides[static_cast<std::size_t>(valeur)];
 }
 
 }  // namespace morvalis

@@ -10,6 +10,22 @@
 
 namespace morvalis {
 
+// Copies `n` bytes, at most 16, as two copies of a word that may overlap: a length known only
+// when the program runs then costs no call.
+[[gnu::always_inline]] inline void CopierTexteCourt(char* vers, const char* depuis,
+                                                    std::size_t n) {
+  const auto deuxCopies = [vers, depuis, n](auto mot) {
+    std::memcpy(&mot, depuis, sizeof mot);
+    std::memcpy(vers, &mot, sizeof mot);
+    std::memcpy(&mot, depuis + n - sizeof mot, sizeof mot);
+    std::memcpy(vers + n - sizeof mot, &mot, sizeof mot);
+  };
+  if (n >= 8) deuxCopies(std::uint64_t{});
+  else if (n >= 4) deuxCopies(std::uint32_t{});
+  else if (n >= 2) deuxCopies(std::uint16_t{});
+  else if (n == 1) *vers = *depuis;
+}
+
 template <std::size_t Capacite>
 class TexteFixe {
   static_assert(Capacite <= 255);
@@ -29,8 +45,11 @@ class TexteFixe {
       std::memcpy(caracteres_, texte.data(), Capacite);
       taille_ = Capacite;
     } else {
-      // An empty window may have no characters to point at at all.
-      if (!texte.empty()) std::memcpy(caracteres_, texte.data(), texte.size());
+      // An empty window may have no characters to point at at all: nothing is copied then.
+      if constexpr (Capacite <= 16)
+        CopierTexteCourt(caracteres_, texte.data(), texte.size());
+      else if (!texte.empty())
+        std::memcpy(caracteres_, texte.data(), texte.size());
       taille_ = static_cast<std::uint8_t>(texte.size());
     }
   }

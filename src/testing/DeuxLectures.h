@@ -171,7 +171,7 @@ inline std::vector<TextesAuxLimites> ChampsCommunsAuxLimites() {
   const TextesAuxLimites coordonnee = {
       0,
       {"2600123.456", "        .001", "          0", "    600400.", "           ", "99999999.99",
-       "        0.0", "          ."},
+       "        0.0", "          .", "0600123.456", "       .000", "      0.500"},
       {"-600400.000", "+600400.000", " 600400.5  ", "600400.0001", "600400,000 ", "   1e5     "}};
   TextesAuxLimites y = coordonnee;
   y.premiereColonne = kCoordY;
@@ -183,7 +183,7 @@ inline std::vector<TextesAuxLimites> ChampsCommunsAuxLimites() {
        {"   0", "   1", "   2", " 399", " 400", " 401", "0400", "0401", "9999", "    "},
        {"  +1", "  -1", "  -0", "+400", "1   ", "400 "}},
       {kPlan,
-       {"   0", "   1", "2998", "2999", "3000", "9999", "    "},
+       {"   0", "   1", "2998", "2999", "3000", "9999", "    ", "0012"},
        {"  -1", "  +0", "-0  ", "0   ", "+300"}},
       // A sign or a fraction in a point number keeps the usual reading.
       {kNumeroPoint,
@@ -196,7 +196,8 @@ inline std::vector<TextesAuxLimites> ChampsCommunsAuxLimites() {
       y,
       x,
       {kAltitude,
-       {"        ", "   0.000", "   0.001", " 456.780", "9999.999", "       0", "      0."},
+       {"        ", "   0.000", "   0.001", " 456.780", "9999.999", "       0", "      0.",
+        "0456.780", "    .000", "    .001"},
        {"  -0.001", "  +1.000", "  -0.000", "   1.   ", " 12.3456", "-9999.99"}},
   };
 }
