@@ -50,15 +50,13 @@ class Ecrivains {
 
   void Ligne(std::string_view ligne) {
     if (LireLignePtp(etat(), ligne, ptp_) &&
-        Ecrit(ligne,
-              [&] { return EcrireLignePtv(etat(), ligne, kNombresPtpPtv, false, ptp_, cible_); }))
+        Ecrit(ligne, [&] { return EcrireLignePtv(etat(), ligne, false, ptp_, cible_); }))
       RelirePtv(ligne, ptp_);
     if (LireLignePts(etat(), ligne, options_.ThemeSituation, pts_) &&
-        Ecrit(ligne,
-              [&] { return EcrireLignePtv(etat(), ligne, kNombresPts, true, pts_, cible_); }))
+        Ecrit(ligne, [&] { return EcrireLignePtv(etat(), ligne, true, pts_, cible_); }))
       RelirePtv(ligne, pts_);
     if (LireLignePtv(etat(), ligne, ptv_) && Ecrit(ligne, [&] {
-          return EcrireLignePtp(etat(), ligne, kNombresPtpPtv, ptv_, options_.CodeEchelle,
+          return EcrireLignePtp(etat(), ligne, ptv_, options_.CodeEchelle,
                                 options_.ThemeSituation, cible_);
         }))
       RelirePtp(ligne, ptv_);

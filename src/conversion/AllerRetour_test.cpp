@@ -142,11 +142,10 @@ void AllerRetour(EtatGlobal& etat, const std::string& source, std::int16_t echel
   EnregPoint relu;
   ASSERT_TRUE(LireLignePtv(etat, source, lu)) << source;
   LigneCible ptp(lignePtp);
-  ASSERT_TRUE(EcrireLignePtp(etat, source, kNombresPtpPtv, lu, echelle, themeSituation, ptp))
-      << source;
+  ASSERT_TRUE(EcrireLignePtp(etat, source, lu, echelle, themeSituation, ptp)) << source;
   ASSERT_TRUE(LireLignePtp(etat, lignePtp, relu)) << source << "\n" << lignePtp;
   LigneCible ptv(lignePtv);
-  ASSERT_TRUE(EcrireLignePtv(etat, lignePtp, kNombresPtpPtv, false, relu, ptv)) << lignePtp;
+  ASSERT_TRUE(EcrireLignePtv(etat, lignePtp, false, relu, ptv)) << lignePtp;
   ASSERT_TRUE(LireLignePtv(etat, lignePtv, lu)) << lignePtv;
   ASSERT_EQ(etat.NbErreursLecture + etat.NbErreursEcriture, 0) << source;
 }
@@ -201,7 +200,7 @@ TEST(AllerRetour, KnownLimitsOfTheFormatsAreRefusedByThePtpReader) {
     std::string lignePtp;
     ASSERT_TRUE(LireLignePtv(t.etat, source, point)) << cas;
     LigneCible cible(lignePtp);
-    ASSERT_TRUE(EcrireLignePtp(t.etat, source, kNombresPtpPtv, point, echelle, 2, cible)) << cas;
+    ASSERT_TRUE(EcrireLignePtp(t.etat, source, point, echelle, 2, cible)) << cas;
     EXPECT_FALSE(LireLignePtp(t.etat, lignePtp, point)) << cas;
     Lignes attendu = messages;
     attendu.push_back(test::Lignes(lignePtp).front());
@@ -245,7 +244,7 @@ TEST(AllerRetour, TheFallBackValeurIsRefusedByThePtvReader) {
   std::string lignePtv;
   ASSERT_TRUE(LireLignePtp(t.etat, source, point));
   LigneCible cible(lignePtv);
-  ASSERT_TRUE(EcrireLignePtv(t.etat, source, kNombresPtpPtv, false, point, cible));
+  ASSERT_TRUE(EcrireLignePtv(t.etat, source, false, point, cible));
   EXPECT_EQ(Fenetre(lignePtv, 28, 2), "99");
   EXPECT_FALSE(LireLignePtv(t.etat, lignePtv, point));
   EXPECT_EQ(t.LignesLogUtf8(),

@@ -22,19 +22,18 @@ constexpr TexteAnsi kTitrePtsEnPtv{"Traduction de fichier de point de DC en Vale
 // A .ptp point carries its precision, from which the Valeur is found.
 bool EcrirePtvDuPtp(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
                     const EnregPoint& point, LigneCible& cible) {
-  return EcrireLignePtv(journal, ligne, kNombresPtpPtv, false, point, cible);
+  return EcrireLignePtv(journal, ligne, false, point, cible);
 }
 
 // A DC point carries its Valeur as read.
 bool EcrirePtvDuPts(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
                     const EnregPoint& point, LigneCible& cible) {
-  return EcrireLignePtv(journal, ligne, kNombresPts, true, point, cible);
+  return EcrireLignePtv(journal, ligne, true, point, cible);
 }
 
 bool EcrirePtp(JournalLignes& journal, std::string_view ligne, const OptionsConversion& options,
                const EnregPoint& point, LigneCible& cible) {
-  return EcrireLignePtp(journal, ligne, kNombresPtpPtv, point, options.CodeEchelle,
-                        options.ThemeSituation, cible);
+  return EcrireLignePtp(journal, ligne, point, options.CodeEchelle, options.ThemeSituation, cible);
 }
 
 bool EcrirePtm(JournalLignes& journal, std::string_view ligne, const OptionsConversion&,
@@ -43,7 +42,7 @@ bool EcrirePtm(JournalLignes& journal, std::string_view ligne, const OptionsConv
     CompterLigneIgnoree(journal);
     return false;
   }
-  return EcrireLignePtm(journal, ligne, kNombresPtpPtv, point, cible);
+  return EcrireLignePtm(journal, ligne, point, cible);
 }
 
 constexpr const DescripteurFormat* kFormats[] = {&kFormatPtv, &kFormatPtp, &kFormatPts,

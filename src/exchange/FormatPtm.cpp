@@ -2,7 +2,6 @@
 // line that is written has its fields in their columns.
 #include "exchange/FormatPtm.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -11,6 +10,7 @@
 #include "nombres/HuitChiffres.h"
 #include "nombres/MotifsNombres.h"
 #include "points/EcrivainsChamps.h"
+#include "points/NombresSource.h"
 #include "state/JournalLignes.h"
 
 namespace morvalis {
@@ -23,8 +23,6 @@ constexpr TexteAnsi kProblemeCommune{"Problème lors de l'écriture du numéro d
 constexpr TexteAnsi kProblemeNature{"Problème lors de l'écriture de la nature"};
 constexpr TexteAnsi kProblemePrecFiab{
     "Problème lors de l'écriture des champs Precxxxx et Fiabxxxx"};
-
-constexpr std::array<std::int32_t, 7> kThemesTransferes = {1, 2, 3, 4, 6, 7, 9};
 
 constexpr std::size_t kLargeurPrecision = 5;
 constexpr std::int32_t kThemePF = 1;
@@ -93,11 +91,6 @@ char DrapeauFiabilite(std::int32_t fiabilite) { return fiabilite == 1 ? '0' : '1
 
 }  // namespace
 
-bool EstThemeTransfereTq27(std::int32_t Theme) {
-  return std::find(kThemesTransferes.begin(), kThemesTransferes.end(), Theme) !=
-         kThemesTransferes.end();
-}
-
 bool EcrireThemePtm(JournalLignes& journal, char* texte, std::int32_t Theme) {
   if (Choisir(Theme, kThemesParCode, texte)) return true;
   texte[0] = texte[1] = ' ';
@@ -161,14 +154,23 @@ bool EcrirePrecFiabPtm(JournalLignes& journal, char* TextePrecPlan, char* TexteF
 // The line is filled for its eighty columns; without an altitude it keeps its first 64, the
 // altimetric texts having been written and checked all the same. Its field writers, which it
 // calls for every line, are inlined into it.
+// "KX0", the commune's three digits, "00", the plan's four: the source's windows, in which the
+// blanks in front are zeros here. False when the reader did not find them as written.
+bool CopierCommunePlanPtm(const CopieNombres<kNombresPtpPtv>& copie, char* texte) {
+  if (!copie.CommuneEnChiffres(texte + 2)) return false;
+  std::memcpy(texte, "KX", 2);
+  std::memcpy(texte + 6, "00", 2);
+  return copie.PlanEnChiffres(texte + 8);
+}
+
 [[gnu::flatten]] bool EcrireLignePtm(JournalLignes& journal, std::string_view ligne,
-                                     const NombresSource& source, const EnregPoint& point,
-                                     LigneCible& cible) {
+                                     const EnregPoint& point, LigneCible& cible) {
   const ColonnesLigne c{cible.Reserver(kLongueurAvecAltitude)};
-  const CopieNombres copie(ligne, source, point);
+  const CopieNombres<kNombresPtpPtv> copie(ligne, point);
   // `&` rather than `&&`: every writer runs, so that every fault of the line is logged.
   bool ecrit = EcrireThemePtm(journal, c(kTheme), point.Theme);
-  ecrit &= EcrireCommunePlanPtm(journal, c(kCommunePlan), point.Commune, point.Plan);
+  ecrit &= CopierCommunePlanPtm(copie, c(kCommunePlan)) ||
+           EcrireCommunePlanPtm(journal, c(kCommunePlan), point.Commune, point.Plan);
   ecrit &= EcrireNumeroPoint(journal, c(kNumeroPoint), point.NumeroPoint);
   ecrit &= EcrireNaturePtm(journal, c(kNature), point.Nature);
   ecrit &= EcrireFichePFP3Ptm(journal, c(kFichePFP3), point.FichePFP3);

@@ -1,6 +1,8 @@
 // The TQ27 point format (.ptm), written only: 64 characters a line, 80 with an altitude.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,16 +11,14 @@
 #include "points/DescripteurFormat.h"
 #include "points/EnregPoint.h"
 #include "points/LigneCible.h"
-#include "points/NombresSource.h"
 #include "state/JournalLignes.h"
 
 namespace morvalis {
 
-// Builds the TQ27 line of a point read from `ligne`, a .ptp line whose numbers stand at `source`.
-// Every writer runs; after any failure
+// Builds the TQ27 line of a point read from a .ptp line. Every writer runs; after any failure
 // the source line follows their messages in the log and the answer is false.
-bool EcrireLignePtm(JournalLignes& journal, std::string_view ligne, const NombresSource& source,
-                    const EnregPoint& point, LigneCible& cible);
+bool EcrireLignePtm(JournalLignes& journal, std::string_view ligne, const EnregPoint& point,
+                    LigneCible& cible);
 
 // The field writers of the format. Each writes its text into its columns and, when it cannot,
 // logs a counted write error and answers false.
@@ -27,7 +27,13 @@ bool EcrireLignePtm(JournalLignes& journal, std::string_view ligne, const Nombre
 // A TQ27 transfer carries the points of the one-digit topics; those of 4, 7 and 9 are then
 // refused by the writer, which logs why. The others (71 to 89, and a blank topic) are simply
 // not part of it.
-bool EstThemeTransfereTq27(std::int32_t Theme);
+// Indexed by topic: true for 1, 2, 3, 4, 6, 7 and 9.
+inline constexpr std::array<bool, 10> kThemesTransferesTq27 = {false, true, true, true, true,
+                                                                false, true, true, false, true};
+inline bool EstThemeTransfereTq27(std::int32_t Theme) {
+  return Theme >= 0 && static_cast<std::size_t>(Theme) < kThemesTransferesTq27.size() &&
+         kThemesTransferesTq27[static_cast<std::size_t>(Theme)];
+}
 
 // Bound within the program, never replaced by a library's: the line writer inlines them.
 #pragma GCC visibility push(hidden)

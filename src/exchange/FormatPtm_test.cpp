@@ -166,7 +166,7 @@ TEST(EcrireLignePtm, LinesOf64And80Characters) {
     EtatAvecLog t;
     std::string resultat = "avant";
     LigneCible cible(resultat);
-    EXPECT_TRUE(EcrireLignePtm(t.etat, "source", kNombresPtpPtv, c.point, cible));
+    EXPECT_TRUE(EcrireLignePtm(t.etat, "source", c.point, cible));
     EXPECT_EQ(resultat, c.ligne);
     EXPECT_EQ(resultat.size(), c.point.Altitude == 0.0 ? 64u : 80u);
     EXPECT_TRUE(t.LignesLog().empty());
@@ -205,7 +205,7 @@ TEST(EcrireLignePtm, EveryFailingWriterLogsInItsOrderThenTheSourceLine) {
     c.fausser(point);
     std::string resultat;
     LigneCible cible(resultat);
-    EXPECT_FALSE(EcrireLignePtm(t.etat, source, kNombresPtpPtv, point, cible));
+    EXPECT_FALSE(EcrireLignePtm(t.etat, source, point, cible));
     Lignes attendu;
     for (const auto& message : c.messages) attendu.push_back("ECRITURE: ligne 0: " + message);
     attendu.push_back(source);

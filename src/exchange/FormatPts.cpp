@@ -5,6 +5,7 @@
 #include "nombres/ColonnesClassees.h"
 #include "nombres/FormesUsuelles.h"
 #include "points/LectureChamp.h"
+#include "points/NombresSource.h"
 #include "state/JournalLignes.h"
 
 namespace morvalis {
@@ -27,15 +28,15 @@ static_assert(kAltitude.largeur <= 8, "one word");
 constexpr std::size_t kColonneCommentaire = 69;
 constexpr std::size_t kLargeurCommentaire = 5;
 
-static_assert(kNombresPts.commune.premiereColonne == kCommune.premiereColonne &&
-              kNombresPts.commune.largeur == kCommune.largeur &&
-              kNombresPts.plan.premiereColonne == kPlan.premiereColonne &&
-              kNombresPts.plan.largeur == kPlan.largeur &&
-              kNombresPts.coordY.premiereColonne == kCoordY.premiereColonne &&
-              kNombresPts.coordX.premiereColonne == kCoordX.premiereColonne &&
-              kNombresPts.coordY.largeur == kCoordY.largeur &&
-              kNombresPts.altitude.premiereColonne == kAltitude.premiereColonne &&
-              kNombresPts.altitude.largeur == kAltitude.largeur);
+static_assert(kNombresDC.commune.premiereColonne == kCommune.premiereColonne &&
+              kNombresDC.commune.largeur == kCommune.largeur &&
+              kNombresDC.plan.premiereColonne == kPlan.premiereColonne &&
+              kNombresDC.plan.largeur == kPlan.largeur &&
+              kNombresDC.coordY.premiereColonne == kCoordY.premiereColonne &&
+              kNombresDC.coordX.premiereColonne == kCoordX.premiereColonne &&
+              kNombresDC.coordY.largeur == kCoordY.largeur &&
+              kNombresDC.altitude.premiereColonne == kAltitude.premiereColonne &&
+              kNombresDC.altitude.largeur == kAltitude.largeur);
 
 // Six integer digits, the point and three decimals fill the ten columns exactly.
 constexpr std::size_t kLargeurAuMillimetre = 10;

@@ -7,15 +7,12 @@
 
 #include "points/DescripteurFormat.h"
 #include "points/EnregPoint.h"
-#include "points/NombresSource.h"
 #include "state/JournalLignes.h"
 
 namespace morvalis {
 
 // Y and X: columns 25 and 35, ten characters each.
 inline constexpr ColonnesCoordonnees kCoordonneesPts{25, 35, 10};
-// The numbers a .ptv writer copies from a DC line: commune, plan, Y, X and altitude.
-inline constexpr NombresSource kNombresPts{{1, 3}, {4, 4}, {25, 10}, {35, 10}, {45, 8}};
 
 // Reads every field of the line, whatever the earlier ones gave; after any refusal the source
 // line follows their messages in the log, the topic is left as it was and the answer is false.

@@ -62,21 +62,22 @@ void EcrireNumeroPointRealigne(char* texte, std::string_view NumeroPoint);
 // each, the comment's blank between them.
 void EcrireTextesQuelconques(char* texte, std::string_view Commentaire, std::string_view TypePoint);
 
-// The topics that are written, by their number.
-inline constexpr std::array<bool, 100> kThemeEcrit = [] {
-  std::array<bool, 100> ecrit{};
-  for (const std::int32_t theme : kThemesEcrits) ecrit[static_cast<std::size_t>(theme)] = true;
-  return ecrit;
+// The two digits of the topics that are written, by their number; none for the others.
+inline constexpr std::array<std::array<char, kLargeurTheme>, 100> kTextesThemes = [] {
+  std::array<std::array<char, kLargeurTheme>, 100> textes{};
+  for (const std::int32_t theme : kThemesEcrits)
+    textes[static_cast<std::size_t>(theme)] = {static_cast<char>('0' + theme / 10),
+                                               static_cast<char>('0' + theme % 10)};
+  return textes;
 }();
 
 [[gnu::always_inline]] inline bool EcrireThemePtv(JournalLignes& journal, char* texte,
                                                   std::int32_t Theme) {
-  if (Theme < 0 || Theme >= 100 || !kThemeEcrit[static_cast<std::size_t>(Theme)]) {
+  if (Theme < 0 || Theme >= 100 || kTextesThemes[static_cast<std::size_t>(Theme)][0] == '\0') {
     std::memset(texte, ' ', kLargeurTheme);
     return EchecChamp(journal, ChampEcrit::Theme);
   }
-  texte[0] = static_cast<char>('0' + Theme / 10);
-  texte[1] = static_cast<char>('0' + Theme % 10);
+  std::memcpy(texte, kTextesThemes[static_cast<std::size_t>(Theme)].data(), kLargeurTheme);
   return true;
 }
 

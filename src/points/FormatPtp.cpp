@@ -27,7 +27,8 @@ constexpr std::size_t kFiabAlt = 66;
 constexpr std::size_t kPrecAlt = 67;
 constexpr std::size_t kLargeurAltimetrie = 8;
 
-bool RemplirLigne(JournalLignes& journal, const CopieNombres& copie, const EnregPoint& point,
+bool RemplirLigne(JournalLignes& journal, const CopieNombres<kNombresPtpPtv>& copie,
+                  const EnregPoint& point,
                   std::int16_t CodeEchelle, std::int32_t ThemeSituation, ColonnesLigne c) {
   const bool estPointSituation =
       point.Theme == kThemeVide && (point.Nature == 5 || point.Nature == 6);
@@ -89,12 +90,12 @@ bool LireLignePtp(JournalLignes& journal, std::string_view ligne, EnregPoint& po
   return LireLignePtpUsuelle(ligne, point) || LireLignePtpChampParChamp(journal, ligne, point);
 }
 
-bool EcrireLignePtp(JournalLignes& journal, std::string_view ligne, const NombresSource& source,
-                    const EnregPoint& point, std::int16_t CodeEchelle, std::int32_t ThemeSituation,
-                    LigneCible& cible) {
+bool EcrireLignePtp(JournalLignes& journal, std::string_view ligne, const EnregPoint& point,
+                    std::int16_t CodeEchelle, std::int32_t ThemeSituation, LigneCible& cible) {
   char* texte = cible.Reserver(LongueurLigneAvecTextes(point.Commentaire, point.TypePoint));
-  const bool ecrit = RemplirLigne(journal, CopieNombres(ligne, source, point), point, CodeEchelle,
-                                  ThemeSituation, ColonnesLigne{texte});
+  const bool ecrit =
+      RemplirLigne(journal, CopieNombres<kNombresPtpPtv>(ligne, point), point, CodeEchelle,
+                   ThemeSituation, ColonnesLigne{texte});
   if (!ecrit) EcrireLigneLog(journal, ligne);
   return ecrit;
 }

@@ -10,7 +10,6 @@
 #include "points/EcrivainsChamps.h"
 #include "points/EnregPoint.h"
 #include "points/LigneCible.h"
-#include "points/NombresSource.h"
 #include "state/JournalLignes.h"
 
 namespace morvalis {
@@ -19,13 +18,11 @@ namespace morvalis {
 // line follows their messages in the log and the answer is false.
 bool LireLignePtp(JournalLignes& journal, std::string_view ligne, EnregPoint& point);
 
-// Builds the line of a point read from `ligne`, a .ptv line whose numbers stand at `source`, its
-// precisions taken from its Valeur for the
+// Builds the line of a point read from a .ptv line, its precisions taken from its Valeur for the
 // run's scale. Every writer runs; after any failure the source line follows their messages in
 // the log and the answer is false.
-bool EcrireLignePtp(JournalLignes& journal, std::string_view ligne, const NombresSource& source,
-                    const EnregPoint& point, std::int16_t CodeEchelle, std::int32_t ThemeSituation,
-                    LigneCible& cible);
+bool EcrireLignePtp(JournalLignes& journal, std::string_view ligne, const EnregPoint& point,
+                    std::int16_t CodeEchelle, std::int32_t ThemeSituation, LigneCible& cible);
 
 // The two ways of reading, apart, so that they can be held to the same results. The usual one
 // takes a line whose every field has its usual shape and answers false, without a message, for

@@ -35,7 +35,7 @@ void BM_EcrireLignePtp(benchmark::State& state) {
   std::string texte;
   LigneCible cible(texte);
   MesurerLignes(state, lignes, [&](std::size_t i) {
-    return EcrireLignePtp(mesure.etat, lignes[i], kNombresPtpPtv, points[i], 3, 2, cible);
+    return EcrireLignePtp(mesure.etat, lignes[i], points[i], 3, 2, cible);
   });
 }
 BENCHMARK(BM_EcrireLignePtp);

@@ -32,7 +32,8 @@ bool PorteFichePFP3(std::int32_t theme) { return theme == 1 || theme == 71 || th
 
 // Writes every field, whatever the earlier ones gave, and answers whether the line is to be
 // written; `valeurExacte` tells whether its Valeur was written without a fall-back.
-bool RemplirLigne(JournalLignes& journal, const CopieNombres& copie, bool ValeurConnue,
+template <const NombresSource& Source>
+bool RemplirLigne(JournalLignes& journal, const CopieNombres<Source>& copie, bool ValeurConnue,
                   const EnregPoint& point, ColonnesLigne c, bool& valeurExacte) {
   bool champsEcrits = EcrireThemePtv(journal, c(kTheme), point.Theme);
   champsEcrits &= copie.Commune(c(kCommune)) || EcrireCommune(journal, c(kCommune), point.Commune);
@@ -96,12 +97,17 @@ bool LireLignePtv(JournalLignes& journal, std::string_view ligne, EnregPoint& po
   return LireLignePtvUsuelle(ligne, point) || LireLignePtvChampParChamp(journal, ligne, point);
 }
 
-bool EcrireLignePtv(JournalLignes& journal, std::string_view ligne, const NombresSource& source,
-                    bool ValeurConnue, const EnregPoint& point, LigneCible& cible) {
+bool EcrireLignePtv(JournalLignes& journal, std::string_view ligne, bool ValeurConnue,
+                    const EnregPoint& point, LigneCible& cible) {
   char* texte = cible.Reserver(LongueurLigneAvecTextes(point.Commentaire, point.TypePoint));
   bool valeurExacte = false;
-  const bool champsEcrits = RemplirLigne(journal, CopieNombres(ligne, source, point), ValeurConnue,
-                                         point, ColonnesLigne{texte}, valeurExacte);
+  const ColonnesLigne c{texte};
+  // A point whose Valeur was read comes from a DC line, any other from a .ptp line.
+  const bool champsEcrits =
+      ValeurConnue ? RemplirLigne(journal, CopieNombres<kNombresDC>(ligne, point), true, point, c,
+                                  valeurExacte)
+                   : RemplirLigne(journal, CopieNombres<kNombresPtpPtv>(ligne, point), false,
+                                  point, c, valeurExacte);
   if (!champsEcrits || !valeurExacte) EcrireLigneLog(journal, ligne);
   return champsEcrits;
 }

@@ -9,7 +9,6 @@
 #include "points/EcrivainsChamps.h"
 #include "points/EnregPoint.h"
 #include "points/LigneCible.h"
-#include "points/NombresSource.h"
 #include "state/JournalLignes.h"
 
 namespace morvalis {
@@ -18,13 +17,12 @@ namespace morvalis {
 // line follows their messages in the log and the answer is false.
 bool LireLignePtv(JournalLignes& journal, std::string_view ligne, EnregPoint& point);
 
-// Builds the line of a point read from `ligne`, a line of the source whose numbers stand at
-// `source`. With ValeurConnue its Valeur is written as read (a DC point);
+// Builds the line of a point. With ValeurConnue its Valeur is written as read (a DC point);
 // otherwise it is found from the point's planimetric precision and reliability. A field that
 // cannot be written refuses the line; a Valeur that only got its fall-back still lets it through,
 // the source line then following the messages in the log. True when the line is to be written.
-bool EcrireLignePtv(JournalLignes& journal, std::string_view ligne, const NombresSource& source,
-                    bool ValeurConnue, const EnregPoint& point, LigneCible& cible);
+bool EcrireLignePtv(JournalLignes& journal, std::string_view ligne, bool ValeurConnue,
+                    const EnregPoint& point, LigneCible& cible);
 
 // The two ways of reading, apart, so that they can be held to the same results. The usual one
 // takes a line whose every field has its usual shape and answers false, without a message, for

@@ -35,7 +35,7 @@ void BM_EcrireLignePtv(benchmark::State& state) {
   std::string texte;
   LigneCible cible(texte);
   MesurerLignes(state, lignes, [&](std::size_t i) {
-    return EcrireLignePtv(mesure.etat, lignes[i], kNombresPtpPtv, false, points[i], cible);
+    return EcrireLignePtv(mesure.etat, lignes[i], false, points[i], cible);
   });
 }
 BENCHMARK(BM_EcrireLignePtv);

@@ -200,6 +200,18 @@ template <int Decimales>
   return (sansAltitude ? kFormeCommune : kFormeCommuneEtAltitude).SansZeroEnTete(classes);
 }
 
+// A line that holds both windows whole, the usual case, has them copied in fixed lengths.
+[[gnu::always_inline]] inline void CopierTextesDeLaLigne(std::string_view ligne,
+                                                         EnregPoint& point) {
+  if (ligne.size() >= kColonneTypePoint - 1 + kLargeurTypePoint) {
+    point.Commentaire.assign({ligne.data() + kColonneCommentaire - 1, kLargeurCommentaire});
+    point.TypePoint.assign({ligne.data() + kColonneTypePoint - 1, kLargeurTypePoint});
+    return;
+  }
+  point.Commentaire.assign(FenetreCommentaire(ligne));
+  point.TypePoint.assign(FenetreTypePoint(ligne));
+}
+
 }  // namespace
 
 bool LireTheme(JournalLignes& journal, std::string_view ligne, std::int32_t& Theme) {
@@ -376,7 +388,7 @@ bool LireLignePtvEcrite(std::string_view ligne, EnregPoint& point) {
     return false;
   LirePositionEcrite(ligne, sansAltitude, point);
   point.NombresCommeEcrits = NombresCommeEcrits(classes, sansAltitude);
-  CopierTextes(ligne, point);
+  CopierTextesDeLaLigne(ligne, point);
   return true;
 }
 
@@ -393,13 +405,12 @@ bool LireLignePtpEcrite(std::string_view ligne, EnregPoint& point) {
   LirePositionEcrite(ligne, sansAltitude, point);
   if (!LireAltimetrieEcrite(ligne, point)) return false;
   point.NombresCommeEcrits = NombresCommeEcrits(classes, sansAltitude);
-  CopierTextes(ligne, point);
+  CopierTextesDeLaLigne(ligne, point);
   return true;
 }
 
 void CopierTextes(std::string_view ligne, EnregPoint& point) {
-  point.Commentaire.assign(FenetreCommentaire(ligne));
-  point.TypePoint.assign(FenetreTypePoint(ligne));
+  CopierTextesDeLaLigne(ligne, point);
 }
 
 

@@ -1,8 +1,10 @@
-// Where a source line holds the numbers that a line writer copies as they stand when its reader
-// found them in the text the writers would give them (EnregPoint::NombresCommeEcrits).
+// Where the lines of each source format hold the numbers that a line writer copies as they stand
+// when its reader found them in the text the writers would give them
+// (EnregPoint::NombresCommeEcrits). Each writer knows the formats of its sources.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -32,50 +34,60 @@ inline constexpr NombresSource kNombresPtpPtv{
     {colonnes_communes::kCoordY, kLargeurCoordonnee},
     {colonnes_communes::kCoordX, kLargeurCoordonnee},
     {colonnes_communes::kAltitude, kLargeurAltitude}};
+// DC lines: commune, plan, Y, X and altitude from columns 1, 4, 25, 35 and 45.
+inline constexpr NombresSource kNombresDC{{1, 3}, {4, 4}, {25, 10}, {35, 10}, {45, 8}};
 
-// The source window, right-aligned in the `Largeur` columns from `texte`, blanks in front: two
-// copies of a word that may overlap, so that a width known only when the program runs costs no
-// call. The window is at most Largeur wide and at least a word.
-template <std::size_t Largeur>
-[[gnu::always_inline]] inline void CopierNombre(char* texte, std::string_view ligne,
-                                                FenetreNombre fenetre) {
-  constexpr std::size_t kMot = Largeur > 8 ? 8 : Largeur > 4 ? 4 : 2;
-  static_assert(Largeur <= 2 * kMot);
-  const char* source = ligne.data() + fenetre.premiereColonne - 1;
-  std::memset(texte, ' ', Largeur - kMot);  // the blanks in front; the copies cover the rest
-  std::memcpy(texte + Largeur - fenetre.largeur, source, kMot);
-  std::memcpy(texte + Largeur - kMot, source + fenetre.largeur - kMot, kMot);
+// The source window, right-aligned in the `Largeur` columns from `texte`, blanks in front.
+template <std::size_t Largeur, FenetreNombre Fenetre>
+[[gnu::always_inline]] inline void CopierNombre(char* texte, std::string_view ligne) {
+  static_assert(Fenetre.largeur <= Largeur);
+  std::memset(texte, ' ', Largeur - Fenetre.largeur);
+  std::memcpy(texte + Largeur - Fenetre.largeur, ligne.data() + Fenetre.premiereColonne - 1,
+              Fenetre.largeur);
 }
 
-// The numbers of the source line of a point, for its writer. Each copies its number into its
-// columns and answers true when the reader found it as written; false leaves the number to be
-// written from its value. An altitude of 0 is never copied: it is written as blanks.
+// The numbers of the source line of a point, for its writer, where Source says. Each copies its
+// number into its columns and answers true when the reader found it as written; false leaves the
+// number to be written from its value. An altitude of 0 is never copied: it is written as blanks.
+template <const NombresSource& Source>
 class CopieNombres {
  public:
-  CopieNombres(std::string_view ligne, const NombresSource& source, const EnregPoint& point)
+  CopieNombres(std::string_view ligne, const EnregPoint& point)
       : ligne_(ligne),
-        source_(source),
         copie_(point.NombresCommeEcrits),
         altitude_(!point.Altitude.EstNul()) {}
 
-  bool Commune(char* texte) const { return Copier<kLargeurCommune>(texte, source_.commune); }
-  bool Plan(char* texte) const { return Copier<kLargeurPlan>(texte, source_.plan); }
-  bool CoordY(char* texte) const { return Copier<kLargeurCoordonnee>(texte, source_.coordY); }
-  bool CoordX(char* texte) const { return Copier<kLargeurCoordonnee>(texte, source_.coordX); }
+  bool Commune(char* texte) const { return Copier<kLargeurCommune, Source.commune>(texte); }
+  bool Plan(char* texte) const { return Copier<kLargeurPlan, Source.plan>(texte); }
+  bool CoordY(char* texte) const { return Copier<kLargeurCoordonnee, Source.coordY>(texte); }
+  bool CoordX(char* texte) const { return Copier<kLargeurCoordonnee, Source.coordX>(texte); }
   bool Altitude(char* texte) const {
-    return altitude_ && Copier<kLargeurAltitude>(texte, source_.altitude);
+    return altitude_ && Copier<kLargeurAltitude, Source.altitude>(texte);
   }
+  // The commune and the plan as four digits, zeros in place of the blanks in front.
+  bool CommuneEnChiffres(char* texte) const { return EnChiffres<Source.commune>(texte); }
+  bool PlanEnChiffres(char* texte) const { return EnChiffres<Source.plan>(texte); }
 
  private:
-  template <std::size_t Largeur>
-  [[gnu::always_inline]] bool Copier(char* texte, FenetreNombre fenetre) const {
+  template <std::size_t Largeur, FenetreNombre Fenetre>
+  [[gnu::always_inline]] bool Copier(char* texte) const {
     if (!copie_) return false;
-    CopierNombre<Largeur>(texte, ligne_, fenetre);
+    CopierNombre<Largeur, Fenetre>(texte, ligne_);
+    return true;
+  }
+
+  // A blank, 0x20, becomes the zero 0x30, which a digit already has.
+  template <FenetreNombre Fenetre>
+  bool EnChiffres(char* texte) const {
+    if (!Copier<4, Fenetre>(texte)) return false;
+    std::uint32_t chiffres = 0;
+    std::memcpy(&chiffres, texte, 4);
+    chiffres |= 0x10101010u;
+    std::memcpy(texte, &chiffres, 4);
     return true;
   }
 
   std::string_view ligne_;
-  const NombresSource& source_;
   bool copie_;
   bool altitude_;
 };
