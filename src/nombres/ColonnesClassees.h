@@ -29,7 +29,7 @@ struct ColonnesClassees {
   std::uint64_t chiffres = 0;
   std::uint64_t blancs = 0;
   std::uint64_t points = 0;
-  std::uint64_t zeros = 0;  // a reader that never looks at them leaves them uncomputed, inlined
+  std::uint64_t zeros = 0;  // computed, the classing being inlined, only where a reader asks
 };
 
 // Classes the 16 x Seizaines characters from `colonnes`, which must all be there: the first 64

@@ -29,5 +29,14 @@ TEST(TexteFixe, HoldsEveryLengthUpToItsCapacityAndKeepsTheStartOfALongerText) {
   EXPECT_FALSE(texte == TexteFixe<4>{"xyz"});
 }
 
+TEST(CopierTexteCourt, CopiesEveryLengthUpTo16AndNothingAround) {
+  const std::string source = "0123456789ABCDEFG";
+  for (std::size_t n = 0; n <= 16; ++n) {
+    std::string cible(18, '.');
+    CopierTexteCourt(cible.data() + 1, source.data(), n);
+    EXPECT_EQ(cible, "." + source.substr(0, n) + std::string(17 - n, '.')) << n;
+  }
+}
+
 }  // namespace
 }  // namespace morvalis
