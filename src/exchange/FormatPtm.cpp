@@ -151,9 +151,8 @@ bool EcrirePrecFiabPtm(JournalLignes& journal, char* TextePrecPlan, char* TexteF
   return (planEcrite && altiEcrite) || Echec(journal, kProblemePrecFiab);
 }
 
-// The line is filled for its eighty columns; without an altitude it keeps its first 64, the
-// altimetric texts having been written and checked all the same. Its field writers, which it
-// calls for every line, are inlined into it.
+namespace {
+
 // "KX0", the commune's three digits, "00", the plan's four: the source's windows, in which the
 // blanks in front are zeros here. False when the reader did not find them as written.
 bool CopierCommunePlanPtm(const CopieNombres<kNombresPtpPtv>& copie, char* texte) {
@@ -163,6 +162,11 @@ bool CopierCommunePlanPtm(const CopieNombres<kNombresPtpPtv>& copie, char* texte
   return copie.PlanEnChiffres(texte + 8);
 }
 
+}  // namespace
+
+// The line is filled for its eighty columns; without an altitude it keeps its first 64, the
+// altimetric texts having been written and checked all the same. Its field writers, which it
+// calls for every line, are inlined into it.
 [[gnu::flatten]] bool EcrireLignePtm(JournalLignes& journal, std::string_view ligne,
                                      const EnregPoint& point, LigneCible& cible) {
   const ColonnesLigne c{cible.Reserver(kLongueurAvecAltitude)};
