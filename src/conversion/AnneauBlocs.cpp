@@ -1,6 +1,7 @@
 // The ranks tell every state but one apart: ranks in [aLivrer_, aConvertir_) are being converted
 // or converted, in [aConvertir_, aLire_) read, the others free or, for rank aLire_, being read.
-// Each move then wakes at most the one waiter it can let on, and only when it can.
+// Each move then wakes at most the one waiter it can let on, and only when it can: the reading
+// thread, once it has found the ring full, only when half the ring is free again.
 #include "conversion/AnneauBlocs.h"
 
 #include <algorithm>
@@ -8,7 +9,9 @@
 namespace morvalis {
 
 AnneauBlocs::AnneauBlocs(std::size_t nombre, std::size_t octetsParBloc)
-    : blocs_(std::max<std::size_t>(nombre, 1)), etats_(blocs_.size(), EtatBloc::Libre) {
+    : blocs_(std::max<std::size_t>(nombre, 1)),
+      etats_(blocs_.size(), EtatBloc::Libre),
+      lotLecture_(std::max<std::size_t>(blocs_.size() / 2, 1)) {
   for (BlocLignes& bloc : blocs_) bloc.Reserver(octetsParBloc);
 }
 
@@ -23,7 +26,12 @@ EtatBloc AnneauBlocs::Etat(const BlocLignes& bloc) const {
 
 BlocLignes* AnneauBlocs::PrendreLibre() {
   std::unique_lock garde(verrou_);
-  libre_.wait(garde, [&] { return arret_ || aLire_ < aLivrer_ + blocs_.size(); });
+  if (aLire_ == aLivrer_ + blocs_.size()) {
+    lectureEnAttente_ = true;
+    libre_.wait(garde,
+                [&] { return arret_ || aLire_ + lotLecture_ <= aLivrer_ + blocs_.size(); });
+    lectureEnAttente_ = false;
+  }
   if (arret_) return nullptr;
   const std::size_t indice = IndiceDuRang(aLire_);
   etats_[indice] = EtatBloc::EnLecture;
@@ -94,7 +102,8 @@ void AnneauBlocs::Liberer(BlocLignes& bloc) {
   {
     const std::lock_guard garde(verrou_);
     etats_[Indice(bloc)] = EtatBloc::Libre;
-    lectureEnAttente = aLire_ == aLivrer_++ + blocs_.size();
+    ++aLivrer_;
+    lectureEnAttente = lectureEnAttente_ && aLire_ + lotLecture_ == aLivrer_ + blocs_.size();
   }
   if (lectureEnAttente) libre_.notify_one();
 }

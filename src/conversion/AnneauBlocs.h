@@ -34,8 +34,9 @@ class AnneauBlocs {
   AnneauBlocs& operator=(const AnneauBlocs&) = delete;
 
   // The reading thread's moves. PrendreLibre waits for the next block in order to be free; null
-  // once stopped. FinirLecture gives back the block it took, if any, and tells that no more
-  // will be read.
+  // once stopped. Once it has found every block taken it waits until half of them are free, so
+  // that the run, delivering them, wakes it once a half ring rather than once a block.
+  // FinirLecture gives back the block it took, if any, and tells that no more will be read.
   BlocLignes* PrendreLibre();
   void MarquerLu(BlocLignes& bloc);
   void FinirLecture(BlocLignes* pris);
@@ -76,6 +77,9 @@ class AnneauBlocs {
   std::uint64_t aLire_ = 0;
   std::uint64_t aConvertir_ = 0;
   std::uint64_t aLivrer_ = 0;
+  // The blocks the reading thread, once it waits, waits to find free; whether it waits.
+  const std::size_t lotLecture_;
+  bool lectureEnAttente_ = false;
   bool finLecture_ = false;
   bool arret_ = false;
 };

@@ -120,6 +120,29 @@ TEST(AnneauBlocs, TheRunConvertsTheNextBlockNoWorkerTookAndFreesItForTheReading)
   EXPECT_EQ(anneau.ProchainALivrer().bloc, nullptr) << "the reading has ended";
 }
 
+// The reading thread that found the ring full goes on once half of it is free, not at each
+// block delivered, and then takes the freed blocks without waiting.
+TEST(AnneauBlocs, TheReadingThreadWaitingOnAFullRingGoesOnOnceHalfOfItIsFree) {
+  AnneauBlocs anneau(4, 64);
+  std::vector<BlocLignes*> lus;
+  for (int i = 0; i < 4; ++i) lus.push_back(&Lire(anneau));
+  std::future<BlocLignes*> lecture =
+      std::async(std::launch::async, [&anneau] { return anneau.PrendreLibre(); });
+  EXPECT_TRUE(Attend(lecture)) << "every block is taken";
+  const auto livrer = [&anneau] {
+    const AnneauBlocs::Prochain prochain = anneau.ProchainALivrer();
+    anneau.MarquerConverti(*prochain.bloc);
+    anneau.Liberer(*prochain.bloc);
+  };
+  livrer();
+  EXPECT_TRUE(Attend(lecture)) << "one block of four is free";
+  livrer();
+  EXPECT_EQ(Obtenir(lecture, "the reading thread"), lus[0]);
+  anneau.MarquerLu(*lus[0]);
+  EXPECT_EQ(anneau.PrendreLibre(), lus[1]) << "a block is still free";
+  anneau.FinirLecture(lus[1]);
+}
+
 TEST(AnneauBlocs, AStopWithBlocksInEveryStateLeavesNobodyWaiting) {
   AnneauBlocs anneau(5, 64);
   std::vector<BlocLignes*> blocs;
