@@ -79,22 +79,23 @@ void AnneauBlocs::MarquerConverti(BlocLignes& bloc) {
   if (prochainALivrer) livrable_.notify_one();
 }
 
-// The next rank is read and untaken only when every worker is busy or behind: the run then
-// converts it rather than wait.
+// A rank is read and untaken only when every worker is busy or behind: the run then converts
+// the first such rather than wait, the next one in order or a later one. A block read does not
+// wake the run: a worker waiting for it takes it sooner.
 AnneauBlocs::Prochain AnneauBlocs::ProchainALivrer() {
   std::unique_lock garde(verrou_);
   const auto pret = [&] {
     if (arret_) return true;
     if (aLivrer_ == aLire_) return finLecture_;
-    return etats_[IndiceDuRang(aLivrer_)] != EtatBloc::EnConversion;
+    return etats_[IndiceDuRang(aLivrer_)] != EtatBloc::EnConversion || aConvertir_ < aLire_;
   };
   livrable_.wait(garde, pret);
-  if (arret_ || aLivrer_ == aLire_) return {nullptr, false};
-  const std::size_t indice = IndiceDuRang(aLivrer_);
-  if (etats_[indice] == EtatBloc::Converti) return {&blocs_[indice], false};
+  if (arret_ || aLivrer_ == aLire_) return {nullptr, false, false};
+  const std::size_t suivant = IndiceDuRang(aLivrer_);
+  if (etats_[suivant] == EtatBloc::Converti) return {&blocs_[suivant], false, true};
+  const std::size_t indice = IndiceDuRang(aConvertir_++);
   etats_[indice] = EtatBloc::EnConversion;
-  ++aConvertir_;
-  return {&blocs_[indice], true};
+  return {&blocs_[indice], true, indice == suivant};
 }
 
 void AnneauBlocs::Liberer(BlocLignes& bloc) {

@@ -18,7 +18,9 @@ namespace morvalis {
 //   EnLecture    -> Lu            the same                                 MarquerLu
 //   EnLecture    -> Libre         the reading thread, once it stops        FinirLecture
 //   Lu           -> EnConversion  a worker, or the run when no worker has  PrendreLu,
-//                                 taken the block it delivers next         ProchainALivrer
+//                                 taken the block it delivers next, or     ProchainALivrer
+//                                 a later one while that block is being
+//                                 converted
 //   EnConversion -> Converti      whoever took it                          MarquerConverti
 //   Converti     -> Libre         the run, once it has delivered it        Liberer
 // A block's lines belong to whoever made its last move, and to nobody while it is Lu (to the
@@ -47,11 +49,14 @@ class AnneauBlocs {
   void MarquerConverti(BlocLignes& bloc);
 
   // The run's moves. ProchainALivrer waits for the next block in order to be converted, or read
-  // and still untaken: then the run takes it (aConvertir) and converts it itself. Null once
-  // stopped, or once the reading has ended and every block read has been delivered.
+  // and still untaken, or, while it is being converted, for a later block read and untaken: the
+  // run then takes the block read (aConvertir) and converts it itself. It delivers the block
+  // when it is the next in order (aLivrer), and only converts a later one. Null once stopped, or
+  // once the reading has ended and every block read has been delivered.
   struct Prochain {
     BlocLignes* bloc;
     bool aConvertir;
+    bool aLivrer;
   };
   Prochain ProchainALivrer();
   void Liberer(BlocLignes& bloc);

@@ -57,6 +57,7 @@ std::future<Livraison> LivrerJusquALaFin(AnneauBlocs& anneau) {
       if (prochain.aConvertir) {
         ++livraison.convertisParLaLivraison;
         anneau.MarquerConverti(*prochain.bloc);
+        if (!prochain.aLivrer) continue;
       }
       livraison.blocs.push_back(prochain.bloc);
       livraison.etats.push_back(anneau.Etat(*prochain.bloc));
@@ -99,6 +100,7 @@ TEST(AnneauBlocs, TheRunConvertsTheNextBlockNoWorkerTookAndFreesItForTheReading)
   const AnneauBlocs::Prochain prochain = anneau.ProchainALivrer();
   ASSERT_EQ(prochain.bloc, &premier);
   EXPECT_TRUE(prochain.aConvertir);
+  EXPECT_TRUE(prochain.aLivrer);
   EXPECT_EQ(anneau.Etat(premier), E::EnConversion);
   BlocLignes* second = anneau.PrendreLu();
   ASSERT_NE(second, nullptr);
@@ -118,6 +120,33 @@ TEST(AnneauBlocs, TheRunConvertsTheNextBlockNoWorkerTookAndFreesItForTheReading)
   EXPECT_FALSE(dernier.aConvertir);
   anneau.Liberer(*second);
   EXPECT_EQ(anneau.ProchainALivrer().bloc, nullptr) << "the reading has ended";
+}
+
+// While a worker converts the next block, the run converts a later one that no worker took
+// rather than wait, then delivers both in their order.
+TEST(AnneauBlocs, TheRunConvertsALaterBlockNoWorkerTookWhileTheNextIsBeingConverted) {
+  AnneauBlocs anneau(4, 64);
+  std::vector<BlocLignes*> lus;
+  for (int i = 0; i < 3; ++i) lus.push_back(&Lire(anneau));
+  ASSERT_EQ(anneau.PrendreLu(), lus[0]);
+
+  const AnneauBlocs::Prochain plusTard = anneau.ProchainALivrer();
+  ASSERT_EQ(plusTard.bloc, lus[1]);
+  EXPECT_TRUE(plusTard.aConvertir);
+  EXPECT_FALSE(plusTard.aLivrer);
+  EXPECT_EQ(anneau.Etat(*lus[1]), E::EnConversion);
+  EXPECT_EQ(anneau.PrendreLu(), lus[2]) << "a worker takes the block after it";
+  anneau.MarquerConverti(*lus[1]);
+  anneau.FinirLecture(nullptr);
+
+  std::future<Livraison> livraison = LivrerJusquALaFin(anneau);
+  EXPECT_TRUE(Attend(livraison)) << "nothing is left to take, the next block is being converted";
+  anneau.MarquerConverti(*lus[2]);
+  anneau.MarquerConverti(*lus[0]);
+  const Livraison livres = Obtenir(livraison, "the run");
+  EXPECT_EQ(livres.blocs, std::vector<const BlocLignes*>(lus.begin(), lus.end()));
+  EXPECT_EQ(livres.etats, std::vector<EtatBloc>(3, E::Converti));
+  EXPECT_EQ(livres.convertisParLaLivraison, 0);
 }
 
 // The reading thread that found the ring full goes on once half of it is free, not at each

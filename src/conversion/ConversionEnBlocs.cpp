@@ -118,8 +118,8 @@ bool ConvertirALaSuite(EtatGlobal& etat, BlocLignes& bloc, std::size_t octets,
 }
 
 // The first block read, the others read by the reading thread and converted by the workers, or
-// by the run when none has taken the one it delivers next, while the run delivers them in their
-// order. The threads stop and are waited for before the ring goes.
+// by the run when it would otherwise wait for them, while the run delivers them in their order.
+// The threads stop and are waited for before the ring goes.
 bool ConvertirEnParallele(EtatGlobal& etat, AnneauBlocs& anneau, BlocLignes& premier,
                           std::size_t octets, const std::function<void(BlocLignes&)>& convertir,
                           LivraisonBlocs& livraison) {
@@ -132,6 +132,7 @@ bool ConvertirEnParallele(EtatGlobal& etat, AnneauBlocs& anneau, BlocLignes& pre
     if (prochain.aConvertir) {
       convertir(*prochain.bloc);
       anneau.MarquerConverti(*prochain.bloc);
+      if (!prochain.aLivrer) continue;
     }
     const bool suite = livraison.Livrer(*prochain.bloc);  // until the user asks to stop
     anneau.Liberer(*prochain.bloc);
