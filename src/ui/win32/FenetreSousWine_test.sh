@@ -3,6 +3,7 @@
 # a typed name, Ctrl+Shift+S, the option dialog, the statistics box and its log viewer, Ctrl+Q;
 # the target and log are those of batch mode, and so are they when --ouvrir gives the source.
 # Three sources opened together and converted to a folder give the batch targets and logs too.
+# The refused lines saved from a log are the source's, and they are refused again as they were.
 # Then a run from a pipe stopped with Escape leaves the earlier target byte for byte and no
 # temporary file.
 # Usage: FenetreSousWine_test.sh PROGRAM EXAMPLES. Runs with the Wine prefix, server and screen of
@@ -44,6 +45,8 @@ readonly SAVE='Enregistrer le fichier de points sous'
 readonly OPTIONS='Convertir fichier de points Val en points Préc/Fiab'
 readonly SAVE_BATCH='Enregistrer les fichiers de points dans un dossier'
 readonly SUMMARY='Bilan des conversions'
+readonly OPEN_LOG='Ouvrir un journal de conversion'
+readonly SAVE_REFUSED='Enregistrer les lignes refusées'
 
 # Starts the program without arguments and opens the .ptv SOURCE with Ctrl+O, or, when HOW is
 # --ouvrir, starts it with "--ouvrir SOURCE", as the file association does; then saves it as
@@ -156,6 +159,49 @@ batch_of_three() {
   done
 }
 
+# The refused lines of a batch run saved from its log, from the keyboard: Ctrl+Shift+O and the
+# log's name, Alt+R in the viewer and the name the save dialog proposes, Return on the box that
+# says where they went, Escape, Ctrl+Q. The file holds the source lines the log names, each once
+# and in their order, and converted in its turn it is refused field for field as they were.
+refused_lines() {
+  local window viewer='Journal de conversion - lot.ptp.log' refused
+  local folder lines='^[^ ]+: ligne [0-9]+:'
+  mkdir refus
+  cp "$EXAMPLES/lot-12.ptp" refus/lot.ptp
+  folder=$(winepath -w refus)
+  wine "$PROGRAM" "$folder\\lot.ptp" "$folder\\lot.ptv" </dev/null >/dev/null 2>&1 ||
+    fail "the batch conversion of lot.ptp failed"
+
+  wine "$PROGRAM" </dev/null >out 2>err &
+  pid=$!
+  [[ -n $(keys_until "$MAIN" ctrl+shift+o "$OPEN_LOG") ]] ||
+    fail "Ctrl+Shift+O did not open the log dialog"
+  type_in "$OPEN_LOG" "$folder\\lot.ptp.log"
+  window=$(keys_until "$viewer" alt+r "$SAVE_REFUSED")
+  [[ -n $window ]] || fail "Alt+R did not ask where to save the refused lines"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key Return 2>/dev/null || true
+  # The box that tells where the lines went bears the viewer's title.
+  wait_for "(( \$(visible '$viewer' | wc -l) >= 2 ))" "no box said where the refused lines went"
+  xdotool key Return 2>/dev/null || true
+  wait_for "(( \$(visible '$viewer' | wc -l) == 1 ))" "Return did not close the box"
+  window=$(window_named "$viewer")
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key Escape 2>/dev/null || true
+  wait_gone "$viewer" "Escape did not close the viewer"
+  quit_with_ctrl_q
+
+  refused=$(grep -aE "$lines" refus/lot.ptp.log | cut -d' ' -f3 | tr -d : | uniq | sed 's/$/p/' |
+    tr '\n' ';')
+  cmp -s refus/lot-a-corriger.ptp <(sed -n "$refused" refus/lot.ptp) ||
+    fail "the saved file does not hold the refused source lines"
+  wine "$PROGRAM" "$folder\\lot-a-corriger.ptp" "$folder\\lot-a-corriger.ptv" </dev/null \
+    >/dev/null 2>&1 || fail "the saved lines did not convert"
+  diff <(grep -aE "$lines" refus/lot.ptp.log | cut -d: -f1,3-) \
+    <(grep -aE "$lines" refus/lot-a-corriger.ptp.log | cut -d: -f1,3-) >/dev/null ||
+    fail "the saved lines are not refused as their source lines were"
+}
+
 # A source that lasts, a pipe fed for half a minute at most, converted over an earlier target and
 # stopped with Escape on its progress window.
 cancelled_run() {
@@ -197,5 +243,6 @@ cancelled_run() {
 keyboard_conversion
 keyboard_conversion --ouvrir
 batch_of_three
+refused_lines
 cancelled_run
 echo "the Windows program under Wine works from the keyboard"
