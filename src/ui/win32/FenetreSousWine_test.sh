@@ -28,6 +28,15 @@ cleanup() {
 trap cleanup EXIT
 cd "$SCRATCH"
 
+# Focuses the window $1 and presses the keys $2 there (one or several, separated by blanks).
+# What xdotool says of a window that Wine is still mapping is no failure: the waits that follow
+# tell whether the keys did their work.
+press_on() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  # shellcheck disable=SC2086
+  xdotool key $2 2>/dev/null || true
+}
+
 # Types $2 then Return in the window titled $1, and waits for it to go.
 type_in() {
   local window
@@ -73,8 +82,7 @@ start_open_and_save() {
 quit_with_ctrl_q() {
   local window status=0
   window=$(window_named "$MAIN")
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key ctrl+q 2>/dev/null || true
+  press_on "$window" ctrl+q
   timeout 30 tail --pid="$pid" -f /dev/null || fail "Ctrl+Q did not end the program"
   wait "$pid" || status=$?
   pid=""
@@ -98,12 +106,10 @@ keyboard_conversion() {
   window=$(keys_until "$OPTIONS" "Down Down Return" Morvalis)
   [[ -n $window ]] || fail "the statistics box did not show"
   # "Voir le journal" is before OK in the box's tab order.
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key shift+Tab space 2>/dev/null || true
+  press_on "$window" "shift+Tab space"
   window=$(window_named "Journal de conversion - $name.ptv.log")
   [[ -n $window ]] || fail "Voir le journal did not open the log viewer"
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key Escape 2>/dev/null || true
+  press_on "$window" Escape
   wait_gone "Journal de conversion - $name.ptv.log" "Escape did not close the log viewer"
   quit_with_ctrl_q
 
@@ -138,12 +144,10 @@ batch_of_three() {
   wait_gone "$OPEN" "the open dialog did not take the three names"
   window=$(keys_until "$MAIN" ctrl+shift+s "$SAVE_BATCH")
   [[ -n $window ]] || fail "Ctrl+Shift+S did not ask the folder of the three targets"
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key Return 2>/dev/null || true
+  press_on "$window" Return
   window=$(window_named "$SUMMARY")
   [[ -n $window ]] || fail "the summary of the three files did not show"
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key Escape 2>/dev/null || true
+  press_on "$window" Escape
   wait_gone "$SUMMARY" "Escape did not close the summary"
   quit_with_ctrl_q
 
@@ -179,15 +183,13 @@ refused_lines() {
   type_in "$OPEN_LOG" "$folder\\lot.ptp.log"
   window=$(keys_until "$viewer" alt+r "$SAVE_REFUSED")
   [[ -n $window ]] || fail "Alt+R did not ask where to save the refused lines"
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key Return 2>/dev/null || true
+  press_on "$window" Return
   # The box that tells where the lines went bears the viewer's title.
   wait_for "(( \$(visible '$viewer' | wc -l) >= 2 ))" "no box said where the refused lines went"
   xdotool key Return 2>/dev/null || true
   wait_for "(( \$(visible '$viewer' | wc -l) == 1 ))" "Return did not close the box"
   window=$(window_named "$viewer")
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key Escape 2>/dev/null || true
+  press_on "$window" Escape
   wait_gone "$viewer" "Escape did not close the viewer"
   quit_with_ctrl_q
 
@@ -227,13 +229,11 @@ cancelled_run() {
   start_open_and_save long/lot.ptv long/lot.ptp
   window=$(keys_until "$OPTIONS" Return Morvalis)
   [[ -n $window ]] || fail "the progress window did not show"
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key Escape 2>/dev/null || true
+  press_on "$window" Escape
   wait_for "grep -q 'interrompue' long/lot.ptv.log 2>/dev/null" "Escape did not stop the run"
   timeout 30 tail --pid="$writer" -f /dev/null || fail "the stopped run kept reading its source"
   window=$(window_named Morvalis)
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key Return 2>/dev/null || true
+  press_on "$window" Return
   wait_gone Morvalis "OK did not close the box that says the run was stopped"
   quit_with_ctrl_q
   cmp -s long/lot.ptp avant.ptp || fail "the stopped run changed the earlier target"
