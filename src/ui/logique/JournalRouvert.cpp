@@ -113,10 +113,10 @@ std::string MessageSansPlan(const JournalRouvert& journal) {
   return MessageAutourDuNom{kSourceIntrouvable, kNEstPlusLa}.Pour(journal.sourceNommee);
 }
 
-PlanRouvert PlanDuJournal(const JournalRouvert& journal) {
+PlanRouvert PlanDuJournal(const std::string& nomJournal, const JournalRouvert& journal) {
   const std::string sansPlan = MessageSansPlan(journal);
-  if (!sansPlan.empty()) return {{}, GenreFormat::Ptp, false, sansPlan};
-  return {*journal.source, *journal.genreSource, journal.FiltreTq27(),
+  if (!sansPlan.empty()) return {{nomJournal, {}, GenreFormat::Ptp, false}, sansPlan};
+  return {{nomJournal, *journal.source, *journal.genreSource, journal.FiltreTq27()},
           SourceIllisible(*journal.source)};
 }
 

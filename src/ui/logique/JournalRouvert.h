@@ -10,6 +10,7 @@
 #include "io/SystemeFichiers.h"
 #include "points/GenreFormat.h"
 #include "ui/logique/JournalConversion.h"
+#include "ui/logique/SujetJournal.h"
 
 namespace morvalis {
 
@@ -51,15 +52,13 @@ std::variant<JournalRouvert, RefusJournal> RouvrirJournal(SystemeFichiers& syste
 std::string MessageRefusJournal(const RefusJournal& refus);
 std::string MessageSansPlan(const JournalRouvert& journal);
 
-// What the viewer reads the plan of a reopened log from, and what the plan says instead when it
-// cannot: why there is no plan, or, once a source was found, that it cannot be read.
+// What the viewer shows of the log `nomJournal` opened again: the log and the source its plan is
+// read from (none when there is no plan), and what the plan says instead when it cannot be
+// drawn: why there is no plan, or, once a source was found, that it cannot be read.
 struct PlanRouvert {
-  std::string nomSource;  // empty: no plan
-  GenreFormat format = GenreFormat::Ptp;
-  bool filtreTq27 = false;
+  SujetJournal sujet;
   std::string sansPlan;
-  bool operator==(const PlanRouvert&) const = default;
 };
-PlanRouvert PlanDuJournal(const JournalRouvert& journal);
+PlanRouvert PlanDuJournal(const std::string& nomJournal, const JournalRouvert& journal);
 
 }  // namespace morvalis

@@ -120,12 +120,17 @@ TEST(PlanDuJournal, ReadsTheFoundSourceOrSaysWhyThereIsNoPlan) {
   rouvert.genreSource = GenreFormat::Ptp;
   rouvert.genreCible = GenreFormat::Ptm;
   rouvert.source = "d/lot.ptp";
-  EXPECT_EQ(PlanDuJournal(rouvert),
-            (PlanRouvert{"d/lot.ptp", GenreFormat::Ptp, true, SourceIllisible("d/lot.ptp")}));
+  const PlanRouvert trouve = PlanDuJournal("d/lot.ptp.log", rouvert);
+  EXPECT_EQ(trouve.sujet.nomJournal, "d/lot.ptp.log");
+  EXPECT_EQ(trouve.sujet.nomSource, "d/lot.ptp");
+  EXPECT_EQ(trouve.sujet.format, GenreFormat::Ptp);
+  EXPECT_TRUE(trouve.sujet.filtreTq27);
+  EXPECT_EQ(trouve.sansPlan, SourceIllisible("d/lot.ptp"));
 
   rouvert.source.reset();
-  const PlanRouvert introuvable = PlanDuJournal(rouvert);
-  EXPECT_EQ(introuvable.nomSource, "");
+  const PlanRouvert introuvable = PlanDuJournal("d/lot.ptp.log", rouvert);
+  EXPECT_EQ(introuvable.sujet.nomJournal, "d/lot.ptp.log");
+  EXPECT_EQ(introuvable.sujet.nomSource, "");
   EXPECT_EQ(introuvable.sansPlan, MessageSansPlan(rouvert));
   EXPECT_FALSE(introuvable.sansPlan.empty());
 
@@ -133,8 +138,8 @@ TEST(PlanDuJournal, ReadsTheFoundSourceOrSaysWhyThereIsNoPlan) {
   rouvert.source = "d/lot.ptp";
   rouvert.genreSource.reset();
   rouvert.genreCible.reset();
-  const PlanRouvert inconnue = PlanDuJournal(rouvert);
-  EXPECT_EQ(inconnue.nomSource, "");
+  const PlanRouvert inconnue = PlanDuJournal("d/lot.ptp.log", rouvert);
+  EXPECT_EQ(inconnue.sujet.nomSource, "");
   EXPECT_EQ(inconnue.sansPlan, MessageSansPlan(rouvert));
   EXPECT_FALSE(inconnue.sansPlan.empty());
 }

@@ -201,9 +201,8 @@ std::optional<std::string> frmJournal::Rouvrir(SystemeFichiers& systeme,
   const Sablier sablier;
   const auto rouvert = RouvrirJournal(systeme, nomJournal, journal_);
   if (const auto* refus = std::get_if<RefusJournal>(&rouvert)) return MessageRefusJournal(*refus);
-  const PlanRouvert plan = PlanDuJournal(std::get<JournalRouvert>(rouvert));
-  Afficher(systeme, {nomJournal, plan.nomSource, plan.format, plan.filtreTq27}, true,
-           plan.sansPlan);
+  const PlanRouvert plan = PlanDuJournal(nomJournal, std::get<JournalRouvert>(rouvert));
+  Afficher(systeme, plan.sujet, true, plan.sansPlan);
   return std::nullopt;
 }
 
