@@ -1,5 +1,7 @@
 #include "ui/win32/FenetresDeTest.h"
 
+#include <commctrl.h>
+
 #include <fstream>
 
 #include "io/NomsSysteme.h"
@@ -139,5 +141,15 @@ std::vector<std::wstring> Elements(HWND liste) {
 }
 
 int Selection(HWND liste) { return static_cast<int>(SendMessageW(liste, CB_GETCURSEL, 0, 0)); }
+
+std::wstring Cellule(HWND liste, int rang, int colonne) {
+  wchar_t texte[512]{};
+  LVITEMW item{};
+  item.iSubItem = colonne;
+  item.pszText = texte;
+  item.cchTextMax = 512;
+  SendMessageW(liste, LVM_GETITEMTEXTW, static_cast<WPARAM>(rang), reinterpret_cast<LPARAM>(&item));
+  return texte;
+}
 
 }  // namespace morvalis::win32::test

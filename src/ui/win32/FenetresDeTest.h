@@ -97,4 +97,7 @@ void LettreAcces(HWND dialogue, HWND controle, wchar_t lettre);
 std::vector<std::wstring> Elements(HWND liste);
 int Selection(HWND liste);
 
+// The text of a list view's cell, row `rang` and column `colonne`.
+std::wstring Cellule(HWND liste, int rang, int colonne);
+
 }  // namespace morvalis::win32::test

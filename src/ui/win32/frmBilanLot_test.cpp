@@ -16,17 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using morvalis::test::LireFichier;
+using test::Cellule;
 using test::FenetreDeTest;
-
-std::wstring Cellule(HWND liste, int rang, int colonne) {
-  wchar_t texte[512]{};
-  LVITEMW item{};
-  item.iSubItem = colonne;
-  item.pszText = texte;
-  item.cchTextMax = 512;
-  SendMessageW(liste, LVM_GETITEMTEXTW, static_cast<WPARAM>(rang), reinterpret_cast<LPARAM>(&item));
-  return texte;
-}
 
 // Two copies of the .ptp example opened together and saved as .ptv into a folder of their own.
 class DeuxFichiersEnregistres : public ::testing::Test {

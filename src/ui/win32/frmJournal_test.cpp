@@ -25,17 +25,8 @@ namespace morvalis::win32 {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Cellule;
 using test::FenetreDeTest;
-
-std::wstring Cellule(HWND liste, int rang, int colonne) {
-  wchar_t texte[512]{};
-  LVITEMW item{};
-  item.iSubItem = colonne;
-  item.pszText = texte;
-  item.cchTextMax = 512;
-  SendMessageW(liste, LVM_GETITEMTEXTW, static_cast<WPARAM>(rang), reinterpret_cast<LPARAM>(&item));
-  return texte;
-}
 
 int Rangees(HWND liste) { return static_cast<int>(SendMessageW(liste, LVM_GETITEMCOUNT, 0, 0)); }
 
