@@ -23,12 +23,13 @@ inline std::size_t BlocsEnVol(const Parallelisme& parallelisme) {
   return parallelisme.ouvriers == 0 ? 1 : std::size_t{parallelisme.ouvriers} + 2;
 }
 
-// One thread a core beside the run's own, up to a few: beyond them the run's reading and
-// writing, which no thread shares, is what bounds it. On one or two cores a worker only takes
-// turns with the run and the reading thread: the run alone was faster there.
+// One thread a core beside the run's and the reading thread's, up to a few: beyond them the
+// run's writing, which no thread shares, is what bounds it. A worker more than the cores left
+// only takes turns with the run, which then writes later: on four cores, two workers took a
+// tenth off a run that three took. On one or two cores the run alone was faster.
 inline unsigned OuvriersPourCoeurs(unsigned coeurs) {
   constexpr unsigned kOuvriersUtiles = 6;
-  return coeurs > 2 ? std::min(coeurs - 1, kOuvriersUtiles) : 0;
+  return coeurs > 2 ? std::min(coeurs - 2, kOuvriersUtiles) : 0;
 }
 
 // The blocks share 1 MiB of source: a block holds its target lines and line offsets too, about
