@@ -25,8 +25,8 @@ inline std::size_t BlocsEnVol(const Parallelisme& parallelisme) {
 
 // One thread a core beside the run's and the reading thread's, up to a few: beyond them the
 // run's writing, which no thread shares, is what bounds it. A worker more than the cores left
-// only takes turns with the run, which then writes later: on four cores, two workers took a
-// tenth off a run that three took. On one or two cores the run alone was faster.
+// only takes turns with the run, which then writes later: on four cores, two workers took 0.91
+// to 1.00 of the time of three. On one or two cores the run alone was faster.
 inline unsigned OuvriersPourCoeurs(unsigned coeurs) {
   constexpr unsigned kOuvriersUtiles = 6;
   return coeurs > 2 ? std::min(coeurs - 2, kOuvriersUtiles) : 0;
