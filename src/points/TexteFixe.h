@@ -39,7 +39,8 @@ class TexteFixe {
     return *this;
   }
 
-  void assign(std::string_view texte) {
+  // Inlined: every line read copies three texts, whose call cost as much as their copy.
+  [[gnu::always_inline]] void assign(std::string_view texte) {
     // A whole window, the usual case, is copied in a fixed number of bytes.
     if (texte.size() >= Capacite) {
       std::memcpy(caracteres_, texte.data(), Capacite);
