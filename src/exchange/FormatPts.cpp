@@ -15,28 +15,22 @@ namespace {
 constexpr TexteAnsi kSuffixePasAuMillimetre{"' doit être au millimètre"};
 
 using P = Preparation;
-constexpr Champ kCommune{1, 3, P::Inchangee, kPrefixeCommune};
-constexpr Champ kPlan{4, 4, P::Inchangee, kPrefixePlan};
+// A number's field in the window the .ptv writer copies it from.
+constexpr Champ ChampDuNombre(FenetreNombre fenetre, Preparation preparation,
+                              std::string_view prefixe) {
+  return {fenetre.premiereColonne, fenetre.largeur, preparation, prefixe};
+}
+constexpr Champ kCommune = ChampDuNombre(kNombresDC.commune, P::Inchangee, kPrefixeCommune);
+constexpr Champ kPlan = ChampDuNombre(kNombresDC.plan, P::Inchangee, kPrefixePlan);
 constexpr Champ kNumeroPoint{14, 4, P::Inchangee, kPrefixeNumeroPoint};
 constexpr Champ kNature{19, 2, P::Rognee, kPrefixeNature};
 constexpr Champ kValeur{22, 2, P::Inchangee, kPrefixeValeur};
-constexpr Champ kCoordY{kCoordonneesPts.colonneEst, kCoordonneesPts.largeur, P::Rognee, kPrefixeCoordY};
-constexpr Champ kCoordX{kCoordonneesPts.colonneNord, kCoordonneesPts.largeur, P::Rognee,
-                        kPrefixeCoordX};
-constexpr Champ kAltitude{45, 8, P::Rognee, kPrefixeAltitude};
+constexpr Champ kCoordY = ChampDuNombre(kNombresDC.coordY, P::Rognee, kPrefixeCoordY);
+constexpr Champ kCoordX = ChampDuNombre(kNombresDC.coordX, P::Rognee, kPrefixeCoordX);
+constexpr Champ kAltitude = ChampDuNombre(kNombresDC.altitude, P::Rognee, kPrefixeAltitude);
 static_assert(kAltitude.largeur <= 8, "one word");
 constexpr std::size_t kColonneCommentaire = 69;
 constexpr std::size_t kLargeurCommentaire = 5;
-
-static_assert(kNombresDC.commune.premiereColonne == kCommune.premiereColonne &&
-              kNombresDC.commune.largeur == kCommune.largeur &&
-              kNombresDC.plan.premiereColonne == kPlan.premiereColonne &&
-              kNombresDC.plan.largeur == kPlan.largeur &&
-              kNombresDC.coordY.premiereColonne == kCoordY.premiereColonne &&
-              kNombresDC.coordX.premiereColonne == kCoordX.premiereColonne &&
-              kNombresDC.coordY.largeur == kCoordY.largeur &&
-              kNombresDC.altitude.premiereColonne == kAltitude.premiereColonne &&
-              kNombresDC.altitude.largeur == kAltitude.largeur);
 
 // Six integer digits, the point and three decimals fill the ten columns exactly.
 constexpr std::size_t kLargeurAuMillimetre = 10;

@@ -7,12 +7,16 @@
 
 #include "points/DescripteurFormat.h"
 #include "points/EnregPoint.h"
+#include "points/NombresSource.h"
 #include "state/JournalLignes.h"
 
 namespace morvalis {
 
-// Y and X: columns 25 and 35, ten characters each.
-inline constexpr ColonnesCoordonnees kCoordonneesPts{25, 35, 10};
+// Y and X, where the .ptv writer copies them from too.
+static_assert(kNombresDC.coordY.largeur == kNombresDC.coordX.largeur);
+inline constexpr ColonnesCoordonnees kCoordonneesPts{
+    kNombresDC.coordY.premiereColonne, kNombresDC.coordX.premiereColonne,
+    kNombresDC.coordY.largeur};
 
 // Reads every field of the line, whatever the earlier ones gave; after any refusal the source
 // line follows their messages in the log, the topic is left as it was and the answer is false.

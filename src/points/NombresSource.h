@@ -34,7 +34,8 @@ inline constexpr NombresSource kNombresPtpPtv{
     {colonnes_communes::kCoordY, kLargeurCoordonnee},
     {colonnes_communes::kCoordX, kLargeurCoordonnee},
     {colonnes_communes::kAltitude, kLargeurAltitude}};
-// DC lines: commune, plan, Y, X and altitude from columns 1, 4, 25, 35 and 45.
+// DC lines: commune, plan, Y, X and altitude from columns 1, 4, 25, 35 and 45. The DC reader,
+// which sits above this, takes its windows of them from here.
 inline constexpr NombresSource kNombresDC{{1, 3}, {4, 4}, {25, 10}, {35, 10}, {45, 8}};
 
 // The source window, right-aligned in the `Largeur` columns from `texte`, blanks in front.
