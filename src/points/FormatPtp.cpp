@@ -28,8 +28,8 @@ constexpr std::size_t kPrecAlt = 67;
 constexpr std::size_t kLargeurAltimetrie = 8;
 
 bool RemplirLigne(JournalLignes& journal, const CopieNombres<kNombresPtpPtv>& copie,
-                  const EnregPoint& point,
-                  std::int16_t CodeEchelle, std::int32_t ThemeSituation, ColonnesLigne c) {
+                  const EnregPoint& point, std::int16_t CodeEchelle, std::int32_t ThemeSituation,
+                  ColonnesLigne c) {
   const bool estPointSituation =
       point.Theme == kThemeVide && (point.Nature == 5 || point.Nature == 6);
   bool ecrit = EcrireThemePtp(journal, c(kTheme), point.Theme, ThemeSituation, estPointSituation);
